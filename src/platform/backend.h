@@ -1,0 +1,41 @@
+#pragma once
+// The seam between the program and the host: one abstract Backend with two
+// peers, the SDL window (sdl_backend.cpp) and the script (script_backend.cpp).
+// input.h's free functions forward to the backend installed here.
+
+#include <memory>
+#include <string>
+
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Shows the framebuffer when it changed since the last call.
+  virtual void Present(const Framebuffer& screen) = 0;
+  // One poll for input; may sleep (window) or apply the next script action.
+  virtual void Poll() = 0;
+  virtual MouseDriverState Pointer() const = 0;
+  virtual void WarpPointer(int x, int y) = 0;
+  virtual void SetPointerVisible(bool visible) = 0;
+  virtual bool KeyWaiting() const = 0;
+  virtual int TakeKey() = 0;  // only when KeyWaiting()
+  virtual void FlushKeys() = 0;
+  virtual void Delay(int milliseconds) = 0;
+  virtual Date Today() const = 0;
+};
+
+struct BackendOptions {
+  bool headless = false;
+  std::string script_path;  // empty: no script
+  std::string shots_dir;    // where `shot NAME` saves NAME.png
+  std::string date;         // YYYY-MM-DD in place of the system date; empty: system
+};
+
+// Creates and installs the backend the options ask for. Returns false with
+// a message on stderr when it cannot (no display, unreadable script).
+bool StartBackend(const BackendOptions& options);
+void StopBackend();
+Backend& CurrentBackend();
