@@ -1,0 +1,76 @@
+#pragma once
+// The screen toolkit: pointer services, panels and icon libraries, the
+// message box with its line input, and the title picture. Screens include
+// this header (and week_selector.h / week_board.h for the shared pickers).
+//
+// The drawing operations themselves are platform/graphics.h.
+
+#include <string>
+#include <string_view>
+
+#include "platform/graphics.h"
+#include "platform/input.h"
+
+// --- Pointer and keyboard services ----------------------------------------------
+
+// Resets the mouse driver; true when one answered. The pointer is hidden
+// afterwards (PointerShown false).
+bool MouseReset();
+void MouseSpeed(int horizontal_mickeys, int vertical_mickeys);
+// Show and hide without nesting: a second HidePointer does nothing, and one
+// ShowPointer shows the pointer again.
+void ShowPointer();
+void HidePointer();
+bool PointerShown();
+void MouseStatus(int& x, int& y, int& buttons);
+void MouseMoveTo(int x, int y);
+// Confines the pointer to the rectangle; the corners may come in any order.
+void MouseWindow(int x1, int y1, int x2, int y2);
+void MouseFullScreen();
+// Waits until every button is up, then until one goes down; returns that
+// reading. The release of this press is awaited by the next WaitClick.
+void WaitClick(int& x, int& y, int& buttons);
+// Polls the pointer until a key is waiting or a button is down. The key is
+// left in the buffer.
+void WaitKeyOrButton();
+void FlushKeyboard();
+// True when the file can be opened read-only (relative to WorkDir).
+bool FileExists(std::string_view name);
+// The 16 colours of the program's own palette.
+void SetStandardPalette();
+
+// --- Panels and icons ------------------------------------------------------------
+
+// Outer corners (x, y) and (x + width, y + height), both inclusive. Height
+// comes before width. The drawing colour is restored; the fill stays.
+void RaisedPanel(int x, int y, int height, int width, int fill_colour);
+void SunkenPanel(int x, int y, int height, int width, int fill_colour);
+// Draws image `image_number` (from 1) of an icon library with its top-left
+// pixel at (x + 1, y). A missing library or image draws nothing.
+void DrawIcon(std::string_view library_name, int x, int y, int image_number);
+
+// --- Message box ---------------------------------------------------------------------
+
+// The first n characters of s (all of s when shorter); "Invalid variable !"
+// for n <= 0.
+std::string LeftPart(std::string_view s, int n);
+// The last n characters of s; "Invalid variable !" for n <= 0.
+std::string RightPart(std::string_view s, int n);
+
+enum class BoxInput { Notice = 0, Prompt = 1 };
+
+// The one modal dialog: a notice that waits for a key or a button, or a
+// prompt that reads one typed line (its first 80 characters go to answer).
+// The screen under the box, the drawing colour and the text font,
+// direction, size and justification are restored; the user scale is left
+// at 7/6 x 5/4.
+void MessageBox(std::string& answer, int x, int y, std::string_view library_name,
+                std::string_view title, std::string_view icon_number_text,
+                std::string_view message, BoxInput input);
+
+// --- Title picture ---------------------------------------------------------------------
+
+// Draws a 4-bit uncompressed Windows bitmap with its left column at `left`
+// and its bottom row at `bottom`, setting the palette from the file. Other
+// files are refused with a one-line message written at the pen.
+void LoadTitlePicture(std::string_view file_name, int left, int bottom);
