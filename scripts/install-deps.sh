@@ -9,7 +9,7 @@ packages=(
   hershey-fonts-data console-setup-linux
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  xvfb xdotool xauth
+  xvfb xdotool xauth x11-apps netpbm
 )
 
 missing=()
