@@ -1,0 +1,252 @@
+#include "seasondb/atomic_rewrite.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "seasondb/paths.h"
+#include "seasondb/text_file.h"
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+FileError InjectedError(std::string operation, const std::string& path) {
+  errno = EIO;
+  return ErrnoError(std::move(operation), path);
+}
+
+// Makes a finished rename durable. Best effort: by now the data file already
+// holds the new contents, so a folder that cannot be synced is no failure.
+void SyncFolderOf(const std::string& path) {
+  const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+  if (folder < 0) return;
+  ::fsync(folder);
+  ::close(folder);
+}
+
+Result<void> FlushAndSync(std::FILE* file, const std::string& path) {
+  if (FaultHere()) return InjectedError("flush", path);
+  if (std::fflush(file) != 0) return ErrnoError("flush", path);
+  if (FaultHere()) return InjectedError("sync", path);
+  if (::fsync(::fileno(file)) != 0) return ErrnoError("sync", path);
+  return {};
+}
+
+// The rename could not cross file systems: copy the temporary file into the
+// data file's folder, sync the copy and rename it there, in one step again.
+Result<void> MoveAcrossFileSystems(const std::string& temp_path, const std::string& data_path) {
+  const std::string beside = FolderOf(data_path) + "/" + NameOf(temp_path);
+  auto text = ReadWholeFile(temp_path);
+  if (!text.ok()) return text.error();
+
+  if (FaultHere()) return InjectedError("create", beside);
+  FilePtr copy(std::fopen(beside.c_str(), "wb"));
+  if (!copy) return ErrnoError("create", beside);
+  auto fail = [&](FileError error) -> Result<void> {
+    copy.reset();
+    std::remove(beside.c_str());
+    return error;
+  };
+  if (FaultHere()) return fail(InjectedError("write", beside));
+  const std::string& bytes = text.value();
+  if (std::fwrite(bytes.data(), 1, bytes.size(), copy.get()) != bytes.size()) {
+    return fail(ErrnoError("write", beside));
+  }
+  if (auto synced = FlushAndSync(copy.get(), beside); !synced.ok()) return fail(synced.error());
+  if (FaultHere()) return fail(InjectedError("close", beside));
+  if (std::fclose(copy.release()) != 0) return fail(ErrnoError("close", beside));
+  if (FaultHere()) return fail(InjectedError("rename", data_path));
+  if (std::rename(beside.c_str(), data_path.c_str()) != 0) {
+    return fail(ErrnoError("rename", data_path));
+  }
+  SyncFolderOf(data_path);
+  if (FaultHere()) return {};  // the data file is in place; only the stray copy stays
+  std::remove(temp_path.c_str());
+  return {};
+}
+
+}  // namespace
+
+Result<std::string> ReadWholeFile(const std::string& path) {
+  FilePtr file(std::fopen(path.c_str(), "rb"));
+  if (!file) return ErrnoError("open", path);
+  std::string text;
+  char buffer[16384];
+  while (true) {
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+    text.append(buffer, got);
+    if (got < sizeof buffer) break;
+  }
+  if (std::ferror(file.get())) return ErrnoError("read", path);
+  return text;
+}
+
+// --- AtomicRewrite ------------------------------------------------------------
+
+AtomicRewrite::AtomicRewrite(std::string data_path, std::string temp_path, FilePtr file)
+    : data_path_(std::move(data_path)), temp_path_(std::move(temp_path)), file_(std::move(file)) {}
+
+AtomicRewrite::AtomicRewrite(AtomicRewrite&& other) noexcept
+    : data_path_(std::move(other.data_path_)),
+      temp_path_(std::move(other.temp_path_)),
+      file_(std::move(other.file_)),
+      done_(other.done_) {
+  other.done_ = true;
+}
+
+AtomicRewrite& AtomicRewrite::operator=(AtomicRewrite&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    data_path_ = std::move(other.data_path_);
+    temp_path_ = std::move(other.temp_path_);
+    file_ = std::move(other.file_);
+    done_ = other.done_;
+    other.done_ = true;
+  }
+  return *this;
+}
+
+AtomicRewrite::~AtomicRewrite() { Discard(); }
+
+void AtomicRewrite::Discard() {
+  if (done_) return;
+  done_ = true;
+  file_.reset();
+  std::remove(temp_path_.c_str());
+}
+
+Result<AtomicRewrite> AtomicRewrite::Begin(std::string data_path, std::string temp_path) {
+  if (FaultHere()) return InjectedError("create", temp_path);
+  FilePtr file(std::fopen(temp_path.c_str(), "wb"));
+  if (!file) return ErrnoError("create", temp_path);
+  return AtomicRewrite(std::move(data_path), std::move(temp_path), std::move(file));
+}
+
+Result<void> AtomicRewrite::WriteLine(std::string_view line) {
+  if (done_ || !file_) {
+    errno = EBADF;
+    return ErrnoError("write", temp_path_);
+  }
+  FileError error;
+  if (FaultHere()) {
+    error = InjectedError("write", temp_path_);
+  } else if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() ||
+             std::fwrite("\r\n", 1, 2, file_.get()) != 2) {
+    error = ErrnoError("write", temp_path_);
+  } else {
+    return {};
+  }
+  Discard();
+  return error;
+}
+
+Result<void> AtomicRewrite::Commit() {
+  if (done_ || !file_) {
+    errno = EBADF;
+    return ErrnoError("commit", temp_path_);
+  }
+  auto fail = [this](FileError error) -> Result<void> {
+    Discard();
+    return error;
+  };
+  if (auto synced = FlushAndSync(file_.get(), temp_path_); !synced.ok()) {
+    return fail(synced.error());
+  }
+  if (FaultHere()) return fail(InjectedError("close", temp_path_));
+  if (std::fclose(file_.release()) != 0) return fail(ErrnoError("close", temp_path_));
+
+  if (FaultHere()) return fail(InjectedError("rename", data_path_));
+  if (std::rename(temp_path_.c_str(), data_path_.c_str()) != 0) {
+    if (errno != EXDEV) return fail(ErrnoError("rename", data_path_));
+    if (auto moved = MoveAcrossFileSystems(temp_path_, data_path_); !moved.ok()) {
+      return fail(moved.error());
+    }
+    done_ = true;
+    return {};
+  }
+  done_ = true;
+  if (FaultHere()) return {};  // renamed: a stop before the folder sync loses nothing
+  SyncFolderOf(data_path_);
+  return {};
+}
+
+// --- Whole-file helpers -------------------------------------------------------
+
+Result<void> WriteLinesAtomically(const std::string& path, std::span<const std::string> lines,
+                                  const std::string& temp_path) {
+  auto rewrite = AtomicRewrite::Begin(path, temp_path);
+  if (!rewrite.ok()) return rewrite.error();
+  for (const auto& line : lines) {
+    if (auto written = rewrite.value().WriteLine(line); !written.ok()) return written;
+  }
+  return rewrite.value().Commit();
+}
+
+Result<void> WriteLinesAtomically(const std::string& path, std::span<const std::string> lines) {
+  return WriteLinesAtomically(path, lines, path + ".new");
+}
+
+Result<void> RewriteLines(const std::string& data_path, std::string_view temp_name,
+                          std::span<const LineReplacement> replacements) {
+  auto read = ReadLines(data_path);
+  if (!read.ok()) return read.error();
+  std::vector<std::string>& lines = read.value();
+  for (const auto& replacement : replacements) {
+    if (replacement.line_number < 1) continue;
+    const auto index = static_cast<std::size_t>(replacement.line_number) - 1;
+    if (index >= lines.size()) lines.resize(index + 1);
+    lines[index] = replacement.text;
+  }
+  return WriteLinesAtomically(data_path, lines, WorkPath(temp_name));
+}
+
+Result<void> RemoveFile(const std::string& path) {
+  if (FaultHere()) return InjectedError("remove", path);
+  if (std::remove(path.c_str()) != 0 && errno != ENOENT) return ErrnoError("remove", path);
+  return {};
+}
+
+// --- Fault injection ----------------------------------------------------------
+
+namespace {
+
+struct FaultPlan {
+  int armed_point = 0;
+  FaultKind kind = FaultKind::Fail;
+  int passed = 0;
+};
+
+FaultPlan& Plan() {
+  static FaultPlan plan;
+  return plan;
+}
+
+}  // namespace
+
+void ArmFault(int point, FaultKind kind) { Plan() = FaultPlan{.armed_point = point, .kind = kind}; }
+
+int FaultPointsPassed() { return Plan().passed; }
+
+bool FaultHere() {
+  FaultPlan& plan = Plan();
+  ++plan.passed;
+  if (plan.armed_point == 0 || plan.passed != plan.armed_point) return false;
+  if (plan.kind == FaultKind::Kill) ::_exit(kFaultKillExitCode);
+  errno = EIO;
+  return true;
+}

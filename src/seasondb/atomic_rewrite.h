@@ -1,0 +1,74 @@
+#pragma once
+// The one way a data file is changed: its new contents go into a temporary
+// file, which is flushed, synced and then renamed over the data file in one
+// step. At every moment the data file is either wholly old or wholly new; a
+// stop at any point leaves at worst a stray temporary file, never a partial
+// data file.
+//
+// When the temporary file and the data file lie on different file systems
+// the rename cannot move it; the temporary file is then copied next to the
+// data file (same name, in the data file's folder), synced, and renamed there.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "seasondb/file_error.h"
+#include "seasondb/seasondb_internal.h"
+
+// A rewrite in progress. Begin() creates (or truncates) the temporary file;
+// WriteLine() adds lines ending in CR LF; Commit() puts it in place of the
+// data file. Destroyed without a successful Commit(), it deletes the
+// temporary file and leaves the data file as it was.
+class AtomicRewrite {
+ public:
+  [[nodiscard]] static Result<AtomicRewrite> Begin(std::string data_path, std::string temp_path);
+
+  AtomicRewrite(AtomicRewrite&& other) noexcept;
+  AtomicRewrite& operator=(AtomicRewrite&& other) noexcept;
+  AtomicRewrite(const AtomicRewrite&) = delete;
+  AtomicRewrite& operator=(const AtomicRewrite&) = delete;
+  ~AtomicRewrite();
+
+  [[nodiscard]] Result<void> WriteLine(std::string_view line);
+  // Flushes, syncs, closes and renames. After a failure the temporary file
+  // is removed (the data file is unchanged) and the rewrite is spent.
+  [[nodiscard]] Result<void> Commit();
+
+  const std::string& data_path() const { return data_path_; }
+  const std::string& temp_path() const { return temp_path_; }
+
+ private:
+  AtomicRewrite(std::string data_path, std::string temp_path, FilePtr file);
+  void Discard();
+
+  std::string data_path_;
+  std::string temp_path_;
+  FilePtr file_;
+  bool done_ = false;
+};
+
+// One replaced line of a rewrite: line `line_number` (from 1) gets `text`.
+struct LineReplacement {
+  int line_number = 0;
+  std::string text;
+};
+
+// Rewrites the data file at `data_path` through the temporary file
+// `temp_name` in WorkDir: every line is copied, the replaced ones take their
+// new text. A replacement past the end of a short (damaged) file is not
+// dropped: empty lines fill the gap up to it. Lines are written with CR LF.
+[[nodiscard]] Result<void> RewriteLines(const std::string& data_path, std::string_view temp_name,
+                                        std::span<const LineReplacement> replacements);
+
+// Writes `lines` as the whole new contents of `path` (created or replaced)
+// through the temporary file `temp_path`.
+[[nodiscard]] Result<void> WriteLinesAtomically(const std::string& path,
+                                                std::span<const std::string> lines,
+                                                const std::string& temp_path);
+// The same through a temporary file beside it: `path` + ".new".
+[[nodiscard]] Result<void> WriteLinesAtomically(const std::string& path,
+                                                std::span<const std::string> lines);
+
+// Removes the file at `path`; a file already gone is no failure.
+[[nodiscard]] Result<void> RemoveFile(const std::string& path);

@@ -1,0 +1,95 @@
+#include "seasondb/text_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+#include "seasondb/seasondb_internal.h"
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    const bool has_end = end != std::string_view::npos;
+    if (!has_end) end = text.size();
+    std::size_t stop = end;
+    if (has_end && stop > start && text[stop - 1] == '\r') --stop;
+    lines.emplace_back(text.substr(start, stop - start));
+    start = has_end ? end + 1 : end;
+  }
+  return lines;
+}
+
+Result<std::vector<std::string>> ReadLines(const std::string& path) {
+  auto text = ReadWholeFile(path);
+  if (!text.ok()) return text.error();
+  return SplitLines(text.value());
+}
+
+std::string_view LineAt(std::span<const std::string> lines, int n) {
+  if (n < 1 || static_cast<std::size_t>(n) > lines.size()) return {};
+  return lines[static_cast<std::size_t>(n) - 1];
+}
+
+std::string JoinLines(std::span<const std::string> lines) {
+  std::string text;
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  text.reserve(size);
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string FieldText(std::string_view line, int position, int width) {
+  std::string field;
+  if (width <= 0) return field;
+  field.reserve(static_cast<std::size_t>(width));
+  for (int i = 0; i < width; ++i) {
+    const long index = static_cast<long>(position) - 1 + i;
+    const bool inside = index >= 0 && static_cast<std::size_t>(index) < line.size();
+    field += inside ? line[static_cast<std::size_t>(index)] : '0';
+  }
+  return field;
+}
+
+int FieldNumber(std::string_view line, int position, int width) {
+  if (width <= 0 || width > 9) return 0;
+  const std::string field = FieldText(line, position, width);
+  for (char c : field) {
+    if (c < '0' || c > '9') return 0;
+  }
+  int value = 0;
+  std::from_chars(field.data(), field.data() + field.size(), value);
+  return value;
+}
+
+std::string ZeroPad(long value, int width) {
+  if (width <= 0) return {};
+  long limit = 1;
+  for (int i = 0; i < width && limit <= 100'000'000'000'000L; ++i) limit *= 10;
+  if (value < 0) value = 0;
+  if (value >= limit) value = limit - 1;
+  char digits[32] = {};
+  auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  (void)error;
+  std::string text(digits, end);
+  if (static_cast<int>(text.size()) < width) {
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+  }
+  return text;
+}
+
+std::string TenthsDisplay(std::string_view group) {
+  const std::string digits = FieldText(group, 1, 3);
+  return digits.substr(0, 2) + "." + digits.substr(2, 1);
+}
+
+std::string FitLine(std::string_view text, int length) {
+  if (length <= 0) return {};
+  return FieldText(text, 1, length);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Text lines and fixed-width fields, the record conventions every season file
+// follows. Lines are read whole into memory and parsed from there; every
+// parser here is total: short lines, long lines, empty lines and non-digits
+// never fail, they read as zeros.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "seasondb/file_error.h"
+
+// Splits file contents into lines. A line ends in CR LF or in a bare LF; a
+// final line without a line end is a line too, and an empty text is no line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// The lines of the file at `path`.
+[[nodiscard]] Result<std::vector<std::string>> ReadLines(const std::string& path);
+
+// Line n (from 1) of `lines`, or an empty line when n is outside the file.
+std::string_view LineAt(std::span<const std::string> lines, int n);
+
+// Every line followed by CR LF: the text of a file as the system writes it.
+std::string JoinLines(std::span<const std::string> lines);
+
+// The number in characters position..position + width - 1 (from 1) of
+// `line`. Characters past the end of the line read as "0"; a field holding
+// anything but decimal digits reads as 0. Widths above 9 read as 0.
+int FieldNumber(std::string_view line, int position, int width);
+
+// Characters position..position + width - 1 (from 1) of `line`, with
+// characters past its end read as "0".
+std::string FieldText(std::string_view line, int position, int width);
+
+// `value` as decimal digits with leading zeros up to `width`: 7 in two digits
+// is "07", 160 in three is "160". A value that does not fit the width is
+// written as the largest that does (999 for three digits), a negative value as
+// zeros, so a record never grows or shifts its fields.
+std::string ZeroPad(long value, int width);
+
+// A three-digit tenths group shown with a point: "035" is "03.5", "000" is
+// "00.0". Missing characters read as "0".
+std::string TenthsDisplay(std::string_view group);
+
+// `text` cut or padded with "0" to exactly `length` characters.
+std::string FitLine(std::string_view text, int length);
