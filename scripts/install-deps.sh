@@ -9,7 +9,7 @@ packages=(
   hershey-fonts-data console-setup-linux
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  xvfb xdotool xauth x11-apps netpbm
+  xvfb xdotool xauth x11-apps x11-utils netpbm
 )
 
 missing=()
