@@ -1,7 +1,8 @@
 #pragma once
 // The season database: where the files live, their record conventions, the
 // one way a data file is changed (AtomicRewrite), and a reader and writer per
-// season file. Screens and the engine include this header only.
+// season file, and the season rollover. Screens, the engine and the shell
+// include this header only.
 //
 // Conventions of every call here:
 // - Lines are numbered from 1, characters of a line from 1.
@@ -9,8 +10,29 @@
 //   read as zeros, non-digits as 0.
 // - File calls return Result<T>; a screen answers the failures it expects
 //   and hands the rest to StopOnFileError (or OrStop).
+// - Files are opened, read whole and closed by each call; nothing is cached.
+//
+// Headers:
+//   file_error.h       FileError, Result<T>, StopOnFileError, OrStop
+//   paths.h            WorkDir, DataDir, DataPath, WorkPath, SlashPath
+//   text_file.h        ReadLines, SplitLines, LineAt, FieldNumber, ZeroPad, TenthsDisplay
+//   atomic_rewrite.h   AtomicRewrite, RewriteLines, WriteLinesAtomically
+//   config_file.h      gzr.cfg: RequiredPaths
+//   team_table.h       football.dat: prompts, teams, strength factors, SeasonYear, SeasonCode
+//   schedule_file.h    schedule.dat: week blocks, adjustment and formula lines, writers
+//   stat_file.h        <code>_stat.dat: StatRecord, week blocks, week state
+//   history_file.h     history.dat: seasons, pair search, append
+//   pick_file.h        com_pick.dat and users.dat names and empty forms
+//   season_rollover.h  SeasonRolloverCheck and its hooks
 
 #include "seasondb/atomic_rewrite.h"
+#include "seasondb/config_file.h"
 #include "seasondb/file_error.h"
+#include "seasondb/history_file.h"
 #include "seasondb/paths.h"
+#include "seasondb/pick_file.h"
+#include "seasondb/schedule_file.h"
+#include "seasondb/season_rollover.h"
+#include "seasondb/stat_file.h"
+#include "seasondb/team_table.h"
 #include "seasondb/text_file.h"

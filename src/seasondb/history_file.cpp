@@ -1,0 +1,70 @@
+#include "seasondb/history_file.h"
+
+#include "seasondb/atomic_rewrite.h"
+#include "seasondb/paths.h"
+#include "seasondb/team_table.h"
+#include "seasondb/text_file.h"
+
+int HistorySeasonCount(std::span<const std::string> history) {
+  return static_cast<int>(history.size() / kHistoryBlockLines);
+}
+
+int HistoryBlockOfSeason(int season_year, int block_count, int year) {
+  const int block = year - season_year + block_count + 1;
+  return block >= 1 && block <= block_count ? block : 0;
+}
+
+std::vector<PastGame> FindPairInSeason(std::span<const std::string> history, int block, int home,
+                                       int visitor) {
+  std::vector<PastGame> games;
+  if (block < 1 || home < 1 || home > kTeamCount || visitor < 1 || visitor > kTeamCount) {
+    return games;
+  }
+  const std::string pair = ZeroPad(home, 2) + ZeroPad(visitor, 2);
+  for (int w = 1; w <= kHistoryWeeks; ++w) {
+    const std::string_view matchups = LineAt(history, HistoryLine(block, HistoryMatchupLine(w)));
+    for (int g = 1; g <= kGameSlots; ++g) {
+      if (MatchupGroup(matchups, g) != pair) continue;
+      const std::string_view scores = LineAt(history, HistoryLine(block, HistoryScoresLine(w)));
+      const std::string_view sides = LineAt(history, HistoryLine(block, HistorySidesLine(w)));
+      PastGame game;
+      game.week = w;
+      game.slot = g;
+      game.score_group = ScoresGroup(scores, g);
+      game.sides_group = SidesGroup(sides, g);
+      game.score = ParseScores(scores)[g - 1];
+      game.sides = ParseSides(sides)[g - 1];
+      games.push_back(std::move(game));
+    }
+  }
+  return games;
+}
+
+std::vector<std::string> HistoryBlockFromSchedule(std::span<const std::string> schedule) {
+  std::vector<std::string> block;
+  block.reserve(kHistoryBlockLines);
+  for (int w = 1; w <= kScheduleWeeks; ++w) {
+    block.emplace_back(FitLine(LineAt(schedule, MatchupLine(w)), kMatchupLineLength));
+  }
+  for (int w = 1; w <= kScheduleWeeks; ++w) {
+    block.emplace_back(FitLine(LineAt(schedule, ScoresLine(w)), kScoresLineLength));
+  }
+  for (int w = 1; w <= kScheduleWeeks; ++w) {
+    block.emplace_back(FitLine(LineAt(schedule, SidesLine(w)), kSidesLineLength));
+  }
+  return block;
+}
+
+Result<std::vector<std::string>> ReadHistory() { return ReadLines(DataPath(kHistoryName)); }
+
+Result<void> AppendHistorySeason(std::span<const std::string> block) {
+  auto history = ReadHistory();
+  if (!history.ok()) return history.error();
+  std::vector<std::string>& lines = history.value();
+  // A damaged file whose length is no whole number of blocks would shift
+  // every later season; the partial block is cut off so that seasons keep
+  // counting back correctly from the end.
+  lines.resize(static_cast<std::size_t>(HistorySeasonCount(lines)) * kHistoryBlockLines);
+  lines.insert(lines.end(), block.begin(), block.end());
+  return WriteLinesAtomically(DataPath(kHistoryName), lines, WorkPath(kHistoryTempName));
+}

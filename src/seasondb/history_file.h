@@ -1,0 +1,65 @@
+#pragma once
+// The history file history.dat: one block of 75 lines per past season,
+// oldest first. A block holds the season's 25 matchup lines, then its 25
+// score lines, then its 25 sides lines, copied from its schedule. Seasons
+// are located by counting back from the last block, which is always the
+// season before the current one: with N blocks, block k (from 1) is season
+// SeasonYear - N - 1 + k.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "seasondb/file_error.h"
+#include "seasondb/schedule_file.h"
+
+inline constexpr int kHistoryBlockLines = 75;
+inline constexpr int kHistoryWeeks = 25;
+inline constexpr std::string_view kHistoryName = "history.dat";
+// The temporary file in WorkDir through which a season is appended.
+inline constexpr std::string_view kHistoryTempName = "hist.tmp";
+
+// Number of lines div 75.
+int HistorySeasonCount(std::span<const std::string> history);
+// The season year of block k (1 to block_count).
+constexpr int HistoryBlockSeason(int season_year, int block_count, int block) {
+  return season_year - block_count - 1 + block;
+}
+// The block (from 1) holding `year`, or 0 when the file does not hold it.
+int HistoryBlockOfSeason(int season_year, int block_count, int year);
+
+// Line of a block (1 to 75) as a line of the file.
+constexpr int HistoryLine(int block, int block_line) {
+  return (block - 1) * kHistoryBlockLines + block_line;
+}
+constexpr int HistoryMatchupLine(int week) { return week; }
+constexpr int HistoryScoresLine(int week) { return 25 + week; }
+constexpr int HistorySidesLine(int week) { return 50 + week; }
+
+// One past meeting of a pair.
+struct PastGame {
+  int week = 0;
+  int slot = 0;
+  Score score{};        // "0000": the score was never entered
+  Sides sides{};
+  std::string score_group;  // the four characters of the score group
+  std::string sides_group;  // the six characters of the sides group
+};
+
+// Every game of block k in which `home` played at home against `visitor`,
+// week by week and slot by slot. A block past the end of the file holds no
+// games; team numbers outside 1 to 30 are never found.
+std::vector<PastGame> FindPairInSeason(std::span<const std::string> history, int block, int home,
+                                       int visitor);
+
+// The 75 lines a season leaves in the history file: schedule lines 1-25,
+// 76-100 and 26-50, in that order.
+std::vector<std::string> HistoryBlockFromSchedule(std::span<const std::string> schedule);
+
+// --- Files --------------------------------------------------------------------
+
+[[nodiscard]] Result<std::vector<std::string>> ReadHistory();
+// The history file with `block` added at its end, written in one step
+// through hist.tmp: it holds either all of the new season or none of it.
+[[nodiscard]] Result<void> AppendHistorySeason(std::span<const std::string> block);

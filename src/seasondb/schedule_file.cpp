@@ -1,0 +1,204 @@
+#include "seasondb/schedule_file.h"
+
+#include "seasondb/atomic_rewrite.h"
+#include "seasondb/paths.h"
+#include "seasondb/text_file.h"
+
+namespace {
+
+bool ValidWeek(int week) { return week >= 1 && week <= kScheduleWeeks; }
+
+Result<void> Replace(std::string_view temp_name, std::span<const LineReplacement> lines) {
+  return RewriteLines(DataPath(kScheduleName), temp_name, lines);
+}
+
+}  // namespace
+
+Favourite Sides::FavouriteSide() const {
+  if (home_tenths != 0) return Favourite::Home;
+  if (visitor_tenths != 0) return Favourite::Visitor;
+  return Favourite::None;
+}
+
+int Sides::SpreadTenths() const {
+  switch (FavouriteSide()) {
+    case Favourite::Home: return home_tenths;
+    case Favourite::Visitor: return visitor_tenths;
+    case Favourite::None: break;
+  }
+  return 0;
+}
+
+Matchups ParseMatchups(std::string_view line) {
+  Matchups matchups{};
+  for (int g = 1; g <= kGameSlots; ++g) {
+    const int p = MatchupPosition(g);
+    matchups[g - 1] = {.home = FieldNumber(line, p, 2), .visitor = FieldNumber(line, p + 2, 2)};
+  }
+  return matchups;
+}
+
+SidesLineGroups ParseSides(std::string_view line) {
+  SidesLineGroups sides{};
+  for (int g = 1; g <= kGameSlots; ++g) {
+    const int p = SidesPosition(g);
+    sides[g - 1] = {.home_tenths = FieldNumber(line, p, 3),
+                    .visitor_tenths = FieldNumber(line, p + 3, 3)};
+  }
+  return sides;
+}
+
+Totals ParseTotals(std::string_view line) {
+  Totals totals{};
+  for (int g = 1; g <= kGameSlots; ++g) totals[g - 1] = FieldNumber(line, TotalsPosition(g), 3);
+  return totals;
+}
+
+Scores ParseScores(std::string_view line) {
+  Scores scores{};
+  for (int g = 1; g <= kGameSlots; ++g) {
+    const int p = ScoresPosition(g);
+    scores[g - 1] = {.home = FieldNumber(line, p, 2), .visitor = FieldNumber(line, p + 2, 2)};
+  }
+  return scores;
+}
+
+std::string JoinMatchups(const Matchups& matchups) {
+  std::string line;
+  for (const auto& m : matchups) line += ZeroPad(m.home, 2) + ZeroPad(m.visitor, 2);
+  return line;
+}
+
+std::string JoinSides(const SidesLineGroups& sides) {
+  std::string line;
+  for (const auto& s : sides) line += ZeroPad(s.home_tenths, 3) + ZeroPad(s.visitor_tenths, 3);
+  return line;
+}
+
+std::string JoinTotals(const Totals& totals) {
+  std::string line;
+  for (int total : totals) line += ZeroPad(total, 3);
+  return line;
+}
+
+std::string JoinScores(const Scores& scores) {
+  std::string line;
+  for (const auto& s : scores) line += ZeroPad(s.home, 2) + ZeroPad(s.visitor, 2);
+  return line;
+}
+
+std::string MatchupGroup(std::string_view line, int slot) {
+  return FieldText(line, MatchupPosition(slot), 4);
+}
+std::string SidesGroup(std::string_view line, int slot) {
+  return FieldText(line, SidesPosition(slot), 6);
+}
+std::string TotalsGroup(std::string_view line, int slot) {
+  return FieldText(line, TotalsPosition(slot), 3);
+}
+std::string ScoresGroup(std::string_view line, int slot) {
+  return FieldText(line, ScoresPosition(slot), 4);
+}
+
+std::string SidesDisplay(std::string_view sides_group) {
+  const std::string home = FieldText(sides_group, 1, 3);
+  const std::string visitor = FieldText(sides_group, 4, 3);
+  return TenthsDisplay(home != "000" ? home : visitor);
+}
+
+WeekGames WeekGamesState(std::string_view matchup_line) {
+  const std::string line = FitLine(matchup_line, kMatchupLineLength);
+  if (line == std::string(kMatchupLineLength, '0')) return WeekGames::None;
+  for (int g = 1; g <= kGameSlots; ++g) {
+    if (MatchupGroup(line, g) == "0000") return WeekGames::Partial;
+  }
+  return WeekGames::Full;
+}
+
+ScheduleWeek ParseScheduleWeek(std::span<const std::string> schedule, int week) {
+  ScheduleWeek parsed;
+  parsed.week = week;
+  if (!ValidWeek(week)) return parsed;
+  parsed.matchups = ParseMatchups(LineAt(schedule, MatchupLine(week)));
+  parsed.sides = ParseSides(LineAt(schedule, SidesLine(week)));
+  parsed.totals = ParseTotals(LineAt(schedule, TotalsLine(week)));
+  parsed.scores = ParseScores(LineAt(schedule, ScoresLine(week)));
+  for (int g = 1; g <= kGameSlots; ++g) {
+    parsed.adjustments[g - 1] =
+        FitLine(LineAt(schedule, AdjustmentLine(week, g)), kAdjustmentLength);
+  }
+  parsed.formula = FitLine(LineAt(schedule, FormulaLine(week)), kFormulaLength);
+  return parsed;
+}
+
+std::vector<std::string> EmptySchedule() {
+  std::vector<std::string> lines;
+  lines.reserve(kScheduleLines);
+  auto add = [&lines](int count, int length) {
+    for (int i = 0; i < count; ++i) lines.emplace_back(static_cast<std::size_t>(length), '0');
+  };
+  add(kScheduleWeeks, kMatchupLineLength);
+  add(kScheduleWeeks, kSidesLineLength);
+  add(kScheduleWeeks, kTotalsLineLength);
+  add(kScheduleWeeks, kScoresLineLength);
+  add(kScheduleWeeks * kGameSlots, kAdjustmentLength);
+  add(kScheduleWeeks, kFormulaLength);
+  return lines;
+}
+
+Result<std::vector<std::string>> ReadSchedule() { return ReadLines(DataPath(kScheduleName)); }
+
+Result<ScheduleWeek> ReadScheduleWeek(int week) {
+  auto schedule = ReadSchedule();
+  if (!schedule.ok()) return schedule.error();
+  return ParseScheduleWeek(schedule.value(), week);
+}
+
+Result<void> WriteWeekMatchups(int week, std::string_view matchup_line) {
+  if (!ValidWeek(week)) return {};
+  const LineReplacement lines[] = {
+      {MatchupLine(week), FitLine(matchup_line, kMatchupLineLength)}};
+  return Replace(kScheduleEntryTempName, lines);
+}
+
+Result<void> WriteWeekLines(int week, std::string_view sides_line, std::string_view totals_line) {
+  if (!ValidWeek(week)) return {};
+  const LineReplacement lines[] = {{SidesLine(week), FitLine(sides_line, kSidesLineLength)},
+                                   {TotalsLine(week), FitLine(totals_line, kTotalsLineLength)}};
+  return Replace(kSpreadEntryTempName, lines);
+}
+
+Result<void> WriteWeekScores(int week, std::string_view scores_line) {
+  if (!ValidWeek(week)) return {};
+  const LineReplacement lines[] = {{ScoresLine(week), FitLine(scores_line, kScoresLineLength)}};
+  return Replace(kScoreEntryTempName, lines);
+}
+
+Result<void> WriteWeekUpdate(int week, std::string_view matchup_line, std::string_view sides_line,
+                             std::string_view totals_line,
+                             std::string_view previous_scores_line) {
+  if (!ValidWeek(week)) return {};
+  const int scores_week = week > 1 ? week - 1 : 1;
+  const LineReplacement lines[] = {
+      {MatchupLine(week), FitLine(matchup_line, kMatchupLineLength)},
+      {SidesLine(week), FitLine(sides_line, kSidesLineLength)},
+      {TotalsLine(week), FitLine(totals_line, kTotalsLineLength)},
+      {ScoresLine(scores_week), FitLine(previous_scores_line, kScoresLineLength)}};
+  return Replace(kUpdateImportTempName, lines);
+}
+
+Result<void> WriteWeekAdjustments(int week,
+                                  std::span<const std::string, kGameSlots> adjustments) {
+  if (!ValidWeek(week)) return {};
+  std::vector<LineReplacement> lines;
+  for (int g = 1; g <= kGameSlots; ++g) {
+    lines.push_back({AdjustmentLine(week, g), FitLine(adjustments[g - 1], kAdjustmentLength)});
+  }
+  return Replace(kAdjustmentsTempName, lines);
+}
+
+Result<void> WriteWeekFormula(int week, std::string_view formula) {
+  if (!ValidWeek(week)) return {};
+  const LineReplacement lines[] = {{FormulaLine(week), FitLine(formula, kFormulaLength)}};
+  return Replace(kFormulaTempName, lines);
+}

@@ -1,0 +1,69 @@
+#include "seasondb/team_table.h"
+
+#include <algorithm>
+
+#include "seasondb/atomic_rewrite.h"
+#include "seasondb/paths.h"
+#include "seasondb/text_file.h"
+
+StatPrompt StatPromptOf(std::span<const std::string> table, int k) {
+  const std::string_view line = LineAt(table, k);
+  if (line.empty()) return {};
+  const char last = line.back();
+  return StatPrompt{.prompt = std::string(line.substr(0, line.size() - 1)),
+                    .width = (last >= '0' && last <= '9') ? last - '0' : 0};
+}
+
+std::array<int, kStatPromptCount> StatWidths(std::span<const std::string> table) {
+  std::array<int, kStatPromptCount> widths{};
+  for (int k = 1; k <= kStatPromptCount; ++k) widths[k - 1] = StatPromptOf(table, k).width;
+  return widths;
+}
+
+std::string TeamName(std::span<const std::string> table, int team) {
+  if (team < 1 || team > kTeamCount) return {};
+  return std::string(LineAt(table, TeamNameLine(team)));
+}
+
+StrengthFactors ReadStrengthFactors(std::span<const std::string> table) {
+  return StrengthFactors{.ats = FieldNumber(LineAt(table, kAtsFactorLine), 1, 3),
+                         .ou = FieldNumber(LineAt(table, kOuFactorLine), 1, 3)};
+}
+
+std::string SeasonYear(std::span<const std::string> table) {
+  return std::string(LineAt(table, kSeasonYearLine));
+}
+
+std::string SeasonCode(std::string_view season_year) { return FieldText(season_year, 3, 2); }
+
+std::string PreviousSeasonCode(std::string_view season_year) {
+  const int year = FieldNumber(season_year, 1, 4);
+  return SeasonCode(std::to_string(year - 1));
+}
+
+std::string StatFileName(std::string_view season_code) {
+  return std::string(season_code) + "_stat.dat";
+}
+
+Result<std::vector<std::string>> ReadTeamTable() { return ReadLines(DataPath(kTeamTableName)); }
+
+Result<std::string> CurrentStatPath() {
+  auto table = ReadTeamTable();
+  if (!table.ok()) return table.error();
+  return DataPath(StatFileName(SeasonCode(SeasonYear(table.value()))));
+}
+
+Result<std::string> PreviousStatPath() {
+  auto table = ReadTeamTable();
+  if (!table.ok()) return table.error();
+  return DataPath(StatFileName(PreviousSeasonCode(SeasonYear(table.value()))));
+}
+
+Result<void> WriteStrengthFactors(const StrengthFactors& factors) {
+  auto clamp = [](int factor) {
+    return ZeroPad(std::clamp(factor, kStrengthFactorMin, kStrengthFactorMax), 3);
+  };
+  const LineReplacement lines[] = {{kAtsFactorLine, clamp(factors.ats)},
+                                   {kOuFactorLine, clamp(factors.ou)}};
+  return RewriteLines(DataPath(kTeamTableName), kStrengthFactorsTempName, lines);
+}
