@@ -1,0 +1,293 @@
+// Text metrics and drawing of the bitmap and stroked fonts.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/framebuffer.h"
+#include "platform/graphics.h"
+
+namespace {
+
+struct Style {
+  const char* name;
+  int font;
+  int char_size;  // UserCharSize: the scale below
+  int mult_x, div_x, mult_y, div_y;
+};
+
+// Every style the screens use.
+const Style kStyles[] = {
+    {"Small 7/6x5/4", SmallFont, UserCharSize, 7, 6, 5, 4},
+    {"Small 7/6x5/3", SmallFont, UserCharSize, 7, 6, 5, 3},
+    {"Small 6/7x5/3", SmallFont, UserCharSize, 6, 7, 5, 3},
+    {"Small 7/7x5/4", SmallFont, UserCharSize, 7, 7, 5, 4},
+    {"Small 4/4x3/3", SmallFont, UserCharSize, 4, 4, 3, 3},
+    {"Small 10/6x5/4", SmallFont, UserCharSize, 10, 6, 5, 4},
+    {"Triplex 2/2x2/2", TriplexFont, UserCharSize, 2, 2, 2, 2},
+    {"Triplex 3/4x3/4", TriplexFont, UserCharSize, 3, 4, 3, 4},
+    {"Triplex 2/3x2/3", TriplexFont, UserCharSize, 2, 3, 2, 3},
+    {"Triplex 2/3x2/2", TriplexFont, UserCharSize, 2, 3, 2, 2},
+    {"Triplex 2/3x3/4", TriplexFont, UserCharSize, 2, 3, 3, 4},
+    {"Triplex 1/2x1/2", TriplexFont, UserCharSize, 1, 2, 1, 2},
+    {"Triplex 1/1x1/1", TriplexFont, UserCharSize, 1, 1, 1, 1},
+    {"Triplex size 1", TriplexFont, 1, 1, 1, 1, 1},
+};
+
+void Apply(const Style& style) {
+  SetTextStyle(style.font, HorizDir, style.char_size);
+  if (style.char_size == UserCharSize) {
+    SetUserCharSize(style.mult_x, style.div_x, style.mult_y, style.div_y);
+  }
+  SetTextJustify(LeftText, TopText);
+}
+
+std::string AllPrintable() {
+  std::string text;
+  for (int c = 32; c < 127; ++c) text.push_back(static_cast<char>(c));
+  return text;
+}
+
+struct InkBox {
+  int left = 10000, top = 10000, right = -1, bottom = -1;
+  bool empty() const { return right < 0; }
+};
+
+InkBox InkOf(int colour) {
+  InkBox box;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (GetPixel(x, y) != colour) continue;
+      box.left = std::min(box.left, x);
+      box.right = std::max(box.right, x);
+      box.top = std::min(box.top, y);
+      box.bottom = std::max(box.bottom, y);
+    }
+  }
+  return box;
+}
+
+class Text : public ::testing::Test {
+ protected:
+  void SetUp() override { InitGraph(); }
+};
+
+TEST_F(Text, DefaultFontIsEightByEightUntilAStyleIsSet) {
+  EXPECT_EQ(GetTextSettings().font, DefaultFont);
+  EXPECT_EQ(TextHeight("Hg"), 8);
+  EXPECT_EQ(TextWidth("abc"), 24);
+  SetColor(Colour::White);
+  OutTextXY(16, 40, "HM");
+  const InkBox ink = InkOf(Colour::White);
+  ASSERT_FALSE(ink.empty());
+  EXPECT_GE(ink.left, 16);
+  EXPECT_LE(ink.right, 31);
+  EXPECT_GE(ink.top, 40);
+  EXPECT_LE(ink.bottom, 47);
+  // 'H' has two vertical strokes: its cell is not blank in the middle rows.
+  EXPECT_EQ(GetPixel(ink.left, 43), Colour::White);
+
+  SetTextStyle(DefaultFont, HorizDir, 2);
+  EXPECT_EQ(TextHeight("x"), 16);
+  EXPECT_EQ(TextWidth("abc"), 48);
+}
+
+TEST_F(Text, DefaultFontOutTextMovesThePen) {
+  MoveTo(0, 0);
+  OutText("Loading");
+  EXPECT_EQ(GetX(), 7 * 8);
+  EXPECT_EQ(GetY(), 0);
+  SetTextJustify(CenterText, TopText);
+  OutText("x");
+  EXPECT_EQ(GetX(), 7 * 8) << "centred text leaves the pen";
+}
+
+TEST_F(Text, StrokedInkStaysInTheQuarterShiftedBox) {
+  const std::string text = AllPrintable();
+  for (const Style& style : kStyles) {
+    InitGraph();
+    Apply(style);
+    const int h = TextHeight(text);
+    SetColor(Colour::White);
+    const int x = 2, y = 100;
+    // Long texts run off the right edge; the vertical extent is what counts.
+    OutTextXY(x, y, text);
+    const InkBox ink = InkOf(Colour::White);
+    ASSERT_FALSE(ink.empty()) << style.name;
+    EXPECT_GE(ink.top, y + h / 4) << style.name;
+    EXPECT_LE(ink.bottom, y + h / 4 + h) << style.name;
+    // The box is not loose either: the tallest glyphs reach both ends.
+    EXPECT_LE(ink.top, y + h / 4 + 1) << style.name;
+    EXPECT_GE(ink.bottom, y + h / 4 + h - 1) << style.name;
+  }
+}
+
+TEST_F(Text, StrokedTextDrawnTwiceInXorVanishes) {
+  SetFillStyle(SolidFill, Colour::Blue);
+  Bar(0, 0, 639, 479);
+  const auto before = Screen().pixels;
+  SetWriteMode(XORPut);
+  SetColor(Colour::Yellow);
+  for (const Style& style : kStyles) {
+    Apply(style);
+    for (const char* text : {"|", "WEEK 01", "Mixed & (odd) #1 text!"}) {
+      OutTextXY(37, 201, text);
+      EXPECT_FALSE(Screen().pixels == before) << style.name << " " << text;
+      OutTextXY(37, 201, text);
+      EXPECT_TRUE(Screen().pixels == before) << style.name << " " << text;
+    }
+  }
+}
+
+TEST_F(Text, WidthIsTheSumOfTheCharactersAndDrawingAgrees) {
+  const std::string text = "Please select a WEEK or EXIT";
+  for (const Style& style : kStyles) {
+    Apply(style);
+    int sum = 0;
+    for (char c : text) sum += TextWidth(std::string(1, c));
+    EXPECT_EQ(TextWidth(text), sum) << style.name;
+    EXPECT_EQ(TextHeight("a"), TextHeight(text)) << style.name;
+
+    // Drawn at once and drawn one character at a time at pens advanced by
+    // TextWidth: the same pixels.
+    InitGraph();
+    Apply(style);
+    OutTextXY(5, 60, text);
+    const auto whole = Screen().pixels;
+    InitGraph();
+    Apply(style);
+    int pen = 5;
+    for (char c : text) {
+      const std::string one(1, c);
+      OutTextXY(pen, 60, one);
+      pen += TextWidth(one);
+    }
+    EXPECT_TRUE(Screen().pixels == whole) << style.name;
+  }
+}
+
+TEST_F(Text, JustificationAnchorsTheText) {
+  SetTextStyle(TriplexFont, HorizDir, UserCharSize);
+  SetUserCharSize(2, 2, 2, 2);
+  const std::string title = "Please select a WEEK or EXIT";
+  const int width = TextWidth(title);
+  SetTextJustify(CenterText, TopText);
+  SetColor(Colour::LightCyan);
+  OutTextXY(320, 0, title);
+  InkBox ink = InkOf(Colour::LightCyan);
+  EXPECT_NEAR((ink.left + ink.right) / 2.0, 320.0, 4.0);
+  EXPECT_GE(ink.left, 320 - width / 2 - 1);
+  EXPECT_LE(ink.right, 320 + width / 2 + 1);
+
+  InitGraph();
+  SetTextStyle(SmallFont, HorizDir, UserCharSize);
+  SetUserCharSize(7, 6, 5, 4);
+  SetTextJustify(RightText, TopText);
+  SetColor(Colour::Yellow);
+  OutTextXY(600, 50, "RIGHT");
+  ink = InkOf(Colour::Yellow);
+  EXPECT_LE(ink.right, 600);
+  EXPECT_GE(ink.right, 600 - 3);
+  MoveTo(100, 100);
+  OutText("x");
+  EXPECT_EQ(GetX(), 100) << "right-justified text leaves the pen";
+  SetTextJustify(LeftText, TopText);
+  OutText("abc");
+  EXPECT_EQ(GetX(), 100 + TextWidth("abc"));
+}
+
+// --- The sizes the screens' layouts rely on -----------------------------------
+
+int SmallHeight(int mult_y, int div_y) {
+  SetTextStyle(SmallFont, HorizDir, UserCharSize);
+  SetUserCharSize(7, 6, mult_y, div_y);
+  return TextHeight("A");
+}
+
+TEST_F(Text, SmallFontFitsTheMessageBoxAndItsLinePitch) {
+  SetTextStyle(SmallFont, HorizDir, UserCharSize);
+  SetUserCharSize(7, 6, 5, 4);
+  const int h = TextHeight("A");
+  EXPECT_GE(h, 10);
+  EXPECT_LE(h, 11);
+  // Lines 14 pixels apart: the ink boxes do not meet.
+  EXPECT_LT(h / 4 + h, 14 + h / 4);
+  // The message box allows 7 pixels a character and starts its lines 8
+  // pixels in: long lines must fit with that margin, short ones without.
+  const char* messages[] = {"ERROR",
+                            "ILLEGAL PICK",
+                            "Critical Error",
+                            "The file schedule.dat could not be found.",
+                            "There are 27 years in the current ",
+                            "history database.  Please enter the ",
+                            "ILLEGAL PICK - THIS GAME HAS BEEN SCORED",
+                            "Please enter the name of the new member:",
+                            "0123456789"};
+  for (const char* message : messages) {
+    const int length = static_cast<int>(std::string(message).size());
+    EXPECT_LE(TextWidth(message), 7 * length) << message;
+    if (length >= 20) {
+      EXPECT_LE(8 + TextWidth(message), 7 * length - 1) << message;
+    }
+  }
+  const std::string sentence = "the mouse pointer over the desired WEEK or EXIT and click";
+  const double average = static_cast<double>(TextWidth(sentence)) / sentence.size();
+  EXPECT_GE(average, 5.0);
+  EXPECT_LE(average, 7.0);
+}
+
+TEST_F(Text, WeekSelectorLabelsStayInsideTheirButtons) {
+  EXPECT_LE(SmallHeight(5, 3), 15);
+  // Panel at (170, 50), 20 high and 100 wide; label one pixel below its top.
+  for (const char* label : {"WEEK 01", "WEEK 08", "WEEK 21"}) {
+    InitGraph();
+    SetTextStyle(SmallFont, HorizDir, UserCharSize);
+    SetUserCharSize(7, 6, 5, 3);
+    SetColor(Colour::White);
+    OutTextXY(195, 51, label);
+    const InkBox ink = InkOf(Colour::White);
+    EXPECT_GT(ink.left, 170) << label;
+    EXPECT_LT(ink.right, 270) << label;
+    EXPECT_GT(ink.top, 50) << label;
+    EXPECT_LT(ink.bottom, 70) << label;
+  }
+}
+
+TEST_F(Text, TriplexHeadingClearsTheTextBelowIt) {
+  SetTextStyle(TriplexFont, HorizDir, UserCharSize);
+  SetUserCharSize(1, 1, 1, 1);
+  const int heading = TextHeight("A");
+  // A heading at y 0 ends above the ink of small text at y 30.
+  EXPECT_LT(heading / 4 + heading, 30 + SmallHeight(5, 4) / 4);
+  SetTextStyle(TriplexFont, HorizDir, UserCharSize);
+  SetUserCharSize(2, 2, 2, 2);
+  EXPECT_EQ(TextHeight("A"), heading);
+  // Character sizes scale from 1/1.
+  const double factors[10] = {0.6, 0.67, 0.75, 1, 1.33, 1.67, 2, 2.5, 3, 4};
+  for (int size = 1; size <= 10; ++size) {
+    SetTextStyle(TriplexFont, HorizDir, size);
+    EXPECT_NEAR(TextHeight("A"), heading * factors[size - 1], 1.0) << "size " << size;
+  }
+  // The DONE caption at (440, 452) stays on its button (400..530, 450..482).
+  InitGraph();
+  SetTextStyle(TriplexFont, HorizDir, 1);
+  SetColor(Colour::White);
+  OutTextXY(440, 452, "DONE");
+  const InkBox ink = InkOf(Colour::White);
+  EXPECT_GT(ink.top, 450);
+  EXPECT_LT(ink.bottom, 482);
+  EXPECT_LT(ink.right, 530);
+}
+
+TEST_F(Text, UnknownCharactersDrawNothingAndTakeNoRoom) {
+  SetTextStyle(SmallFont, HorizDir, UserCharSize);
+  SetUserCharSize(7, 6, 5, 4);
+  EXPECT_EQ(TextWidth("a\tb\x01"), TextWidth("ab"));
+  SetColor(Colour::White);
+  OutTextXY(10, 10, "\x7f\x80\xff");
+  EXPECT_TRUE(InkOf(Colour::White).empty());
+}
+
+}  // namespace
