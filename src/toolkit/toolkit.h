@@ -11,11 +11,31 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 
+// --- Drawing state guard ------------------------------------------------------------
+
+// Saves the whole drawing state (colour, fill, line style, write mode, text
+// settings, pen) on construction and puts it back on destruction, so a
+// helper that changes the state cannot leak it to its caller.
+class GraphicsStateSaver {
+ public:
+  GraphicsStateSaver() : saved_(GetGraphicsState()) {}
+  ~GraphicsStateSaver() { SetGraphicsState(saved_); }
+  GraphicsStateSaver(const GraphicsStateSaver&) = delete;
+  GraphicsStateSaver& operator=(const GraphicsStateSaver&) = delete;
+
+  const GraphicsState& Saved() const { return saved_; }
+
+ private:
+  GraphicsState saved_;
+};
+
 // --- Pointer and keyboard services ----------------------------------------------
 
 // Resets the mouse driver; true when one answered. The pointer is hidden
 // afterwards (PointerShown false).
 bool MouseReset();
+// The number of buttons the driver reported at the last MouseReset.
+int ButtonCount();
 void MouseSpeed(int horizontal_mickeys, int vertical_mickeys);
 // Show and hide without nesting: a second HidePointer does nothing, and one
 // ShowPointer shows the pointer again.
@@ -34,7 +54,8 @@ void WaitClick(int& x, int& y, int& buttons);
 // left in the buffer.
 void WaitKeyOrButton();
 void FlushKeyboard();
-// True when the file can be opened read-only (relative to WorkDir).
+// True when the file can be opened read-only (relative to WorkDir). The
+// file is closed again at once; a folder of that name is no file.
 bool FileExists(std::string_view name);
 // The 16 colours of the program's own palette.
 void SetStandardPalette();

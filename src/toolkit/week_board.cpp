@@ -1,0 +1,186 @@
+#include "toolkit/week_board.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "seasondb/schedule_file.h"
+#include "seasondb/seasondb.h"
+#include "seasondb/team_table.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+// --- Layout --------------------------------------------------------------------
+
+// One side of a game row: the cell, the logo at its left and the name and
+// score beside the logo.
+struct SideCell {
+  int left;
+  int right;
+  int name_x;   // 45 pixels right of the logo
+  int score_x;
+};
+constexpr SideCell kGamesHome = {.left = 0, .right = 179, .name_x = 45, .score_x = 140};
+constexpr SideCell kGamesVisitor = {.left = 180, .right = 359, .name_x = 225, .score_x = 320};
+constexpr int kLineCellLeft = 365, kLineCellRight = 399, kLineTextX = 370;
+constexpr SideCell kLogosHome = {.left = 0, .right = 199, .name_x = 0, .score_x = 0};
+constexpr SideCell kLogosVisitor = {.left = 200, .right = 399, .name_x = 0, .score_x = 0};
+constexpr int kSeparatorRight = 400;
+
+// What the board needs of one week: its four schedule lines and the names.
+struct WeekLines {
+  std::string matchups;
+  std::string sides;
+  std::string totals;
+  std::string scores;
+};
+
+WeekLines ReadWeekLines(int week) {
+  const std::vector<std::string> schedule = OrStop(ReadSchedule());
+  return {.matchups = FitLine(LineAt(schedule, week), 60),
+          .sides = FitLine(LineAt(schedule, 25 + week), 90),
+          .totals = FitLine(LineAt(schedule, 50 + week), 45),
+          .scores = FitLine(LineAt(schedule, 75 + week), 60)};
+}
+
+void SetBoardText() {
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(7, 6, 5, 4);
+  SetTextJustify(LeftText, TopText);
+}
+
+void DrawSide(const SideCell& cell, int row_top, int team, std::string_view name, bool favourite) {
+  SetFillStyle(SolidFill, Colour::LightGrey);
+  Bar(cell.left, row_top, cell.right, row_top + kWeekBoardRowHeight);
+  DrawIcon("teams.lib", cell.left, row_top, team);
+  const TeamNameRows rows = SplitTeamName(name);
+  SetBoardText();
+  SetColor(favourite ? Colour::Red : Colour::Black);
+  OutTextXY(cell.name_x, row_top + 2, rows.first);
+  OutTextXY(cell.name_x, row_top + 17, rows.second);
+}
+
+void DrawSeparator(int row_top) {
+  SetColor(Colour::White);
+  Line(0, row_top + 31, kSeparatorRight, row_top + 31);
+}
+
+}  // namespace
+
+// --- Boards ------------------------------------------------------------------------
+
+bool WeekHasGames(int week) {
+  const std::vector<std::string> schedule = OrStop(ReadSchedule());
+  if (FitLine(LineAt(schedule, week), 60) != std::string(60, '0')) return true;
+  std::string answer;
+  MessageBox(answer, 200, 200, "general.lib", "ERROR", "5",
+             "There are no games entered for week " + std::to_string(week) +
+                 ".  Press any KEY or click either mouse BUTTON to continue.",
+             BoxInput::Notice);
+  return false;
+}
+
+void DrawWeekGames(int week) {
+  const WeekLines lines = ReadWeekLines(week);
+  const std::vector<std::string> team_table = OrStop(ReadTeamTable());
+  const GraphicsState saved = GetGraphicsState();
+  for (int slot = 1; slot <= kWeekBoardSlots; ++slot) {
+    if (FieldText(lines.matchups, 4 * slot - 3, 4) == "0000") continue;
+    const int row_top = kWeekBoardRowHeight * (slot - 1);
+    const int home = FieldNumber(lines.matchups, 4 * slot - 3, 2);
+    const int visitor = FieldNumber(lines.matchups, 4 * slot - 1, 2);
+    const std::string home_spread = FieldText(lines.sides, 6 * slot - 5, 3);
+    const std::string visiting_spread = FieldText(lines.sides, 6 * slot - 2, 3);
+
+    DrawSide(kGamesHome, row_top, home, TeamName(team_table, home), home_spread != "000");
+    DrawSide(kGamesVisitor, row_top, visitor, TeamName(team_table, visitor),
+             visiting_spread != "000");
+
+    // The scores as stored: an unplayed game shows 00 for each team.
+    SetTextStyle(TriplexFont, HorizDir, 1);
+    SetColor(Colour::Blue);
+    OutTextXY(kGamesHome.score_x, row_top + 5, FieldText(lines.scores, 4 * slot - 3, 2));
+    OutTextXY(kGamesVisitor.score_x, row_top + 5, FieldText(lines.scores, 4 * slot - 1, 2));
+
+    SetFillStyle(SolidFill, Colour::LightGrey);
+    Bar(kLineCellLeft, row_top, kLineCellRight, row_top + kWeekBoardRowHeight);
+    SetBoardText();
+    SetColor(Colour::Black);
+    for (const std::string& spread : {home_spread, visiting_spread}) {
+      const std::string text = TenthsDisplay(spread);
+      if (text != "00.0") OutTextXY(kLineTextX, row_top + 2, text);
+    }
+    const std::string total = TenthsDisplay(FieldText(lines.totals, 3 * slot - 2, 3));
+    if (total != "00.0") OutTextXY(kLineTextX, row_top + 17, total);
+
+    DrawSeparator(row_top);
+  }
+  SetGraphicsState(saved);
+}
+
+void DrawWeekLogos(int week) {
+  const WeekLines lines = ReadWeekLines(week);
+  const GraphicsState saved = GetGraphicsState();
+  for (int slot = 1; slot <= kWeekBoardSlots; ++slot) {
+    if (FieldText(lines.matchups, 4 * slot - 3, 4) == "0000") continue;
+    const int row_top = kWeekBoardRowHeight * (slot - 1);
+    SetFillStyle(SolidFill, Colour::LightGrey);
+    Bar(kLogosHome.left, row_top, kLogosHome.right, row_top + kWeekBoardRowHeight);
+    DrawIcon("teams.lib", kLogosHome.left, row_top, FieldNumber(lines.matchups, 4 * slot - 3, 2));
+    Bar(kLogosVisitor.left, row_top, kLogosVisitor.right, row_top + kWeekBoardRowHeight);
+    DrawIcon("teams.lib", kLogosVisitor.left, row_top,
+             FieldNumber(lines.matchups, 4 * slot - 1, 2));
+    DrawSeparator(row_top);
+  }
+  SetGraphicsState(saved);
+}
+
+// --- Text helpers ----------------------------------------------------------------
+
+TeamNameRows SplitTeamName(std::string_view name) {
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\r' || name.back() == '\n')) {
+    name.remove_suffix(1);
+  }
+  const std::size_t blank = name.rfind(' ');
+  if (blank == std::string_view::npos) return {.first = "", .second = std::string(name)};
+  return {.first = std::string(name.substr(0, blank + 1)),
+          .second = std::string(name.substr(blank + 1))};
+}
+
+std::string FormatDecimal(double value, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (!std::isfinite(value)) value = 0.0;
+
+  // Scientific form with 11 significant digits: d.dddddddddde+XX.
+  char scientific[48] = {};
+  std::snprintf(scientific, sizeof scientific, "%.10e", std::fabs(value));
+  std::string digits;
+  digits.push_back(scientific[0]);
+  const char* p = scientific + 2;
+  while (*p >= '0' && *p <= '9') digits.push_back(*p++);
+  const int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+
+  std::string text;
+  if (exponent >= 0) {
+    const int integer_digits = 1 + std::min(exponent, 10);
+    text = digits.substr(0, integer_digits);
+    // Beyond 11 significant digits the integer part keeps its magnitude.
+    for (int i = 10; i < exponent; ++i) text.push_back('0');
+    text.push_back('.');
+    std::string fraction = exponent < 10 ? digits.substr(integer_digits) : std::string();
+    fraction.resize(decimals, '0');
+    text += fraction;
+  } else {
+    std::string fraction(-exponent - 1, '0');
+    fraction += digits;
+    fraction.resize(decimals, '0');
+    text = "." + fraction;
+  }
+  return text;
+}
+
+int WeekBoardRowAt(int y) {
+  if (y < 0 || y >= kWeekBoardRowHeight * kWeekBoardSlots) return 0;
+  return y / kWeekBoardRowHeight + 1;
+}

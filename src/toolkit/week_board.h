@@ -1,0 +1,46 @@
+#pragma once
+// A week's games as a board of 15 rows, and the small text helpers the
+// game screens share: a team's name on two rows and truncated decimals.
+//
+// Board geometry: game slot g (1..15) is row k = g - 1, the band
+// y = 32k .. 32k + 32. Screens hit-test their own clicks against it with
+// WeekBoardRowAt().
+
+#include <string>
+#include <string_view>
+
+// Row band of the board: slot g spans y from kWeekBoardRowHeight * (g - 1).
+constexpr int kWeekBoardRowHeight = 32;
+constexpr int kWeekBoardSlots = 15;
+
+// True when week `week` (1..25) has at least one game in the schedule.
+// Otherwise shows the "no games entered" notice at (200, 200) and returns
+// false once it is dismissed.
+bool WeekHasGames(int week);
+
+// The board with both teams' logos, names (the favourite's in red), the two
+// scores as stored and the line cell with spread and total. Slots without a
+// game are left as they were.
+void DrawWeekGames(int week);
+// The board with the two logos of each game only.
+void DrawWeekLogos(int week);
+
+// The game slot (1..15) whose row band holds y, or 0 above or below the
+// board. Whether the slot holds a game is for the caller to check.
+int WeekBoardRowAt(int y);
+
+struct TeamNameRows {
+  std::string first;   // everything before the last word, its blank included
+  std::string second;  // the last word (the nickname)
+};
+// Splits a team-table name at its last blank. A name without a blank has an
+// empty first row and the whole name on the second. Trailing blanks are not
+// part of the name.
+TeamNameRows SplitTeamName(std::string_view name);
+
+// The magnitude of `value` with exactly `decimals` digits after the point,
+// cut off, never rounded (beyond the 11 significant digits it starts from);
+// no sign, and no "0" before the point when the magnitude is below 1 (but
+// "0.00" for zero itself). FormatDecimal(2.96, 1) is "2.9",
+// FormatDecimal(0.0456, 2) is ".04", FormatDecimal(7, 0) is "7.".
+std::string FormatDecimal(double value, int decimals);
