@@ -1,0 +1,115 @@
+#include "seasondb/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+const std::string kFixtures = "tests/fixtures/seasondb/";
+
+TEST(TextFile, LineEndingsReadAlike) {
+  const std::vector<std::string> expected = {"first", "second", "", "fourth"};
+  for (const char* name : {"crlf.dat", "lf.dat", "lf_no_trail.dat", "mixed_endings.dat"}) {
+    auto lines = ReadLines(kFixtures + name);
+    ASSERT_TRUE(lines.ok()) << name << ": " << DescribeFileError(lines.error());
+    EXPECT_EQ(lines.value(), expected) << name;
+  }
+}
+
+TEST(TextFile, SplitEdgeCases) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"\r\n", {""}},
+      {"a", {"a"}},
+      {"a\r\n\r\n", {"a", ""}},
+      {"a\rb\n", {"a\rb"}},  // a bare CR inside a line is kept
+      {"x\r", {"x\r"}},      // and so is a CR with no LF after it
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << "text: " << c.text;
+}
+
+TEST(TextFile, MissingFileIsAnOpenError) {
+  auto lines = ReadLines(kFixtures + "no_such_file.dat");
+  ASSERT_FALSE(lines.ok());
+  EXPECT_EQ(lines.error().operation, "open");
+  EXPECT_EQ(lines.error().error_number, ENOENT);
+  EXPECT_NE(DescribeFileError(lines.error()).find("no_such_file.dat"), std::string::npos);
+}
+
+TEST(TextFile, LineAtOutsideTheFileIsEmpty) {
+  const std::vector<std::string> lines = {"one", "two"};
+  EXPECT_EQ(LineAt(lines, 1), "one");
+  EXPECT_EQ(LineAt(lines, 2), "two");
+  EXPECT_EQ(LineAt(lines, 3), "");
+  EXPECT_EQ(LineAt(lines, 0), "");
+  EXPECT_EQ(LineAt(lines, -5), "");
+}
+
+TEST(TextFile, JoinWritesCrLf) {
+  const std::vector<std::string> lines = {"a", "", "bc"};
+  EXPECT_EQ(JoinLines(lines), "a\r\n\r\nbc\r\n");
+}
+
+TEST(TextFile, FieldNumberIsTotal) {
+  struct Case {
+    std::string_view line;
+    int position;
+    int width;
+    int value;
+  };
+  const Case cases[] = {
+      {"0102", 1, 2, 1},    {"0102", 3, 2, 2},     {"123456", 2, 3, 234},
+      {"12", 2, 3, 200},    // missing characters read "0"
+      {"12", 5, 2, 0},      // wholly past the end
+      {"", 1, 4, 0},        {"1a3", 1, 3, 0},      // a non-digit makes the field 0
+      {"-12", 1, 3, 0},     {"+12", 1, 3, 0},      {" 12", 1, 3, 0},
+      {"999999999", 1, 9, 999999999},
+      {"12345678901", 1, 10, 0},  // wider than any field: 0, never an overflow
+      {"55", 0, 2, 5},      // position 0 reads a "0" before the line
+      {"55", 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FieldNumber(c.line, c.position, c.width), c.value)
+        << "line \"" << c.line << "\" at " << c.position << " width " << c.width;
+  }
+}
+
+TEST(TextFile, ZeroPadKeepsTheWidth) {
+  struct Case {
+    long value;
+    int width;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {7, 2, "07"},   {160, 3, "160"}, {50, 3, "050"}, {0, 2, "00"}, {2001, 4, "2001"},
+      {1234, 3, "999"},  // too wide: the largest that fits, never a longer field
+      {-4, 2, "00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ZeroPad(c.value, c.width), c.text) << c.value << " in " << c.width;
+  }
+}
+
+TEST(TextFile, TenthsDisplay) {
+  EXPECT_EQ(TenthsDisplay("035"), "03.5");
+  EXPECT_EQ(TenthsDisplay("385"), "38.5");
+  EXPECT_EQ(TenthsDisplay("000"), "00.0");
+  EXPECT_EQ(TenthsDisplay("3"), "30.0");
+  EXPECT_EQ(TenthsDisplay(""), "00.0");
+}
+
+TEST(TextFile, FitLine) {
+  EXPECT_EQ(FitLine("12", 4), "1200");
+  EXPECT_EQ(FitLine("123456", 4), "1234");
+  EXPECT_EQ(FitLine("", 0), "");
+}
+
+}  // namespace
