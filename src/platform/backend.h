@@ -34,8 +34,19 @@ struct BackendOptions {
   std::string date;         // YYYY-MM-DD in place of the system date; empty: system
 };
 
+// Reads the program's command line: --headless, --script FILE, --shots DIR,
+// --date YYYY-MM-DD. Anything else, a missing value or a date that is no
+// calendar date is an error: false, with `error` ending in a usage line.
+bool ParseBackendOptions(int argc, char** argv, BackendOptions& options, std::string& error);
+
 // Creates and installs the backend the options ask for. Returns false with
-// a message on stderr when it cannot (no display, unreadable script).
+// a message on stderr when the display cannot be opened. A script that
+// cannot be read or has a malformed line (named by its number), or a bad
+// date, ends the program at once with a message and exit code 1.
 bool StartBackend(const BackendOptions& options);
 void StopBackend();
+// The backend in use. Before any was started, a headless one with an
+// empty script: the first poll ends the program as a finished script does.
 Backend& CurrentBackend();
+// Installs `backend` in place of the one in use (tests, tools).
+void InstallBackend(std::unique_ptr<Backend> backend);

@@ -1,0 +1,80 @@
+#pragma once
+// Automation scripts: one action a line, played one line per poll.
+//
+//   move X Y      the pointer moves to (X, Y), screen coordinates
+//   click X Y     the pointer moves there; the left button goes down at this
+//                 poll and up at the next
+//   rclick X Y    the same with the right button
+//   key NAME      one key: Enter, Esc, Backspace, Tab, Space, Up, Down, Left,
+//                 Right, Home, End, PgUp, PgDn, Insert, Delete, F1..F10,
+//                 Ctrl-A..Ctrl-Z, or one character
+//   type TEXT     each character of TEXT, the rest of the line after the one
+//                 blank that follows "type" (further blanks are typed)
+//   wait MS       MS milliseconds pass
+//   shot NAME     the screen is saved as DIR/NAME.png
+//
+// A line whose first non-blank character is '#' is a comment, as is
+// anything from a '#' after the arguments of move, click, rclick, key, wait
+// and shot; blank lines are ignored. `type` takes its whole line, '#' too.
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/framebuffer.h"
+#include "platform/input.h"
+
+enum class ScriptActionKind { Move, Click, RightClick, Key, Type, Wait, Shot };
+
+struct ScriptAction {
+  ScriptActionKind kind = ScriptActionKind::Move;
+  int line_number = 0;
+  int x = 0;  // Move, Click, RightClick
+  int y = 0;
+  std::vector<int> keys;  // Key, Type: codes as ReadKey returns them
+  int milliseconds = 0;   // Wait
+  std::string name;       // Shot
+};
+
+// Parses a whole script. On a malformed line returns false with `error`
+// naming the line ("line 3: ..."); `actions` then holds the lines before it.
+bool ParseScript(std::string_view text, std::vector<ScriptAction>& actions, std::string& error);
+// Reads and parses a script file; an unreadable file is an error too.
+bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std::string& error);
+
+// The codes of one key name of `key` lines; false when there is no such key.
+bool KeyCodesOfName(std::string_view name, std::vector<int>& codes);
+
+// Plays a parsed script: the input state it produces and the step taken at
+// each poll. Shared by the headless backend and the window's demo playback.
+class ScriptPlayer {
+ public:
+  ScriptPlayer(std::vector<ScriptAction> actions, std::string shots_dir);
+
+  enum class Step { Applied, Released, Finished };
+  // Applies what the next poll brings: the release of a click made at the
+  // previous poll, else the next line. Finished when the script is used up.
+  // A shot that cannot be written ends the program with exit code 1.
+  Step Advance(const Framebuffer& screen);
+  // The action applied by the last Advance, or nullptr.
+  const ScriptAction* LastAction() const { return _last; }
+
+  MouseDriverState& Pointer() { return _pointer; }
+  const MouseDriverState& Pointer() const { return _pointer; }
+  std::deque<int>& Keys() { return _keys; }
+  const std::deque<int>& Keys() const { return _keys; }
+
+ private:
+  std::vector<ScriptAction> _actions;
+  std::string _shots_dir;
+  std::size_t _next = 0;
+  bool _release_pending = false;
+  const ScriptAction* _last = nullptr;
+  MouseDriverState _pointer{kScreenWidth / 2, kScreenHeight / 2, 0};
+  std::deque<int> _keys;
+};
+
+// Ends the program the way a used-up script does: a note on stderr, exit
+// code 3.
+[[noreturn]] void FinishScript(std::size_t keys_left);

@@ -1,0 +1,79 @@
+// The headless backend.
+
+#include "platform/script_backend.h"
+
+#include "platform/backend_internal.h"
+#include "platform/framebuffer.h"
+
+namespace {
+
+// A program that keeps polling after the script is used up while keys it
+// never reads are waiting would otherwise wait for ever.
+constexpr int kPollsWithUnreadKeys = 10000;
+
+}  // namespace
+
+ScriptBackend::ScriptBackend(std::vector<ScriptAction> actions, std::string shots_dir, Date today)
+    : _player(std::move(actions), std::move(shots_dir)), _today(today) {}
+
+void ScriptBackend::Present(const Framebuffer& screen) { _screen = &screen; }
+
+void ScriptBackend::Poll() {
+  const Framebuffer& screen = _screen != nullptr ? *_screen : Screen();
+  ++_polls_since_key_taken;
+  const ScriptPlayer::Step step = _player.Advance(screen);
+  if (step == ScriptPlayer::Step::Finished) {
+    if (_player.Keys().empty() || _polls_since_key_taken > kPollsWithUnreadKeys) {
+      FinishScript(_player.Keys().size());
+    }
+    return;
+  }
+  const ScriptAction* action = _player.LastAction();
+  if (action != nullptr && action->kind == ScriptActionKind::Wait) {
+    _elapsed_ms += action->milliseconds;
+  }
+}
+
+MouseDriverState ScriptBackend::Pointer() const { return _player.Pointer(); }
+
+void ScriptBackend::WarpPointer(int x, int y) {
+  _player.Pointer().x = x;
+  _player.Pointer().y = y;
+}
+
+void ScriptBackend::SetPointerVisible(bool visible) { _pointer_visible = visible; }
+
+bool ScriptBackend::KeyWaiting() const { return !_player.Keys().empty(); }
+
+int ScriptBackend::TakeKey() {
+  if (_player.Keys().empty()) return 0;
+  const int key = _player.Keys().front();
+  _player.Keys().pop_front();
+  _polls_since_key_taken = 0;
+  return key;
+}
+
+void ScriptBackend::FlushKeys() { _player.Keys().clear(); }
+
+void ScriptBackend::Delay(int milliseconds) {
+  if (milliseconds > 0) _elapsed_ms += milliseconds;
+}
+
+Date ScriptBackend::Today() const { return _today; }
+
+std::unique_ptr<Backend> MakeScriptBackend(std::vector<ScriptAction> actions,
+                                           const BackendOptions& options, const Date& date) {
+  return std::make_unique<ScriptBackend>(std::move(actions), options.shots_dir,
+                                         TodayOrSetting(date));
+}
+
+bool StartScriptBackendFromText(std::string_view script_text, std::string& error,
+                                const std::string& shots_dir) {
+  std::vector<ScriptAction> actions;
+  if (!ParseScript(script_text, actions, error)) return false;
+  BackendOptions options;
+  options.headless = true;
+  options.shots_dir = shots_dir;
+  InstallBackend(MakeScriptBackend(std::move(actions), options, Date{}));
+  return true;
+}
