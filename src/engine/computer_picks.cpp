@@ -1,0 +1,131 @@
+// The computer's picks: its formula, its decision for one game, a week of
+// picks, and the computer picks file.
+
+#include "engine/engine.h"
+#include "engine/engine_internal.h"
+
+namespace {
+
+constexpr std::string_view kComputerPicksTempName = "temp.dat";
+
+// The predictions a decision sums: the computer's always, last season's
+// while the season is young, the past meetings always.
+bool UsedInDecision(Prediction which, int week) {
+  switch (which) {
+    case Prediction::Computer:
+    case Prediction::History:
+      return true;
+    case Prediction::LastSeason:
+      return week < 6;
+    case Prediction::Adjusted:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+PredictionFormula ComputerFormula(int week) {
+  if (week >= 6) return "100011000";
+  // "110" ends in "0", so characters 3-4 read as the one-digit week count.
+  return "110" + std::to_string(6 - week) + "11000";
+}
+
+GameLine GameLineOf(const ScheduleWeek& week, int slot) {
+  if (slot < 1 || slot > kGameSlots) return {};
+  const auto index = static_cast<std::size_t>(slot - 1);
+  return GameLine{.matchup = week.matchups[index],
+                  .sides = week.sides[index],
+                  .total_tenths = week.totals[index]};
+}
+
+PickField DecidePick(int week, std::string_view prediction, const GameLine& game,
+                     const StrengthFactors& factors) {
+  PickField field(kNoPick);
+  if (week < 2) return field;
+
+  // Everything is in tenths of a point, so that a sum exactly at the
+  // threshold (the factor itself, in tenths) is never taken for one above it.
+  // Without a home part the visitor counts as the favourite (by 0 when the
+  // sides are not entered).
+  const bool home_favourite = game.sides.FavouriteSide() == Favourite::Home;
+  const int spread = game.sides.SpreadTenths();
+  const int total = game.total_tenths;
+  if (spread + total == 0) return field;
+
+  int side_sum = 0;
+  int total_sum = 0;
+  bool any_prediction = false;
+  for (Prediction which : {Prediction::Computer, Prediction::LastSeason, Prediction::History}) {
+    if (!UsedInDecision(which, week)) continue;
+    // A prediction that was not made says nothing about the game; counting
+    // it as a 0-0 forecast would pick the under in every game.
+    const std::optional<PredictedScore> score = PredictionPair(prediction, which);
+    if (!score) continue;
+    any_prediction = true;
+    const int margin = 10 * (score->home - score->visitor);
+    side_sum += home_favourite ? margin - spread : margin + spread;
+    total_sum += 10 * (score->home + score->visitor) - total;
+  }
+  if (!any_prediction) return field;
+
+  if (side_sum > factors.ats) {
+    field.replace(0, 2, ZeroPad(game.matchup.home, 2));
+  } else if (side_sum < 0 && -side_sum > factors.ats) {
+    field.replace(0, 2, ZeroPad(game.matchup.visitor, 2));
+  }
+  if (total != 0 && total_sum > factors.ou) {
+    field[2] = '1';
+  } else if (total != 0 && total_sum < 0 && -total_sum > factors.ou) {
+    field[2] = '2';
+  }
+  return field;
+}
+
+Result<ComputerWeekPicks> MakeComputerPicks(int week) {
+  ComputerWeekPicks picks;
+  picks.week = week;
+  picks.picks_line = std::string(kPickLineLength, '0');
+  if (week < 1 || week > kStatWeeks) return picks;
+
+  Result<std::vector<std::string>> table = ReadTeamTable();
+  if (!table) return table.error();
+  picks.factors = ReadStrengthFactors(table.value());
+
+  Result<ScheduleWeek> schedule = ReadScheduleWeek(week);
+  if (!schedule) return schedule.error();
+  picks.formula = schedule.value().formula;
+
+  const PredictionFormula computer_formula = ComputerFormula(week);
+  for (int slot = 1; slot <= kGameSlots; ++slot) {
+    ComputerGamePick game;
+    game.slot = slot;
+    game.game = GameLineOf(schedule.value(), slot);
+    const Matchup teams = game.game.matchup;
+    if (teams.home == 0) continue;
+
+    Result<PredictionString> computer =
+        PredictGame(week, teams.home, teams.visitor, computer_formula);
+    if (!computer) return computer.error();
+    game.computer = std::move(computer).value();
+    if (game.computer != kNoPrediction) {
+      Result<PredictionString> own = PredictGame(week, teams.home, teams.visitor, picks.formula);
+      if (!own) return own.error();
+      game.week_formula = std::move(own).value();
+    }
+    game.field = DecidePick(week, game.computer, game.game, picks.factors);
+    picks.picks_line.replace(static_cast<std::size_t>(3 * slot - 3), 3, game.field);
+    picks.games.push_back(std::move(game));
+  }
+  return picks;
+}
+
+Result<bool> StoreComputerPicks(int week, std::string_view picks_line) {
+  if (week < 1 || week > kStatWeeks) return false;
+  if (picks_line.size() != static_cast<std::size_t>(kPickLineLength)) return false;
+  const LineReplacement replacement{.line_number = week, .text = std::string(picks_line)};
+  Result<void> written = RewriteLines(DataPath(kComputerPicksName), kComputerPicksTempName,
+                                      std::span<const LineReplacement>(&replacement, 1));
+  if (!written) return written.error();
+  return true;
+}

@@ -1,0 +1,279 @@
+#pragma once
+// The handicapping engine: from a season's statistics to predicted scores,
+// the computer's picks and the grades of picks.
+//
+// Index
+//   Statistics      window modes, LoadMatchupStats, TeamPoints
+//   Missing stats   the notice text and the hook the shell fills
+//   Prediction      PredictionString, PredictionFormula, adjustments, PredictGame
+//   Computer picks  ComputerFormula, DecidePick, MakeComputerPicks, StoreComputerPicks
+//   Grading         PickGrade, GradePicksLine, GradeGame, GradeWeek, WinPercentage
+//
+// The engine reads the season files afresh at every call and keeps nothing
+// between calls. Functions that read files return seasondb's Result: a
+// screen answers a FileError with StopOnFileError (or OrStop). The one
+// failure the engine answers itself is missing statistics, reported through
+// the hook below and then treated as "no prediction".
+//
+// Records and lines are seasondb's: StatRecord (stat_file.h), the widths of
+// the team table (StatWidths in team_table.h), ScheduleWeek, Matchup, Sides
+// and Score (schedule_file.h).
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "seasondb/seasondb.h"
+
+// --- Statistics ------------------------------------------------------------------
+
+// Widths of fields 2 to 26 of a statistics line (index k - 1 for statistic
+// k), as the team table's prompt digits give them.
+using StatFieldWidths = std::array<int, kStatPromptCount>;
+
+// Per-game expected points of one team, the rushing and passing points
+// already scaled by the opponent's defensive ranks.
+struct PointComponents {
+  double passing = 0.0;
+  double rushing = 0.0;
+  double kicking = 0.0;
+  double other = 0.0;
+
+  // other + passing + rushing + kicking, added in that order.
+  double Score() const { return other + passing + rushing + kicking; }
+};
+
+// The opponent-rank scaling: rank 1 takes 50 % off, rank 10 takes 5 % off,
+// ranks 11 to 20 leave the points alone, rank 21 adds 5 %, rank 30 adds 50 %.
+double ScaleByRank(double points, int rank);
+
+// The four components of team X against opponent Y, the rushing points
+// scaled by Y's defensive run rank and the passing points by its defensive
+// pass rank. A component whose divisor is 0 (games, completions, rushing
+// attempts, touchdowns) is 0.
+PointComponents TeamPoints(const StatRecord& x, const StatRecord& y);
+
+// Span of weeks read for a prediction of week a: "1" is the season to date
+// through week a - 1; "A" to "U" are the n = 1 to 21 weeks a - n to a - 1.
+// Any other character (a new season's formula holds "0") reads as "1".
+int WindowWeeks(char mode);
+// The mode of n weeks: "A" for 1 up to "U" for 21 (more is 21; 0 is "1").
+char WindowModeForWeeks(int n);
+
+// The home and visiting record slots of one game.
+struct MatchupStats {
+  StatRecord home;
+  StatRecord visitor;
+};
+
+// Fills the slots for a prediction of week `week` from the lines of one
+// statistics file (an empty span stands for a missing file).
+// - A windowed record is the end line less the start line for the running
+//   totals; its four ranks are the end line's.
+// - A window that reaches back to week 1 or before takes the team's last n
+//   entered weeks of the file instead (the season to date of its last
+//   entered week when fewer are entered).
+// A team whose record is missing is reported through ReportMissingStats
+// (named from the team table lines `team_table`) and its slot's field 1 is
+// 0; when the home team is missing the visitor is not loaded and keeps what
+// `slots` held.
+void LoadMatchupStats(char mode, int week, int home_team, int visiting_team,
+                      std::span<const std::string> stat_lines, const StatFieldWidths& widths,
+                      std::span<const std::string> team_table, MatchupStats& slots);
+
+// --- Missing statistics ----------------------------------------------------------
+
+// The text of the missing-statistics notice for a team whose name line is
+// `team_name` and week `week`.
+std::string MissingStatsMessage(std::string_view team_name, int week);
+
+// What the engine hands to the hook: the week and team, the team's name
+// line and the whole message text.
+struct MissingStatsReport {
+  int week = 0;
+  int team = 0;
+  std::string team_name;
+  std::string message;
+};
+
+// The shell installs a hook that shows the "DATA ERROR" message box at
+// (200, 180) with the message; tests install one that records the calls.
+// Without a hook the message goes to standard error. Returns the hook that
+// was installed before.
+using MissingStatsHook = std::function<void(const MissingStatsReport&)>;
+MissingStatsHook SetMissingStatsHook(MissingStatsHook hook);
+
+// Reports team `team` (its name line `team_name`) through the hook.
+void ReportMissingStats(int week, int team, std::string_view team_name);
+
+// --- Prediction ----------------------------------------------------------------
+
+// 20 characters: four pairs of two-digit scores (home, then visitor) and
+// four unused zeros. A pair "0000" is a prediction not made.
+using PredictionString = std::string;
+inline constexpr std::string_view kNoPrediction = "00000000000000000000";
+
+enum class Prediction { Computer = 0, LastSeason = 1, History = 2, Adjusted = 3 };
+
+struct PredictedScore {
+  int home = 0;
+  int visitor = 0;
+};
+
+// The four characters of one prediction ("0000" where the string is short).
+std::string PredictionText(std::string_view prediction, Prediction which);
+// Its scores, when it was made (not "0000").
+std::optional<PredictedScore> PredictionPair(std::string_view prediction, Prediction which);
+
+// A score rounded to the nearest whole number, halves away from zero, and
+// kept within 0..99 so that it always fills exactly two characters.
+int RoundScore(double score);
+// RoundScore as two digits.
+std::string ScoreText(double score);
+
+// 9 characters. 1: window mode of the current statistics; 2: "1" = the
+// last-season prediction, 3-4 its weeks ("00" = 5); 5: "1" = the history
+// prediction, 6-7 its seasons ("00" = 5); 8: "1" = the adjusted prediction;
+// 9: unused. Missing characters read as "0".
+using PredictionFormula = std::string;
+
+// Applies a 52-character adjustment record to the home score pa and the
+// visiting score pb: the eleven home items in record order, the eleven
+// visiting items, then field condition, home field, team trend and weather.
+void ApplyAdjustments(std::string_view adjustment_record, double& pa, double& pb);
+
+struct HistoryAverage {
+  double home = 0.0;
+  double visitor = 0.0;
+  int meetings = 0;
+};
+
+// Average score of the past meetings with `home_team` at home against
+// `visiting_team` in the last `seasons` seasons of the history file (all
+// of them when it holds fewer). Every meeting adds its score; one whose
+// stored score is "0000" is no meeting. Nothing when none is found.
+std::optional<HistoryAverage> AverageHistory(std::span<const std::string> history_lines,
+                                             int seasons, int home_team, int visiting_team);
+
+// Predicts one game of week `week` (1..21) in up to four ways. Reads the
+// team table, this and last season's statistics, the history file and the
+// schedule; writes nothing. Missing statistics (a missing file of last
+// season among them) are reported through the hook and end the prediction
+// with what it has so far. Weeks or teams out of range predict nothing.
+[[nodiscard]] Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
+                                                   std::string_view formula);
+
+// --- Computer picks ------------------------------------------------------------
+
+// Three characters: the team picked against the spread ("00" none), then
+// "0" no totals pick, "1" over, "2" under.
+using PickField = std::string;
+inline constexpr std::string_view kNoPick = "000";
+
+// The formula the computer predicts week `week` with: "100011000" from week
+// 6 on; before that it adds last season's statistics over 6 - week weeks.
+PredictionFormula ComputerFormula(int week);
+
+// One game's slot of the schedule: its teams, sides and total (tenths).
+struct GameLine {
+  Matchup matchup;
+  Sides sides;
+  int total_tenths = 0;
+};
+GameLine GameLineOf(const ScheduleWeek& week, int slot);
+
+// The computer's decision for one game of week `week` from its prediction
+// string R (made with ComputerFormula). Side and total values are summed
+// over the predictions used that were made, and a sum must lie strictly
+// beyond the strength factor / 10. Week 1 is never picked, nor a game
+// without line and total or without any prediction.
+PickField DecidePick(int week, std::string_view prediction, const GameLine& game,
+                     const StrengthFactors& factors);
+
+// One game of MakeComputerPicks as the picks screen draws it.
+struct ComputerGamePick {
+  int slot = 0;  // 1..15
+  GameLine game;
+  PredictionString computer;  // R1, made with ComputerFormula(week)
+  // R2, made with the week's own formula; not made when R1 is 20 zeros.
+  std::optional<PredictionString> week_formula;
+  PickField field = PickField(kNoPick);
+};
+
+struct ComputerWeekPicks {
+  int week = 0;
+  PredictionFormula formula;  // the week's own formula
+  StrengthFactors factors;
+  std::vector<ComputerGamePick> games;  // the slots with a home team, in slot order
+  std::string picks_line;               // 45 characters; "000" in every slot not picked
+};
+
+// Predicts and decides every game of week `week` (1..21). Week 1 is
+// predicted but not picked; a week outside 1..21 has no games.
+[[nodiscard]] Result<ComputerWeekPicks> MakeComputerPicks(int week);
+
+// Replaces line `week` (1..21) of com_pick.dat with the 45-character
+// `picks_line` through temp.dat in the working folder; every other line
+// stays as it was. A week outside 1..21 or a line of another length is
+// refused (false) and nothing is written.
+[[nodiscard]] Result<bool> StoreComputerPicks(int week, std::string_view picks_line);
+
+// --- Grading ---------------------------------------------------------------------
+
+enum class Grade { None, Win, Loss, Tie };
+
+struct PickGrades {
+  Grade ats = Grade::None;
+  Grade ou = Grade::None;
+};
+
+// The week view shows no grade for a side pick of a team that plays in
+// neither seat of the game; the season counts take it as a loss.
+enum class GradeView { Week, Season };
+
+// Grades a PickField against a game and its final score. A game whose score
+// is not entered ("0000") is not graded.
+PickGrades PickGrade(std::string_view pick, const GameLine& game, const Score& score,
+                     GradeView view);
+
+struct GradeCounts {
+  int ats_wins = 0;
+  int ats_losses = 0;
+  int ats_ties = 0;
+  int ou_wins = 0;
+  int ou_losses = 0;
+  int ou_ties = 0;
+
+  void Add(const PickGrades& grades);
+  void Add(const GradeCounts& other);
+};
+
+struct WeekGrades {
+  std::array<PickGrades, kGameSlots> games{};  // slot g at index g - 1
+  GradeCounts counts;
+  // Some slot holds a pick on a game whose score is not entered.
+  bool incomplete = false;
+};
+
+// Grades a 45-character picks line against a week of the schedule: the
+// computer's picks and the pool members' alike. Empty slots are passed over.
+WeekGrades GradePicksLine(const ScheduleWeek& week, std::string_view picks_line,
+                          GradeView view);
+
+// The week view of the computer's pick of slot `slot` (1..15) of week `week`.
+[[nodiscard]] Result<PickGrades> GradeGame(int week, int slot);
+
+// The computer's picks of week `week` graded and counted; by default with
+// the season's rule for a team that plays in neither seat.
+[[nodiscard]] Result<WeekGrades> GradeWeek(int week, GradeView view = GradeView::Season);
+
+enum class PercentageOf { Spread, Totals };
+
+// "70.0% Wins against the Spread": wins / (wins + losses), ties left out,
+// cut to one decimal with at least two digits before the point. Nothing
+// when no pick was decided.
+std::optional<std::string> WinPercentage(int wins, int losses, PercentageOf of);
