@@ -124,15 +124,8 @@ MessageLayout LayoutMessageBox(std::string_view title, std::string_view icon_num
   return layout;
 }
 
-void MessageBox(std::string& answer, int x, int y, std::string_view library_name,
-                std::string_view title, std::string_view icon_number_text,
-                std::string_view message, BoxInput input) {
-  BindStandardToGraphics();
-  const GraphicsState before = GetGraphicsState();
-
-  const MessageLayout layout = LayoutMessageBox(title, icon_number_text, message);
-  const SavedImage under = GetImage(x, y, x + kSavedWidth, y + kSavedHeight);
-
+void DrawMessageBox(int x, int y, const MessageLayout& layout, std::string_view library_name,
+                    std::string_view icon_number_text, BoxInput input) {
   DrawBox(x, y, layout, input);
   SetTextStyle(SmallFont, HorizDir, 1);
   SetUserCharSize(7, 6, 5, 4);
@@ -141,6 +134,17 @@ void MessageBox(std::string& answer, int x, int y, std::string_view library_name
   if (layout.has_symbol) {
     DrawIcon(library_name, x + kSymbolX, y + kSymbolY, IconNumberFromText(icon_number_text));
   }
+}
+
+void MessageBox(std::string& answer, int x, int y, std::string_view library_name,
+                std::string_view title, std::string_view icon_number_text,
+                std::string_view message, BoxInput input) {
+  BindStandardToGraphics();
+  const GraphicsState before = GetGraphicsState();
+
+  const MessageLayout layout = LayoutMessageBox(title, icon_number_text, message);
+  const SavedImage under = GetImage(x, y, x + kSavedWidth, y + kSavedHeight);
+  DrawMessageBox(x, y, layout, library_name, icon_number_text, input);
 
   answer.clear();
   if (input == BoxInput::Prompt) {

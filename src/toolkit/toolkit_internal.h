@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/toolkit.h"
+
 // --- Icon libraries ---------------------------------------------------------------
 
 constexpr int kIconRows = 32;  // every image of a library is 32 lines
@@ -62,6 +64,13 @@ struct MessageLayout {
 // and sizes the box by the 7-pixel estimate.
 MessageLayout LayoutMessageBox(std::string_view title, std::string_view icon_number_text,
                                std::string_view message);
+
+// Draws an open box (title bar, body, input strip for a prompt, texts and
+// symbol) with the standard streams bound to the graphics text device. It
+// leaves the message style in force; MessageBox restores the caller's.
+
+void DrawMessageBox(int x, int y, const MessageLayout& layout, std::string_view library_name,
+                    std::string_view icon_number_text, BoxInput input);
 
 // The image number of a symbol's decimal text; 0 when it is no number.
 int IconNumberFromText(std::string_view text);
