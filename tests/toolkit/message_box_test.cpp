@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/backend.h"
@@ -39,8 +41,16 @@ class Scripted : public testing::Test {
     SetFillStyle(SolidFill, Colour::White);
   }
 
+  // Reads a shot back. With GZR_TEST_SHOTS_DIR set, a copy is kept there
+  // for a person to look at.
   RgbImage Shot(std::string_view name) {
-    RgbImage image = ReadPng(dir_.File(std::string(name) + ".png"));
+    const std::string path = dir_.File(std::string(name) + ".png");
+    if (const char* keep = std::getenv("GZR_TEST_SHOTS_DIR")) {
+      std::error_code ignored;
+      std::filesystem::copy_file(path, std::filesystem::path(keep) / (std::string(name) + ".png"),
+                                 std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+    RgbImage image = ReadPng(path);
     EXPECT_EQ(image.width, kScreenWidth) << name;
     EXPECT_EQ(image.height, kScreenHeight) << name;
     return image;
@@ -139,7 +149,9 @@ TEST_F(Scripted, NoticeClosesOnAButtonAndMissingLibraryDrawsNoSymbol) {
 }
 
 TEST_F(Scripted, PromptReadsTheTypedLineInItsInputStrip) {
-  Start("shot prompt\ntype 12\nshot typed\nkey Enter\n");
+  // Each poll plays one line, also while keys wait, and the editor polls
+  // once for each key it reads: three waits let it draw both digits first.
+  Start("shot prompt\ntype 12\nwait 1\nwait 1\nwait 1\nshot typed\nkey Enter\n");
   const auto before = Screen().pixels;
   std::string answer;
   MessageBox(answer, 180, 100, "", "Search Game History", "",
@@ -161,12 +173,17 @@ TEST_F(Scripted, PromptReadsTheTypedLineInItsInputStrip) {
   EXPECT_EQ(prompt.At(x + 252, strip_top + 10), StandardRgb(Colour::White)) << "strip's right";
   EXPECT_EQ(prompt.At(x + 100, strip_top + 20), StandardRgb(Colour::White)) << "strip's bottom";
 
+  // The digits lie left of where the cursor blinks.
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(7, 6, 5, 4);
+  const int digits_right = x + 2 + TextWidth("12");
   const RgbImage typed = Shot("typed");
   int cyan = 0;
   for (int py = strip_top; py <= strip_top + 20; ++py) {
-    for (int px = x + 2; px < x + 40; ++px) cyan += typed.At(px, py) == StandardRgb(11);
+    for (int px = x + 2; px < digits_right; ++px) cyan += typed.At(px, py) == StandardRgb(11);
   }
-  EXPECT_GT(cyan, 5) << "the typed digits in light cyan";
+  EXPECT_GT(cyan, 10) << "the typed digits in light cyan";
+  EXPECT_EQ(typed.At(x + 100, strip_top + 10), StandardRgb(Colour::Black));
 }
 
 TEST_F(Scripted, PromptKeepsTheFirst80Characters) {
@@ -177,7 +194,7 @@ TEST_F(Scripted, PromptKeepsTheFirst80Characters) {
 }
 
 TEST_F(Scripted, LineEditLeavesNothingOfTheErasedCharacter) {
-  Start("type ab\nkey Backspace\ntype c\nshot edited\nkey Enter\n");
+  Start("type ab\nkey Backspace\ntype c\nwait 1\nwait 1\nshot edited\nkey Enter\n");
   InitGraph();
   SetTextStyle(SmallFont, HorizDir, 1);
   SetUserCharSize(7, 6, 5, 4);
@@ -194,12 +211,22 @@ TEST_F(Scripted, LineEditLeavesNothingOfTheErasedCharacter) {
   SetColor(Colour::LightCyan);
   OutTextXY(40, 40, "a");
   OutTextXY(40 + TextWidth("a"), 40, "c");
+  const auto typed = Screen().pixels;
+  // The shot may catch the cursor shown after the c.
+  SetWriteMode(XORPut);
+  OutTextXY(40 + TextWidth("a") + TextWidth("c"), 40, "|");
+  const auto with_cursor = Screen().pixels;
+
   const RgbImage shot = Shot("edited");
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      ASSERT_EQ(shot.At(x, y), StandardRgb(GetPixel(x, y))) << "at " << x << ", " << y;
+  auto matches = [&](const auto& pixels) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        if (shot.At(x, y) != StandardRgb(pixels[y * kScreenWidth + x])) return false;
+      }
     }
-  }
+    return true;
+  };
+  EXPECT_TRUE(matches(typed) || matches(with_cursor)) << "only a and c, nothing of the b";
 }
 
 TEST_F(Scripted, WaitClickWaitsForReleaseThenPress) {
