@@ -1,0 +1,137 @@
+// What an installation holds, and writing it to a folder.
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "seasondb/atomic_rewrite.h"
+#include "seasondb/config_file.h"
+#include "seasondb/history_file.h"
+#include "seasondb/pick_file.h"
+#include "seasondb/schedule_file.h"
+#include "seasondb/stat_file.h"
+#include "seasondb/team_table.h"
+#include "seasondb/text_file.h"
+#include "setup/demo_internal.h"
+#include "setup/pictures.h"
+#include "setup/setup.h"
+#include "setup/setup_internal.h"
+
+namespace {
+
+std::string DataFile(std::string_view name) {
+  return "data/" + std::string(name);
+}
+
+std::string YearText(int year) {
+  return ZeroPad(year, 4);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const {
+    if (file != nullptr) std::fclose(file);
+  }
+};
+
+// The title picture is the one binary file: written like the text files,
+// whole into a temporary file beside it, synced, then renamed into place.
+Result<void> WriteBytesAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const std::string temp_path = path + ".new";
+  {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(temp_path.c_str(), "wb"));
+    if (!file) return ErrnoError("open", temp_path);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+      FileError error = ErrnoError("write", temp_path);
+      file.reset();
+      std::remove(temp_path.c_str());
+      return error;
+    }
+    if (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) {
+      FileError error = ErrnoError("sync", temp_path);
+      file.reset();
+      std::remove(temp_path.c_str());
+      return error;
+    }
+    if (std::fclose(file.release()) != 0) {
+      FileError error = ErrnoError("close", temp_path);
+      std::remove(temp_path.c_str());
+      return error;
+    }
+  }
+  if (std::rename(temp_path.c_str(), path.c_str()) != 0) {
+    FileError error = ErrnoError("rename", path);
+    std::remove(temp_path.c_str());
+    return error;
+  }
+  return {};
+}
+
+}  // namespace
+
+Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed) {
+  const std::string year = YearText(season_year);
+  const std::string stat_name = StatFileName(SeasonCode(year));
+
+  Installation installation;
+  auto& files = installation.text_files;
+  files.push_back({DataFile(kTeamTableName), TeamTableLines(season_year)});
+  files.push_back({DataFile(kComputerPicksName), EmptyPickFile()});
+  if (demo) {
+    DemoSeason season = MakeDemoSeason(seed);
+    files.push_back({DataFile(kScheduleName), std::move(season.schedule)});
+    files.push_back({DataFile(stat_name), std::move(season.current_stats)});
+    files.push_back(
+        {DataFile(StatFileName(PreviousSeasonCode(year))), std::move(season.previous_stats)});
+    files.push_back({DataFile(kHistoryName), std::move(season.history)});
+    files.push_back({DataFile(kMemberListName), std::move(season.pool.member_list)});
+    for (MemberFile& member : season.pool.members) {
+      files.push_back({DataFile(member.file_name), std::move(member.lines)});
+    }
+  } else {
+    files.push_back({DataFile(kScheduleName), EmptySchedule()});
+    files.push_back({DataFile(stat_name), EmptyStatFile()});
+    files.push_back({DataFile(kHistoryName), {}});
+    files.push_back({DataFile(kMemberListName), EmptyMemberList()});
+  }
+
+  const std::vector<Canvas> logos = TeamLogos();
+  const std::vector<Canvas> menu = MenuPictures();
+  const std::vector<Canvas> symbols = GeneralSymbols();
+  files.push_back({"teams.lib", IconLibraryLines(logos)});
+  files.push_back({"menu.lib", IconLibraryLines(menu)});
+  files.push_back({"general.lib", IconLibraryLines(symbols)});
+  installation.binary_files.push_back(
+      {"main.scn", EncodeBitmap4(TitlePicture(), kStandardPalette)});
+
+  // Last: the list of required files, once everything it names is written.
+  files.push_back({std::string(kConfigName), ConfigLines(stat_name)});
+  return installation;
+}
+
+bool InstallationExists(const std::string& folder) {
+  std::error_code error;
+  const std::filesystem::path root(folder);
+  return std::filesystem::exists(root / std::string(kConfigName), error) ||
+         std::filesystem::exists(root / "data", error);
+}
+
+Result<void> WriteInstallation(const std::string& folder, const Installation& installation) {
+  const std::filesystem::path root(folder);
+  std::error_code error;
+  std::filesystem::create_directories(root / "data", error);
+  if (error) return FileError{"create folder", (root / "data").string(), error.value()};
+
+  // The binary files before the text files, so that gzr.cfg stays last.
+  for (const BinaryFile& file : installation.binary_files) {
+    Result<void> written = WriteBytesAtomically((root / file.path).string(), file.bytes);
+    if (!written) return written;
+  }
+  for (const TextFile& file : installation.text_files) {
+    Result<void> written = WriteLinesAtomically((root / file.path).string(), file.lines);
+    if (!written) return written;
+  }
+  return {};
+}

@@ -1,0 +1,60 @@
+// A whole season: schedule, games and lines, and its schedule file.
+
+#include "seasondb/text_file.h"
+#include "setup/demo_internal.h"
+
+SimulatedSeason SimulateSeason(const LeagueRatings& ratings, Rng& rng) {
+  SimulatedSeason season;
+  season.schedule = MakeSeasonSchedule(rng);
+  for (std::size_t w = 0; w < season.schedule.size(); ++w) {
+    for (std::size_t slot = 0; slot < kGameSlots; ++slot) {
+      const Matchup& game = season.schedule[w][slot];
+      const TeamRating& home = ratings[static_cast<std::size_t>(game.home - 1)];
+      const TeamRating& visitor = ratings[static_cast<std::size_t>(game.visitor - 1)];
+      season.lines[w][slot] = MakeGameLine(home, visitor, rng);
+      season.results[w][slot] = SimulateGame(home, visitor, rng);
+    }
+  }
+  return season;
+}
+
+std::string DemoFormula(int week) {
+  const bool early = week < 6;
+  std::string formula = "1";
+  formula += early ? "1" : "0";
+  formula += early ? ZeroPad(6 - week, 2) : "00";
+  formula += "1" + ZeroPad(10, 2);  // the last ten seasons of history
+  formula += "1";                   // the week's adjustments
+  formula += "0";
+  return formula;
+}
+
+std::vector<std::string> SeasonScheduleLines(const SimulatedSeason& season, int scored_weeks,
+                                             int lined_weeks, int formula_weeks) {
+  std::vector<std::string> lines = EmptySchedule();
+  for (int week = 1; week <= kSeasonWeeks; ++week) {
+    const auto w = static_cast<std::size_t>(week - 1);
+    Matchups matchups{};
+    SidesLineGroups sides{};
+    Totals totals{};
+    Scores scores{};
+    for (std::size_t slot = 0; slot < kGameSlots; ++slot) {
+      matchups[slot] = season.schedule[w][slot];
+      sides[slot] = season.lines[w][slot].sides;
+      totals[slot] = season.lines[w][slot].total_tenths;
+      scores[slot] = {season.results[w][slot].home.points, season.results[w][slot].visitor.points};
+    }
+    lines[static_cast<std::size_t>(MatchupLine(week) - 1)] = JoinMatchups(matchups);
+    if (week <= lined_weeks) {
+      lines[static_cast<std::size_t>(SidesLine(week) - 1)] = JoinSides(sides);
+      lines[static_cast<std::size_t>(TotalsLine(week) - 1)] = JoinTotals(totals);
+    }
+    if (week <= scored_weeks) {
+      lines[static_cast<std::size_t>(ScoresLine(week) - 1)] = JoinScores(scores);
+    }
+    if (week <= formula_weeks) {
+      lines[static_cast<std::size_t>(FormulaLine(week) - 1)] = DemoFormula(week);
+    }
+  }
+  return lines;
+}
