@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
+#include "toolkit/graph_text.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/toolkit_internal.h"
 
@@ -86,6 +87,7 @@ void BM_MessageBoxDrawAndRestore(benchmark::State& state) {
   const std::string library = Dir().File("general.lib");
   WriteFile(library, TeamsLibrary());
   InitGraph();
+  BindStandardToGraphics();
   for (auto _ : state) {
     const GraphicsStateSaver saver;
     const MessageLayout layout = LayoutMessageBox("ERROR", "5", kNoGames);
@@ -94,6 +96,7 @@ void BM_MessageBoxDrawAndRestore(benchmark::State& state) {
     PutImage(200, 200, under, NormalPut);
     benchmark::DoNotOptimize(Screen().pixels.data());
   }
+  BindStandardToConsole();
 }
 BENCHMARK(BM_MessageBoxDrawAndRestore)->Unit(benchmark::kMicrosecond);
 
