@@ -139,13 +139,34 @@ TEST_F(Scripted, NoticeDrawsTitleBarBodyAndSymbolAndRestoresTheScreen) {
   }
 }
 
-TEST_F(Scripted, NoticeClosesOnAButtonAndMissingLibraryDrawsNoSymbol) {
+TEST_F(Scripted, NoticeClosesOnAButton) {
   Start("click 5 5\n");
   const auto before = Screen().pixels;
   std::string answer;
-  MessageBox(answer, 180, 180, dir_.File("absent.lib"), "Warning", "5", "Short.", BoxInput::Notice);
+  MessageBox(answer, 180, 180, "", "Warning", "", "Short.", BoxInput::Notice);
   EXPECT_EQ(answer, "");
   EXPECT_TRUE(Screen().pixels == before);
+}
+
+TEST_F(Scripted, MissingLibraryKeepsTheIndentAndTextThatIsNoNumberDrawsImageOne) {
+  // A click lasts one poll, so these notices are closed by keys.
+  Start("shot nolib\nkey x\nwait 1\nshot nonumber\nkey x\nwait 1\n");
+  const std::string library = dir_.File("general.lib");
+  WriteGeneralLibrary(library);
+  const std::string message = "A message that is long enough for two lines beside its symbol.";
+  std::string answer;
+  MessageBox(answer, 180, 180, dir_.File("absent.lib"), "Warning", "5", message, BoxInput::Notice);
+  MessageBox(answer, 180, 180, library, "Warning", "x", message, BoxInput::Notice);
+
+  const RgbImage nolib = Shot("nolib");
+  for (int y = 180 + 20; y < 180 + 19 + 54; ++y) {
+    for (int x = 181; x < 180 + 43; ++x) {
+      ASSERT_EQ(nolib.At(x, y), StandardRgb(Colour::LightGrey)) << "no symbol, no text at " << x
+                                                                << ", " << y;
+    }
+  }
+  const RgbImage nonumber = Shot("nonumber");
+  EXPECT_EQ(nonumber.At(180 + 7, 180 + 24), StandardRgb(Colour::Green)) << "image 1 is all 2s";
 }
 
 TEST_F(Scripted, PromptReadsTheTypedLineInItsInputStrip) {
