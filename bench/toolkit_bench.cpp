@@ -19,7 +19,8 @@ namespace {
 // A folder of its own under the temporary folder, removed at the end.
 struct BenchDir {
   BenchDir() {
-    path = std::filesystem::temp_directory_path() / ("gzr_toolkit_bench_" + std::to_string(getpid()));
+    path =
+        std::filesystem::temp_directory_path() / ("gzr_toolkit_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(path);
   }
   ~BenchDir() {

@@ -25,7 +25,9 @@ constexpr int kEsc = 27;
 
 constexpr std::string_view kCursorText = "|";
 
-int CharWidth(char c) { return TextWidth(std::string_view(&c, 1)); }
+int CharWidth(char c) {
+  return TextWidth(std::string_view(&c, 1));
+}
 
 // How far the anchor moves from character a to the next character b.
 int Advance(char a, char b, int horizontal) {
@@ -39,9 +41,13 @@ int Advance(char a, char b, int horizontal) {
   }
 }
 
-int NewLineX(int x0) { return GetTextSettings().horizontal == LeftText ? 0 : x0; }
+int NewLineX(int x0) {
+  return GetTextSettings().horizontal == LeftText ? 0 : x0;
+}
 
-bool StrokedFont() { return GetTextSettings().font != DefaultFont; }
+bool StrokedFont() {
+  return GetTextSettings().font != DefaultFont;
+}
 
 // The box a character occupies: stroked text drawn with TopText at (x, y)
 // sits a quarter of its height lower; the bitmap font does not.
@@ -85,7 +91,9 @@ struct LineEdit {
   int pen_x = 0;
 };
 
-char LastCharacter(const LineEdit& edit) { return edit.device.buffer[edit.length - 1]; }
+char LastCharacter(const LineEdit& edit) {
+  return edit.device.buffer[edit.length - 1];
+}
 
 // The anchor a character c added now would take.
 int NextAnchor(const LineEdit& edit, char c) {
@@ -142,7 +150,9 @@ KeySource& PlatformKeySource() {
   return keys;
 }
 
-void AssignGraphText(GraphTextDevice& device) { device = GraphTextDevice{}; }
+void AssignGraphText(GraphTextDevice& device) {
+  device = GraphTextDevice{};
+}
 
 void OpenForReading(GraphTextDevice& device) {
   device.mode = StreamMode::Input;
@@ -257,7 +267,9 @@ void BindStandardToConsole() {
   standard_on_graphics = false;
 }
 
-bool StandardBoundToGraphics() { return standard_on_graphics; }
+bool StandardBoundToGraphics() {
+  return standard_on_graphics;
+}
 
 void StandardWriteLine(std::string_view text) {
   if (standard_on_graphics) {

@@ -58,7 +58,8 @@ void WriteTexts(int x, int y, const MessageLayout& layout) {
     const std::string& line = layout.lines[slot - 1];
     if (line.empty()) continue;
     const bool beside_symbol = layout.has_symbol && slot <= kSymbolLines;
-    MoveTo(x + (beside_symbol ? kSymbolIndentX : kTextIndentX), y + kLinePitch * slot + kFirstLineY);
+    MoveTo(x + (beside_symbol ? kSymbolIndentX : kTextIndentX),
+           y + kLinePitch * slot + kFirstLineY);
     StandardWriteLine(line);
   }
 }
@@ -137,8 +138,8 @@ void DrawMessageBox(int x, int y, const MessageLayout& layout, std::string_view 
 }
 
 void MessageBox(std::string& answer, int x, int y, std::string_view library_name,
-                std::string_view title, std::string_view icon_number_text,
-                std::string_view message, BoxInput input) {
+                std::string_view title, std::string_view icon_number_text, std::string_view message,
+                BoxInput input) {
   BindStandardToGraphics();
   const GraphicsState before = GetGraphicsState();
 

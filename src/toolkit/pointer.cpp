@@ -46,7 +46,9 @@ bool MouseReset() {
   return button_count > 0;
 }
 
-int ButtonCount() { return button_count; }
+int ButtonCount() {
+  return button_count;
+}
 
 void MouseSpeed(int horizontal_mickeys, int vertical_mickeys) {
   MouseDriverSpeed(horizontal_mickeys, vertical_mickeys);
@@ -64,7 +66,9 @@ void HidePointer() {
   pointer_shown = false;
 }
 
-bool PointerShown() { return pointer_shown; }
+bool PointerShown() {
+  return pointer_shown;
+}
 
 void MouseStatus(int& x, int& y, int& buttons) {
   const MouseDriverState state = MouseDriverStatus();
@@ -73,13 +77,17 @@ void MouseStatus(int& x, int& y, int& buttons) {
   buttons = state.buttons;
 }
 
-void MouseMoveTo(int x, int y) { MouseDriverMoveTo(x, y); }
+void MouseMoveTo(int x, int y) {
+  MouseDriverMoveTo(x, y);
+}
 
 void MouseWindow(int x1, int y1, int x2, int y2) {
   MouseDriverLimits(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
-void MouseFullScreen() { MouseDriverLimits(0, 0, GetMaxX(), GetMaxY()); }
+void MouseFullScreen() {
+  MouseDriverLimits(0, 0, GetMaxX(), GetMaxY());
+}
 
 void WaitClick(int& x, int& y, int& buttons) {
   // A button still held from the last click must go up first, so one press
@@ -102,7 +110,9 @@ void WaitKeyOrButton() {
   }
 }
 
-void FlushKeyboard() { FlushKeys(); }
+void FlushKeyboard() {
+  FlushKeys();
+}
 
 bool FileExists(std::string_view name) {
   if (name.empty()) return false;

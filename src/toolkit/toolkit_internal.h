@@ -47,12 +47,12 @@ constexpr int kCharWidthEstimate = 7;
 constexpr int kTitleBarHeight = 19;
 constexpr int kInputStripHeight = 20;
 constexpr int kLinePitch = 14;
-constexpr int kSavedWidth = 285;   // the saved rectangle is (x, y)-(x + 285, y + 163)
+constexpr int kSavedWidth = 285;  // the saved rectangle is (x, y)-(x + 285, y + 163)
 constexpr int kSavedHeight = 163;
 constexpr std::size_t kAnswerLimit = 80;
 
 struct MessageLayout {
-  std::string title;                                // at most 40 characters
+  std::string title;                               // at most 40 characters
   std::array<std::string, kMessageSlots> lines{};  // empty slots are not drawn
   bool has_symbol = false;
   int width = 0;        // box width in pixels (the panels span x .. x + width)

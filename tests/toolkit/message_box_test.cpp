@@ -133,8 +133,8 @@ TEST_F(Scripted, NoticeDrawsTitleBarBodyAndSymbolAndRestoresTheScreen) {
   EXPECT_GT(black_ink, 100);
   for (int y = kBoxY + 18; y < body_bottom; ++y) {
     for (int x = kBoxX + 1; x < kBoxX + 43; ++x) {
-      ASSERT_NE(shot.At(x, y), StandardRgb(0)) << "lines 1-3 start right of the symbol at " << x
-                                               << ", " << y;
+      ASSERT_NE(shot.At(x, y), StandardRgb(0))
+          << "lines 1-3 start right of the symbol at " << x << ", " << y;
     }
   }
 }
@@ -161,8 +161,8 @@ TEST_F(Scripted, MissingLibraryKeepsTheIndentAndTextThatIsNoNumberDrawsImageOne)
   const RgbImage nolib = Shot("nolib");
   for (int y = 180 + 20; y < 180 + 19 + 54; ++y) {
     for (int x = 181; x < 180 + 43; ++x) {
-      ASSERT_EQ(nolib.At(x, y), StandardRgb(Colour::LightGrey)) << "no symbol, no text at " << x
-                                                                << ", " << y;
+      ASSERT_EQ(nolib.At(x, y), StandardRgb(Colour::LightGrey))
+          << "no symbol, no text at " << x << ", " << y;
     }
   }
   const RgbImage nonumber = Shot("nonumber");

@@ -57,16 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
                            "either mouse BUTTON to continue."},
                  .width = 256,
                  .body_height = 54},
-        WrapCase{.name = "history prompt without symbol",
-                 .title = "Search Game History",
-                 .icon = "",
-                 .message = "There are 27 years in the current history database.  Please enter "
-                            "the number of years you want to go back.",
-                 .lines = {"There are 27 years in the current ",
-                           "history database.  Please enter the ",
-                           "number of years you want to go back."},
-                 .width = 252,
-                 .body_height = 43},
+        WrapCase{
+            .name = "history prompt without symbol",
+            .title = "Search Game History",
+            .icon = "",
+            .message = "There are 27 years in the current history database.  Please enter "
+                       "the number of years you want to go back.",
+            .lines = {"There are 27 years in the current ", "history database.  Please enter the ",
+                      "number of years you want to go back."},
+            .width = 252,
+            .body_height = 43},
         WrapCase{.name = "exactly forty characters fill one line",
                  .title = "T",
                  .icon = "",
@@ -114,12 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{.name = "more than eight lines are cut after the eighth",
                  .title = "",
                  .icon = "",
-                 .message = kForty + kForty + kForty + kForty + kForty + kForty + kForty +
-                            kForty + "lost",
+                 .message = kForty + kForty + kForty + kForty + kForty + kForty + kForty + kForty +
+                            "lost",
                  .lines = std::vector<std::string>(8, kForty),
                  .width = 280,
                  .body_height = 8 * 14 + 1}),
-    [](const testing::TestParamInfo<WrapCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<WrapCase>& info) {
+      return "Case" + std::to_string(info.index);
+    });
 
 TEST(MessageLayout, TitleKeepsItsFirstFortyCharacters) {
   const std::string title(45, 'T');

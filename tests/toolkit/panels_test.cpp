@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "test_support.h"
 #include "platform/framebuffer.h"
+#include "test_support.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/toolkit_internal.h"
 

@@ -191,8 +191,7 @@ struct RefusalCase {
   std::string message;
 };
 
-class TitlePictureRefusal : public TitlePicture,
-                            public testing::WithParamInterface<RefusalCase> {};
+class TitlePictureRefusal : public TitlePicture, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(TitlePictureRefusal, WritesItsMessageAtThePenAndChangesNoColour) {
   const RefusalCase& c = GetParam();
@@ -232,7 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"compression before depth",
                     {.bits_per_pixel = 24, .compression = 1},
                     "Cannot read compressed files."}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<RefusalCase>& info) {
+      return "Case" + std::to_string(info.index);
+    });
 
 TEST_F(TitlePicture, MissingFileAndTooShortHeaderWriteTheirMessages) {
   InitGraph();
