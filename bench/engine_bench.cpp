@@ -76,7 +76,8 @@ struct Installation {
     for (int k = 1; k <= kStatPromptCount; ++k) {
       table.push_back("Statistic " + std::to_string(k) + " " + std::to_string(kStatFieldWidths[k]));
     }
-    for (int team = 1; team <= kTeamCount; ++team) table.push_back("City Team" + std::to_string(team));
+    for (int team = 1; team <= kTeamCount; ++team)
+      table.push_back("City Team" + std::to_string(team));
     table.insert(table.end(), {"120", "120", "2001"});
     WriteFile(root / "data" / "football.dat", table);
 
@@ -110,7 +111,8 @@ struct Installation {
     WriteFile(root / "data" / "history.dat", history);
 
     std::vector<std::string> picks = EmptyPickFile();
-    for (int week = 2; week <= kStatWeeks; ++week) picks[week - 1] = Repeat("011", 7) + Repeat("162", 8);
+    for (int week = 2; week <= kStatWeeks; ++week)
+      picks[week - 1] = Repeat("011", 7) + Repeat("162", 8);
     WriteFile(root / "data" / "com_pick.dat", picks);
   }
 

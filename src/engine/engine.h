@@ -261,8 +261,7 @@ struct WeekGrades {
 
 // Grades a 45-character picks line against a week of the schedule: the
 // computer's picks and the pool members' alike. Empty slots are passed over.
-WeekGrades GradePicksLine(const ScheduleWeek& week, std::string_view picks_line,
-                          GradeView view);
+WeekGrades GradePicksLine(const ScheduleWeek& week, std::string_view picks_line, GradeView view);
 
 // The week view of the computer's pick of slot `slot` (1..15) of week `week`.
 [[nodiscard]] Result<PickGrades> GradeGame(int week, int slot);

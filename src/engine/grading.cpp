@@ -92,8 +92,7 @@ PickGrades PickGrade(std::string_view pick, const GameLine& game, const Score& s
   return grades;
 }
 
-WeekGrades GradePicksLine(const ScheduleWeek& week, std::string_view picks_line,
-                          GradeView view) {
+WeekGrades GradePicksLine(const ScheduleWeek& week, std::string_view picks_line, GradeView view) {
   WeekGrades grades;
   for (int slot = 1; slot <= kGameSlots; ++slot) {
     const GameLine game = GameLineOf(week, slot);
@@ -130,8 +129,8 @@ std::optional<std::string> WinPercentage(int wins, int losses, PercentageOf of) 
   // is 66.6, and 7 of 10 is exactly 70.0.
   const long tenths = 1000L * wins / (wins + losses);
   const long whole = tenths / 10;
-  std::string text = (whole < 10 ? "0" : "") + std::to_string(whole) + "." +
-                     std::to_string(tenths % 10);
+  std::string text =
+      (whole < 10 ? "0" : "") + std::to_string(whole) + "." + std::to_string(tenths % 10);
   text += of == PercentageOf::Spread ? "% Wins against the Spread" : "% Wins against the Totals";
   return text;
 }

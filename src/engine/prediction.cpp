@@ -11,7 +11,9 @@
 namespace {
 
 // Characters of pair `which` in the prediction string, from 1.
-constexpr int PairPosition(Prediction which) { return 4 * static_cast<int>(which) + 1; }
+constexpr int PairPosition(Prediction which) {
+  return 4 * static_cast<int>(which) + 1;
+}
 
 void WritePair(PredictionString& prediction, Prediction which, double home, double visitor) {
   const auto position = static_cast<std::size_t>(PairPosition(which) - 1);
@@ -57,17 +59,17 @@ void ApplyPercentItem(std::string_view record, int position, int limit, double& 
 
 // The eleven items of one team, starting at character `first`.
 void ApplyTeamItems(std::string_view record, int first, double& score) {
-  ApplyDirectionItem(record, first + 0, score);       // head coach
-  ApplyDirectionItem(record, first + 2, score);       // offensive coordinator
-  ApplyDirectionItem(record, first + 4, score);       // defensive coordinator
-  ApplyPercentItem(record, first + 6, 15, score);     // morale
-  ApplyPercentItem(record, first + 8, 20, score);     // quarterback
-  ApplyPercentItem(record, first + 10, 15, score);    // offensive line
-  ApplyPercentItem(record, first + 12, 10, score);    // running backs
-  ApplyPercentItem(record, first + 14, 10, score);    // receivers
-  ApplyDirectionItem(record, first + 16, score);      // defensive line
-  ApplyDirectionItem(record, first + 18, score);      // linebackers
-  ApplyDirectionItem(record, first + 20, score);      // secondary
+  ApplyDirectionItem(record, first + 0, score);     // head coach
+  ApplyDirectionItem(record, first + 2, score);     // offensive coordinator
+  ApplyDirectionItem(record, first + 4, score);     // defensive coordinator
+  ApplyPercentItem(record, first + 6, 15, score);   // morale
+  ApplyPercentItem(record, first + 8, 20, score);   // quarterback
+  ApplyPercentItem(record, first + 10, 15, score);  // offensive line
+  ApplyPercentItem(record, first + 12, 10, score);  // running backs
+  ApplyPercentItem(record, first + 14, 10, score);  // receivers
+  ApplyDirectionItem(record, first + 16, score);    // defensive line
+  ApplyDirectionItem(record, first + 18, score);    // linebackers
+  ApplyDirectionItem(record, first + 20, score);    // secondary
 }
 
 }  // namespace
@@ -92,7 +94,9 @@ int RoundScore(double score) {
   return rounded > 99.0 ? 99 : static_cast<int>(rounded);
 }
 
-std::string ScoreText(double score) { return ZeroPad(RoundScore(score), 2); }
+std::string ScoreText(double score) {
+  return ZeroPad(RoundScore(score), 2);
+}
 
 // --- Adjustments and history -------------------------------------------------
 
@@ -193,8 +197,8 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
     // file with nothing entered, so the home team is reported and the
     // prediction ends here.
     MatchupStats slots;
-    LoadMatchupStats(WindowModeForWeeks(FormulaCount(formula, 3)), week, home_team,
-                     visiting_team, lines, widths, table, slots);
+    LoadMatchupStats(WindowModeForWeeks(FormulaCount(formula, 3)), week, home_team, visiting_team,
+                     lines, widths, table, slots);
     if (!slots.home.Entered() || !slots.visitor.Entered()) return prediction;
     WritePair(prediction, Prediction::LastSeason, TeamPoints(slots.home, slots.visitor).Score(),
               TeamPoints(slots.visitor, slots.home).Score());
@@ -213,9 +217,8 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
   if (FormulaFlag(formula, 8) && week != 1) {
     Result<std::vector<std::string>> schedule = ReadSchedule();
     if (!schedule) return schedule.error();
-    const int slot =
-        FindSlot(ParseMatchups(LineAt(schedule.value(), MatchupLine(week))), home_team,
-                 visiting_team);
+    const int slot = FindSlot(ParseMatchups(LineAt(schedule.value(), MatchupLine(week))), home_team,
+                              visiting_team);
     if (slot == 0) return prediction;
     ApplyAdjustments(LineAt(schedule.value(), AdjustmentLine(week, slot)), pa, pb);
     WritePair(prediction, Prediction::Adjusted, pa, pb);

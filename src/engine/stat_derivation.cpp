@@ -119,14 +119,14 @@ PointComponents TeamPoints(const StatRecord& x, const StatRecord& y) {
   PointComponents points;
   points.passing = PlayPoints(games, x[PassCompletions], x[InterceptionsThrown], x[PassingYards],
                               x[PassingTouchdowns]);
-  points.rushing = PlayPoints(games, x[RushingAttempts], x[Fumbles], x[RushingYards],
-                              x[RushingTouchdowns]);
+  points.rushing =
+      PlayPoints(games, x[RushingAttempts], x[Fumbles], x[RushingYards], x[RushingTouchdowns]);
   points.kicking = Ratio(x[FieldGoals], games) * 3;
   // What the touchdowns and the kicks do not explain of the points scored;
   // the kicking points taken off are the per-game figure.
-  points.other = Ratio(x[PointsScored] - 6 * x[PassingTouchdowns] - 6 * x[RushingTouchdowns] -
-                           points.kicking,
-                       games);
+  points.other =
+      Ratio(x[PointsScored] - 6 * x[PassingTouchdowns] - 6 * x[RushingTouchdowns] - points.kicking,
+            games);
 
   points.rushing = ScaleByRank(points.rushing, y[DefensiveRunRank]);
   points.passing = ScaleByRank(points.passing, y[DefensivePassRank]);

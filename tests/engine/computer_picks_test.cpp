@@ -15,7 +15,9 @@ GameLine Game(int home, int visitor, int home_spread, int visiting_spread, int t
 
 // A prediction string from its four pairs.
 std::string R(const char* computer, const char* last, const char* history) {
-  return std::string(computer) + last + history + "0000" "0000";
+  return std::string(computer) + last + history +
+         "0000"
+         "0000";
 }
 
 }  // namespace
@@ -47,8 +49,12 @@ TEST(DecidePick, SumsAgainstTheThresholds) {
       {"17 picks", 8, R("2010", "0000", "1910"), Game(7, 9, 10, 0, 0), standard, "070"},
       {"home favourite by 7 not covering", 8, R("2420", "0000", "2117"), Game(7, 9, 70, 0, 0),
        standard, "000"},
-      {"visitor favourite by 3.5, factor 120", 8, R("1724", "0000", "1327"), Game(7, 9, 0, 35, 0),
-       {.ats = 120, .ou = 160}, "090"},
+      {"visitor favourite by 3.5, factor 120",
+       8,
+       R("1724", "0000", "1327"),
+       Game(7, 9, 0, 35, 0),
+       {.ats = 120, .ou = 160},
+       "090"},
       {"visitor favourite by 3.5, factor 160", 8, R("1724", "0000", "1327"), Game(7, 9, 0, 35, 0),
        standard, "000"},
       {"totals off: only a side", 8, R("4010", "0000", "4010"), Game(7, 9, 70, 0, 0), standard,
@@ -89,7 +95,7 @@ class ComputerPicksTest : public ::testing::Test {
         install.SetStats(install.previous_stats, week, team, SampleStats(week, week));
       }
     }
-    install.team_table[55] = "050";  // ATS factor: threshold 5.0
+    install.team_table[55] = "050";                // ATS factor: threshold 5.0
     install.SetGame(8, 1, 1, 2, "000070", "300");  // visitor favourite by 7, total 30.0
     install.SetGame(8, 2, 3, 4);                   // pick'em, no total
     install.SetGame(8, 5, 5, 6, "030000", "450");  // team 5 has no statistics
@@ -155,11 +161,13 @@ TEST_F(ComputerPicksTest, StoringAWeekLeavesTheOtherLinesByteForByte) {
 
   std::string expected;
   for (int week = 1; week <= 25; ++week) {
-    expected += (week == 4 ? line : install.computer_picks[static_cast<std::size_t>(week - 1)]) + "\r\n";
+    expected +=
+        (week == 4 ? line : install.computer_picks[static_cast<std::size_t>(week - 1)]) + "\r\n";
   }
   EXPECT_EQ(ReadBytes(path), expected);
   EXPECT_NE(before, expected);
-  EXPECT_FALSE(std::filesystem::exists(install.root() / "temp.dat")) << "the temporary file is gone";
+  EXPECT_FALSE(std::filesystem::exists(install.root() / "temp.dat"))
+      << "the temporary file is gone";
 }
 
 TEST_F(ComputerPicksTest, StoringRefusesAWeekOrLineOutOfShape) {

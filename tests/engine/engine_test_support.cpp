@@ -78,8 +78,8 @@ TestInstallation::TestInstallation(int season_year) {
     computer_picks.push_back(ZeroPad(week, 2) + std::string(43, '0'));
   }
 
-  previous_hook_ = SetMissingStatsHook(
-      [this](const MissingStatsReport& report) { notices.push_back(report); });
+  previous_hook_ =
+      SetMissingStatsHook([this](const MissingStatsReport& report) { notices.push_back(report); });
 }
 
 TestInstallation::~TestInstallation() {

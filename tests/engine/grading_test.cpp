@@ -7,10 +7,14 @@ namespace {
 
 const char* Name(Grade grade) {
   switch (grade) {
-    case Grade::None: return "none";
-    case Grade::Win: return "win";
-    case Grade::Loss: return "loss";
-    case Grade::Tie: return "tie";
+    case Grade::None:
+      return "none";
+    case Grade::Win:
+      return "win";
+    case Grade::Loss:
+      return "loss";
+    case Grade::Tie:
+      return "tie";
   }
   return "?";
 }
@@ -32,9 +36,19 @@ TEST(PickGrade, AgainstTheSpreadAndTheTotal) {
     Grade ats;
     Grade ou;
   } cases[] = {
-      {"home favourite by 3.5 covers 24-20", "070", Line(35, 0, 0), {24, 20}, Grade::Win, Grade::None},
+      {"home favourite by 3.5 covers 24-20",
+       "070",
+       Line(35, 0, 0),
+       {24, 20},
+       Grade::Win,
+       Grade::None},
       {"visitor pick against it", "090", Line(35, 0, 0), {24, 20}, Grade::Loss, Grade::None},
-      {"visitor favourite by 7 loses 21-14", "070", Line(0, 70, 0), {21, 14}, Grade::Win, Grade::None},
+      {"visitor favourite by 7 loses 21-14",
+       "070",
+       Line(0, 70, 0),
+       {21, 14},
+       Grade::Win,
+       Grade::None},
       {"home favourite by 3 wins 20-17", "090", Line(30, 0, 0), {20, 17}, Grade::Tie, Grade::None},
       {"pick'em 17-14", "070", Line(0, 0, 0), {17, 14}, Grade::Win, Grade::None},
       {"total 41 at 24-17", "001", Line(30, 0, 410), {24, 17}, Grade::None, Grade::Tie},
@@ -66,14 +80,31 @@ TEST(PickGrade, TeamInNeitherSeatLosesInTheSeasonOnly) {
 TEST(GradePicksLine, CountsDecidedPicksAndMarksUnscoredOnes) {
   std::vector<std::string> schedule = EmptySchedule();
   schedule[MatchupLine(5) - 1] = "070901020304" + std::string(48, '0');
-  schedule[SidesLine(5) - 1] = "035000" "000070" "030000" + std::string(72, '0');
-  schedule[TotalsLine(5) - 1] = "410" "000" "380" + std::string(36, '0');
-  schedule[ScoresLine(5) - 1] = "2420" "2114" "0000" + std::string(48, '0');
+  schedule[SidesLine(5) - 1] =
+      "035000"
+      "000070"
+      "030000" +
+      std::string(72, '0');
+  schedule[TotalsLine(5) - 1] =
+      "410"
+      "000"
+      "380" +
+      std::string(36, '0');
+  schedule[ScoresLine(5) - 1] =
+      "2420"
+      "2114"
+      "0000" +
+      std::string(48, '0');
   const ScheduleWeek week = ParseScheduleWeek(schedule, 5);
 
   // Slot 1: home pick, over; slot 2: visitor pick; slot 3 unscored, under;
   // slot 4 is an empty slot with a stray pick.
-  const std::string picks = "071" "020" "002" "051" + std::string(33, '0');
+  const std::string picks =
+      "071"
+      "020"
+      "002"
+      "051" +
+      std::string(33, '0');
   const WeekGrades grades = GradePicksLine(week, picks, GradeView::Season);
   EXPECT_EQ(grades.games[0].ats, Grade::Win);
   EXPECT_EQ(grades.games[0].ou, Grade::Win);
@@ -86,7 +117,10 @@ TEST(GradePicksLine, CountsDecidedPicksAndMarksUnscoredOnes) {
   EXPECT_EQ(grades.counts.ou_losses + grades.counts.ou_ties + grades.counts.ats_ties, 0);
   EXPECT_TRUE(grades.incomplete);
 
-  const std::string no_pick_on_unscored = "071" "020" + std::string(39, '0');
+  const std::string no_pick_on_unscored =
+      "071"
+      "020" +
+      std::string(39, '0');
   EXPECT_FALSE(GradePicksLine(week, no_pick_on_unscored, GradeView::Season).incomplete);
 }
 
@@ -94,7 +128,10 @@ TEST(GradeWeek, ReadsTheScheduleAndTheComputerPicks) {
   TestInstallation install;
   install.SetGame(6, 1, 7, 9, "035000", "410", "2420");
   install.SetGame(6, 2, 12, 13, "000000", "000", "1714");
-  install.computer_picks[5] = "071" "110" + std::string(39, '0');  // team 11 plays neither seat
+  install.computer_picks[5] =
+      "071"
+      "110" +
+      std::string(39, '0');  // team 11 plays neither seat
   install.Write();
 
   Result<WeekGrades> season = GradeWeek(6);

@@ -13,7 +13,8 @@ namespace {
 // against an opponent of defensive rank 15, before the 0.8.
 double SampleScore(int games) {
   const double g = games;
-  const double passing = ((20 * g / g - g / g) * (250.0 * g / (20 * g))) / (250.0 * g / (2 * g)) * 7;
+  const double passing =
+      ((20 * g / g - g / g) * (250.0 * g / (20 * g))) / (250.0 * g / (2 * g)) * 7;
   const double rushing = ((30 * g / g - g / g) * (120.0 * g / (30 * g))) / (120.0 * g / g) * 7;
   const double kicking = 2 * g / g * 3;
   const double other = (24 * g - 6 * 2 * g - 6 * g - kicking) / g;
@@ -26,7 +27,7 @@ TEST(RoundScore, HalvesAwayFromZeroWithinTwoDigits) {
   const struct {
     double score;
     const char* text;
-  } cases[] = {{7.5, "08"}, {6.5, "07"}, {7.49, "07"}, {-0.4, "00"}, {-3.0, "00"},
+  } cases[] = {{7.5, "08"}, {6.5, "07"},  {7.49, "07"}, {-0.4, "00"},  {-3.0, "00"},
                {0.0, "00"}, {98.5, "99"}, {99.5, "99"}, {140.0, "99"}, {NAN, "00"}};
   for (const auto& c : cases) EXPECT_EQ(ScoreText(c.score), c.text) << c.score;
 }
@@ -123,10 +124,12 @@ class PredictGameTest : public ::testing::Test {
 
   void SetUp() override {
     for (int week = 1; week <= 9; ++week) {
-      for (int team : {1, 2}) install.SetStats(install.current_stats, week, team, SampleStats(week, week));
+      for (int team : {1, 2})
+        install.SetStats(install.current_stats, week, team, SampleStats(week, week));
     }
     for (int week = 1; week <= 17; ++week) {
-      for (int team : {1, 2}) install.SetStats(install.previous_stats, week, team, SampleStats(week, week));
+      for (int team : {1, 2})
+        install.SetStats(install.previous_stats, week, team, SampleStats(week, week));
     }
     install.AddHistorySeason({{.week = 4, .slot = 1, .home = 1, .visitor = 2, .score = "2714"},
                               {.week = 9, .slot = 2, .home = 1, .visitor = 2, .score = "2010"}});
@@ -145,7 +148,12 @@ TEST_F(PredictGameTest, ComputerAndHistoryInWeekEight) {
   // Week 7's season to date, 7 games: 36/7 + 13.3 + 6.77 + 6 = 31.21, x 0.8 = 24.97.
   EXPECT_EQ(ScoreText(SampleScore(7) * 8 / 10), "25");
   // History: (27 + 20) / 2 = 23.5 and (14 + 10) / 2 = 12.
-  EXPECT_EQ(Predict(8, "100011000"), "2525" "0000" "2412" "0000" "0000");
+  EXPECT_EQ(Predict(8, "100011000"),
+            "2525"
+            "0000"
+            "2412"
+            "0000"
+            "0000");
   EXPECT_TRUE(install.notices.empty());
 }
 
@@ -154,7 +162,12 @@ TEST_F(PredictGameTest, WeekOneUsesOnlyLastSeasonAndHistory) {
   // Last season's weeks 13 to 17 ("00" weeks is 5), not scaled by 0.8:
   // 4.8 + 13.3 + 6.77 + 6 = 30.87.
   EXPECT_EQ(ScoreText(SampleScore(5)), "31");
-  EXPECT_EQ(Predict(1, "000000010"), "0000" "3131" "0000" "0000" "0000");
+  EXPECT_EQ(Predict(1, "000000010"),
+            "0000"
+            "3131"
+            "0000"
+            "0000"
+            "0000");
 }
 
 TEST_F(PredictGameTest, NoAdjustmentsRepeatTheComputerScores) {
@@ -166,8 +179,8 @@ TEST_F(PredictGameTest, NoAdjustmentsRepeatTheComputerScores) {
 
 TEST_F(PredictGameTest, AdjustmentsActOnTheUnroundedComputerScores) {
   std::string record(52, '0');
-  record.replace(8, 2, "20");   // home quarterback +20 %
-  record.replace(44, 1, "5");   // field: both -2
+  record.replace(8, 2, "20");  // home quarterback +20 %
+  record.replace(44, 1, "5");  // field: both -2
   install.SetAdjustment(8, 3, record);
   install.Write();
   const double pa = SampleScore(7) * 8 / 10;
@@ -187,9 +200,15 @@ TEST_F(PredictGameTest, MissingHomeStatisticsEndThePrediction) {
 }
 
 TEST_F(PredictGameTest, MissingLastSeasonKeepsTheComputerScores) {
-  for (int week = 1; week <= 21; ++week) install.SetStats(install.previous_stats, week, 2, StatRecord{});
+  for (int week = 1; week <= 21; ++week)
+    install.SetStats(install.previous_stats, week, 2, StatRecord{});
   install.Write();
-  EXPECT_EQ(Predict(3, "110511000"), "2323" "0000" "0000" "0000" "0000");
+  EXPECT_EQ(Predict(3, "110511000"),
+            "2323"
+            "0000"
+            "0000"
+            "0000"
+            "0000");
   ASSERT_EQ(install.notices.size(), 1u);
   EXPECT_EQ(install.notices[0].team, 2);
 }
@@ -210,4 +229,15 @@ TEST_F(PredictGameTest, MissingCurrentStatisticsFileIsAFileError) {
   const Result<PredictionString> result = PredictGame(8, 1, 2, "100000000");
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error().path, install.DataFile("01_stat.dat"));
+}
+
+TEST_F(PredictGameTest, FieldWidthsComeFromTheTeamTableAtEveryCall) {
+  install.Write();
+  EXPECT_EQ(Predict(8, "100000000").substr(0, 4), "2525");
+  // A table whose last prompt says 3 digits reads the defensive pass rank
+  // as "15" and one character past the line's end: 150, which multiplies
+  // the passing points by 7.5. (7.5 x 13.3 + 36/7 + 6.77 + 6) x 0.8 = 94.1.
+  install.team_table[24] = "Statistic 25 3";
+  install.Write();
+  EXPECT_EQ(Predict(8, "100000000").substr(0, 4), "9494");
 }

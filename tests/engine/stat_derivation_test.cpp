@@ -114,7 +114,8 @@ TEST(ScaleByRank, PercentPerRankOutsideTheMiddle) {
   const struct {
     int rank;
     double factor;
-  } cases[] = {{1, 0.5}, {10, 0.95}, {11, 1.0}, {15, 1.0}, {20, 1.0}, {21, 1.05}, {25, 1.25}, {30, 1.5}};
+  } cases[] = {{1, 0.5},  {10, 0.95}, {11, 1.0},  {15, 1.0},
+               {20, 1.0}, {21, 1.05}, {25, 1.25}, {30, 1.5}};
   for (const auto& c : cases) {
     EXPECT_NEAR(ScaleByRank(20.0, c.rank), 20.0 * c.factor, 1e-12) << "rank " << c.rank;
   }
@@ -228,8 +229,9 @@ TEST_F(LoadMatchupStatsTest, WindowPastWeekOneWithNothingEnteredIsMissing) {
 }
 
 TEST(MissingStatsMessage, ExactText) {
-  EXPECT_EQ(MissingStatsMessage("North Harbor Gulls", 7),
-            "There are no stats entered for the North Harbor Gulls for WEEK#7.  Please correct this "
-            "stat entry or change your prediction formula before viewing Computer Picks.  Press "
-            "any key or click either mouse button.");
+  EXPECT_EQ(
+      MissingStatsMessage("North Harbor Gulls", 7),
+      "There are no stats entered for the North Harbor Gulls for WEEK#7.  Please correct this "
+      "stat entry or change your prediction formula before viewing Computer Picks.  Press "
+      "any key or click either mouse button.");
 }
