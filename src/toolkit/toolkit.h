@@ -82,9 +82,10 @@ enum class BoxInput { Notice = 0, Prompt = 1 };
 
 // The one modal dialog: a notice that waits for a key or a button, or a
 // prompt that reads one typed line (its first 80 characters go to answer).
-// The screen under the box, the drawing colour and the text font,
-// direction, size and justification are restored; the user scale is left
-// at 7/6 x 5/4.
+// The screen under the box and the whole drawing state (colour, fill, line
+// style, write mode, text font, direction, size, justification, pen) are
+// restored, except the user scale, which is left at 7/6 x 5/4. The box
+// neither shows nor hides the pointer.
 void MessageBox(std::string& answer, int x, int y, std::string_view library_name,
                 std::string_view title, std::string_view icon_number_text,
                 std::string_view message, BoxInput input);
