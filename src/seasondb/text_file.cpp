@@ -48,6 +48,9 @@ std::string JoinLines(std::span<const std::string> lines) {
 std::string FieldText(std::string_view line, int position, int width) {
   std::string field;
   if (width <= 0) return field;
+  if (position >= 1 && static_cast<std::size_t>(position) - 1 + width <= line.size()) {
+    return std::string(line.substr(static_cast<std::size_t>(position) - 1, width));
+  }
   field.reserve(static_cast<std::size_t>(width));
   for (int i = 0; i < width; ++i) {
     const long index = static_cast<long>(position) - 1 + i;

@@ -1,0 +1,93 @@
+// Fuzz target for the season file readers: any bytes, read as the lines of
+// any season file, must parse without a crash, and every record rebuilt from
+// what was parsed must keep its fixed length.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "seasondb/seasondb.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::vector<std::string> lines = SplitLines(text);
+
+  // Field readers at positions and widths taken from the input itself.
+  for (std::size_t i = 0; i + 1 < size && i < 64; i += 2) {
+    const int position = static_cast<int>(static_cast<std::int8_t>(data[i]));
+    const int width = data[i + 1] % 12;
+    const int value = FieldNumber(text, position, width);
+    Check(value >= 0);
+    Check(static_cast<int>(FieldText(text, position, width).size()) == (width > 0 ? width : 0));
+    Check(ZeroPad(value, width).size() == static_cast<std::size_t>(width > 0 ? width : 0));
+  }
+
+  // Team table.
+  const auto widths = StatWidths(lines);
+  for (int n = 0; n <= kTeamCount + 1; ++n) (void)TeamName(lines, n);
+  (void)ReadStrengthFactors(lines);
+  const std::string year = SeasonYear(lines);
+  Check(SeasonCode(year).size() == 2);
+  Check(PreviousSeasonCode(year).size() == 2);
+  (void)ConfirmedYear(year, 2001);
+
+  // Schedule.
+  // Weeks at both ends of the file, outside it, and one the input picks.
+  const int picked_week = size > 0 ? data[0] % (kScheduleWeeks + 2) : 3;
+  for (int w : {0, 1, kScheduleWeeks, kScheduleWeeks + 1, picked_week}) {
+    const ScheduleWeek week = ParseScheduleWeek(lines, w);
+    Check(JoinMatchups(week.matchups).size() == kMatchupLineLength);
+    Check(JoinSides(week.sides).size() == kSidesLineLength);
+    Check(JoinTotals(week.totals).size() == kTotalsLineLength);
+    Check(JoinScores(week.scores).size() == kScoresLineLength);
+    Check(week.formula.size() == (w >= 1 && w <= kScheduleWeeks ? kFormulaLength : 0));
+    (void)WeekGamesState(LineAt(lines, MatchupLine(w)));
+    for (int g = 1; g <= kGameSlots; ++g) {
+      Check(SidesDisplay(SidesGroup(LineAt(lines, SidesLine(w)), g)).size() == 4);
+    }
+  }
+
+  // Statistics.
+  for (const auto& line : lines) {
+    const StatRecord fixed = SplitStatRecord(line);
+    Check(JoinStatRecord(fixed).size() == kStatRecordLength);
+    Check(JoinStatRecord(SplitStatRecord(JoinStatRecord(fixed))).size() == kStatRecordLength);
+    (void)SplitStatRecordByWidths(line, widths);
+  }
+  for (int w : {0, 1, kStatWeeks, kStatWeeks + 1, picked_week}) {
+    const int sum = WeekStateSum(lines, w);
+    (void)WeekStatsState(sum, w);
+    Check(StatWeekBlock(lines, w).size() == kTeamCount);
+  }
+
+  // History.
+  const int seasons = HistorySeasonCount(lines);
+  // The pair searched is the first matchup group of the input, so that
+  // found games are reached, not only misses.
+  const std::string_view first = LineAt(lines, 1);
+  const int home = FieldNumber(first, 1, 2);
+  const int visitor = FieldNumber(first, 3, 2);
+  for (int block : {0, 1, seasons, seasons + 1}) {
+    for (const auto& game : FindPairInSeason(lines, block, home, visitor)) {
+      Check(game.week >= 1 && game.week <= kHistoryWeeks && game.slot >= 1 &&
+            game.slot <= kGameSlots);
+      Check(game.score_group.size() == 4 && game.sides_group.size() == 6);
+    }
+  }
+  Check(HistoryBlockFromSchedule(lines).size() == kHistoryBlockLines);
+
+  // Configuration.
+  (void)RequiredPaths(lines);
+  return 0;
+}
