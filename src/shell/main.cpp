@@ -1,1 +1,5 @@
-int main() { return 0; }
+// gzr: the program. Everything happens in the shell library.
+
+#include "shell/shell.h"
+
+int main(int argc, char** argv) { return RunProgram(argc, argv); }

@@ -1,0 +1,65 @@
+// The program from its command line to its exit code.
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "platform/backend.h"
+#include "shell/shell.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+// One key on the text console. Without a terminal (input from a file or
+// /dev/null) the end of the input counts as the key.
+void WaitConsoleKey() {
+  termios saved{};
+  const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (terminal) {
+    termios raw = saved;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  }
+  char key = 0;
+  while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
+  }
+  if (terminal) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+}
+
+// The display check's message, on the text console: light red, row 13,
+// centred in 80 columns. Then one key on the console ends the program.
+void FailedDisplayRequirement() {
+  const std::string message = "Failed VGA requirement.  Press any key to exit program.";
+  const int column = (80 - static_cast<int>(message.size())) / 2;
+  if (isatty(STDOUT_FILENO)) {
+    std::printf("\x1b[2J\x1b[13;%dH\x1b[91m%s\x1b[0m", column + 1, message.c_str());
+  } else {
+    std::printf("%s\n", message.c_str());
+  }
+  std::fflush(stdout);
+  WaitConsoleKey();
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  BackendOptions options;
+  std::string error;
+  if (!ParseBackendOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "gzr: %s\n", error.c_str());
+    return 1;
+  }
+  if (!StartBackend(options)) {
+    FailedDisplayRequirement();
+    return 0;
+  }
+  if (StartUp()) RunCommandLoop();
+  CloseGraph();
+  StopBackend();
+  return 0;
+}

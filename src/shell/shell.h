@@ -1,0 +1,22 @@
+#pragma once
+// The program shell: start-up checks, the main menu and the command loop.
+// main.cpp is a thin door over RunProgram().
+
+#include <string>
+
+// The start-up sequence, from the display check to the title picture.
+// Returns true with the screen cleared, the pointer installed and the
+// program's palette set; false when a check failed and showed its message,
+// in which case the program ends with exit code 0.
+bool StartUp();
+
+// Draws the main menu and returns the keyword of the button clicked, with
+// the pointer hidden, the screen cleared and thin lines in force.
+std::string MainMenu();
+
+// Menu, screen, menu... until "exit".
+void RunCommandLoop();
+
+// The whole program: options, backend, start-up, command loop. Returns the
+// process's exit code (0 orderly, 1 bad options or unreadable script).
+int RunProgram(int argc, char** argv);

@@ -1,0 +1,50 @@
+#pragma once
+// The shell's own tables and hit tests, shared by its files and its tests.
+
+#include <string_view>
+
+// --- Main menu ---------------------------------------------------------------------
+
+enum class MenuColumn { None, Enter, View, Analyze, Adjust, PoolManager, Print };
+
+// What lies under the pointer: a top-bar button, a button of the open
+// column, or nothing.
+struct MenuHit {
+  enum class Kind { Nothing, TopButton, ColumnButton } kind = Kind::Nothing;
+  int top = -1;  // index into the top bar, left to right (0 Run Update .. 7 Exit)
+  int row = -1;  // 0..3 for a column button
+  bool operator==(const MenuHit&) const = default;
+};
+
+// The hit area under (x, y) while `open` is the open column. Top buttons are
+// tested first, then the open column's buttons; a closed column has none.
+MenuHit HitTestMenu(int x, int y, MenuColumn open);
+
+// What a hit area does when the pointer rests on it and when it is clicked.
+struct MenuAction {
+  // Help line texts; `has_help` false leaves the help line as it is, an
+  // empty first line clears it.
+  bool has_help = true;
+  std::string_view help_first;
+  std::string_view help_second;
+  MenuColumn opens = MenuColumn::None;  // a top button with a column
+  std::string_view keyword;             // empty for a button that opens a column
+};
+MenuAction ActionOf(const MenuHit& hit);
+
+// --- Command dispatch ----------------------------------------------------------------
+
+struct Command {
+  std::string_view keyword;
+  void (*run)() = nullptr;        // nullptr: the screen is not in this build
+  std::string_view screen_name;   // named in the "Not available" notice
+  bool clears_screen = true;      // "update" runs on the screen the menu cleared
+};
+// nullptr for a keyword the dispatch table does not know (and for "exit").
+const Command* FindCommand(std::string_view keyword);
+
+// --- Start-up ------------------------------------------------------------------------
+
+// Routes the engine's missing-statistics notice to the "DATA ERROR"
+// message box at (200, 180).
+void ConnectMissingStatsNotice();

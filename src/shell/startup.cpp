@@ -1,0 +1,120 @@
+// The start-up sequence: the machine checks, the installation's files, the
+// mouse, a new season when the calendar has moved on, the previous season's
+// statistics, and the title picture. Every failed check shows its message
+// and makes StartUp() return false; the program then ends with exit code 0.
+
+#include <string>
+
+#include "engine/engine.h"
+#include "seasondb/config_file.h"
+#include "seasondb/season_rollover.h"
+#include "seasondb/seasondb.h"
+#include "shell/shell.h"
+#include "shell/shell_internal.h"
+#include "toolkit/toolkit.h"
+
+#ifndef GZR_CONTACT
+#define GZR_CONTACT "your installation's support contact"
+#endif
+
+namespace {
+
+constexpr std::string_view kContact = GZR_CONTACT;
+// Where the start-up messages stand.
+constexpr int kBoxX = 180, kBoxY = 100;
+
+void Notice(std::string_view library, std::string_view title, std::string_view icon,
+            std::string_view message) {
+  std::string answer;
+  MessageBox(answer, kBoxX, kBoxY, library, title, icon, message, BoxInput::Notice);
+}
+
+// The files gzr.cfg lists, in its order; the first missing one stops.
+bool ConfigurationCheck() {
+  const Result<std::vector<std::string>> config = ReadConfig();
+  if (!config.ok()) {
+    Notice("", "Critical Error", "",
+           std::string("Cannot locate GZR.CFG -- this file must be in the current ") +
+               "directory.  Rerun SETUP.EXE -- if the problem " + "persists, contact me at " +
+               std::string(kContact) + " -- " + "Press any key to exit program.");
+    return false;
+  }
+  for (const std::string& path : RequiredPaths(config.value())) {
+    if (FileExists(path)) continue;
+    Notice("", "File Error", "",
+           "Cannot locate " + path + " -- rerun SETUP.EXE -- if" +
+               " this problem persists, contact me at " + std::string(kContact) +
+               " -- Press any key to exit program.");
+    return false;
+  }
+  return true;
+}
+
+bool MouseCheck() {
+  if (MouseReset()) return true;
+  Notice("general.lib", "Driver Error", "1",
+         std::string("Mouse driver not detected.  If running this program in ") +
+             "DOS or WIN3.1 - a mouse driver must be loaded " +
+             "into memory either by the AUTOEXEC.BAT or from " +
+             "the DOS prompt.  See TROUBLE.TXT - Press any " + "key to exit program.");
+  return false;
+}
+
+void PreviousSeasonCheck() {
+  const std::string path = OrStop(PreviousStatPath());
+  if (FileExists(path)) return;
+  Notice("general.lib", "Warning", "5",
+         std::string("Cannot locate the previous years statistics.  GZR will work ") +
+             "without this file, however you will NOT be able to " +
+             "include any previous years stats in the prediction formula." +
+             "  The missing file is - " + path + " - Press any key " + "or click MOUSE.");
+}
+
+// The question and any refusal stand where the start-up messages do.
+void RolloverCheck() {
+  RolloverHooks hooks;
+  hooks.ask_year = [](std::string_view message) {
+    std::string answer;
+    MessageBox(answer, kRolloverBoxX, kRolloverBoxY, kRolloverIconLibrary, kRolloverTitle,
+               std::to_string(kRolloverIcon), message, BoxInput::Prompt);
+    return answer;
+  };
+  hooks.refuse = [](std::string_view message) {
+    Notice("general.lib", kRolloverRefusalTitle, "5", std::string(message));
+  };
+  const Date today = Today();
+  (void)OrStop(SeasonRolloverCheck(ClockDate{.year = today.year, .month = today.month}, hooks));
+}
+
+void TitlePicture() {
+  MoveTo(0, 0);
+  LoadTitlePicture("main.scn", 0, 480);
+  // A key that ends the wait stays in the buffer.
+  WaitKeyOrButton();
+  ClearViewPort();
+  SetStandardPalette();
+}
+
+}  // namespace
+
+void ConnectMissingStatsNotice() {
+  SetMissingStatsHook([](const MissingStatsReport& report) {
+    std::string answer;
+    MessageBox(answer, 200, 180, "general.lib", "DATA ERROR", "5", report.message,
+               BoxInput::Notice);
+  });
+}
+
+bool StartUp() {
+  // The display check passed when the backend started; there is no memory
+  // limit to check on this platform.
+  InitGraph();
+  ConnectMissingStatsNotice();
+  if (!ConfigurationCheck()) return false;
+  if (!MouseCheck()) return false;
+  MouseSpeed(6, 12);
+  RolloverCheck();
+  PreviousSeasonCheck();
+  TitlePicture();
+  return true;
+}

@@ -1,0 +1,207 @@
+// The computer picks screen: a week's games with the computer's predicted
+// scores, the optional predictions the week's formula asks for and the
+// computer's side and totals picks. Leaving the week stores its picks.
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "engine/engine.h"
+#include "seasondb/seasondb.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/week_board.h"
+#include "toolkit/week_selector.h"
+#include "views/views.h"
+#include "views/views_internal.h"
+
+namespace {
+
+// --- Layout ----------------------------------------------------------------------
+
+constexpr int kRowPitch = 30;  // slot g's row starts at y = 30g; rows are not compacted
+
+// The team cells: logo at the cell's left, nickname 40 pixels on.
+struct TeamCell {
+  int left;
+  int right;
+  int nickname_x;
+};
+constexpr TeamCell kHomeCell = {.left = 0, .right = 120, .nickname_x = 40};
+constexpr TeamCell kVisitorCell = {.left = 120, .right = 240, .nickname_x = 160};
+constexpr int kLineCellLeft = 240, kLineCellRight = 300, kSpreadX = 245, kTotalX = 275;
+
+enum class ScoreColumn { CurrentStats, LastSeason, History, WithAdjust };
+
+struct ScoreBox {
+  ScoreColumn column;
+  int left;
+  int right;
+  int home_x;
+  int visitor_x;
+  Prediction prediction;
+};
+constexpr std::array<ScoreBox, 4> kScoreBoxes = {{
+    {ScoreColumn::CurrentStats, 320, 375, 325, 353, Prediction::Computer},
+    {ScoreColumn::LastSeason, 380, 435, 385, 413, Prediction::LastSeason},
+    {ScoreColumn::History, 440, 495, 445, 473, Prediction::History},
+    {ScoreColumn::WithAdjust, 500, 555, 505, 533, Prediction::Adjusted},
+}};
+
+constexpr int kPickLogoX = 580, kTotalsPickLeft = 620, kTotalsPickRight = 640, kTotalsPickX = 622;
+constexpr std::array<int, 3> kColumnRules = {115, 235, 272};
+
+struct Header {
+  int x;
+  int y;
+  const char* text;
+};
+constexpr std::array<Header, 10> kFixedHeaders = {{
+    {5, 15, "HOME Team"},
+    {125, 15, "VISITING Team"},
+    {245, 15, "ATS"},
+    {275, 15, "O/U"},
+    {320, 0, "Current"},
+    {320, 15, "Stats"},
+    {440, 15, "History"},
+    {500, 0, "With"},
+    {500, 15, "Adjust"},
+    {580, 0, "Computer"},
+}};
+
+// --- Drawing -------------------------------------------------------------------------
+
+bool ColumnShown(ScoreColumn column, int week, std::string_view formula) {
+  switch (column) {
+    case ScoreColumn::CurrentStats: return week != 1;
+    case ScoreColumn::LastSeason: return FieldText(formula, 2, 1) == "1";
+    case ScoreColumn::History: return FieldText(formula, 5, 1) == "1";
+    case ScoreColumn::WithAdjust: return FieldText(formula, 8, 1) == "1" && week != 1;
+  }
+  return false;
+}
+
+void DrawTeam(const TeamCell& cell, int y, int team, std::string_view name, bool favourite) {
+  SetFillStyle(SolidFill, Colour::LightGrey);
+  Bar(cell.left, y, cell.right, y + 30);
+  DrawIcon("teams.lib", cell.left, y, team);
+  SetColor(favourite ? Colour::Red : Colour::Blue);
+  OutTextXY(cell.nickname_x, y + 7, SplitTeamName(name).second);
+}
+
+void DrawGameRow(const ComputerWeekPicks& picks, const ComputerGamePick& game,
+                 std::span<const std::string> team_table) {
+  const int y = kRowPitch * game.slot;
+  const GameLine& line = game.game;
+  // The home team is the favourite unless its part of the sides is "000"; a
+  // game without a line shows the visitor as the favourite.
+  const bool home_favourite = line.sides.home_tenths != 0;
+
+  DrawTeam(kHomeCell, y, line.matchup.home, TeamName(team_table, line.matchup.home),
+           home_favourite);
+  DrawTeam(kVisitorCell, y, line.matchup.visitor, TeamName(team_table, line.matchup.visitor),
+           !home_favourite);
+
+  SetFillStyle(SolidFill, Colour::LightGrey);
+  Bar(kLineCellLeft, y, kLineCellRight, y + 30);
+  SetColor(Colour::Black);
+  const int spread = home_favourite ? line.sides.home_tenths : line.sides.visitor_tenths;
+  OutTextXY(kSpreadX, y + 7, TenthsDisplay(ZeroPad(spread, 3)));
+  OutTextXY(kTotalX, y + 7, TenthsDisplay(ZeroPad(line.total_tenths, 3)));
+
+  for (const ScoreBox& box : kScoreBoxes) {
+    if (!ColumnShown(box.column, picks.week, picks.formula)) continue;
+    SetFillStyle(SolidFill, Colour::LightGrey);
+    Bar(box.left, y, box.right, y + 30);
+    // The computer's own column comes from R1; the others from R2, whose
+    // boxes stay empty when R2 was not made.
+    const std::string* source = box.column == ScoreColumn::CurrentStats ? &game.computer
+                                : game.week_formula ? &*game.week_formula
+                                                : nullptr;
+    if (source == nullptr) continue;
+    const std::string pair = PredictionText(*source, box.prediction);
+    SetColor(Colour::Black);
+    OutTextXY(box.home_x, y + 7, pair.substr(0, 2));
+    OutTextXY(box.visitor_x, y + 7, pair.substr(2, 2));
+  }
+
+  if (picks.week != 1) {
+    const int picked = FieldNumber(game.field, 1, 2);
+    if (picked != 0) DrawIcon("teams.lib", kPickLogoX, y - 2, picked);
+    const std::string totals = FieldText(game.field, 3, 1);
+    if (totals == "1" || totals == "2") {
+      SetFillStyle(SolidFill, Colour::LightGrey);
+      Bar(kTotalsPickLeft, y, kTotalsPickRight, y + 29);
+      SetColor(Colour::Black);
+      OutTextXY(kTotalsPickX, y + 7, totals == "1" ? "OV" : "UN");
+    }
+  }
+
+  SetColor(Colour::DarkGrey);
+  Line(0, y + 29, 640, y + 29);
+}
+
+void DrawHeaders(const ComputerWeekPicks& picks, int season_year) {
+  SetColor(Colour::Yellow);
+  for (const Header& header : kFixedHeaders) OutTextXY(header.x, header.y, header.text);
+  OutTextXY(580, 15, "Picks");
+  OutTextXY(380, 0, FieldText(picks.formula, 3, 2) + " wks");
+  OutTextXY(380, 15, std::to_string(season_year - 1));
+  OutTextXY(440, 0, FieldText(picks.formula, 6, 2) + " yrs");
+  SetColor(Colour::LightRed);
+  OutTextXY(5, 0, "WEEK " + std::to_string(picks.week) + " -- Press either mouse button");
+}
+
+}  // namespace
+
+// --- Screen ------------------------------------------------------------------------------
+
+void DrawComputerPicksWeek(const ComputerWeekPicks& picks) {
+  const std::vector<std::string> team_table = OrStop(ReadTeamTable());
+  SetViewText();
+  int last_row_y = 0;
+  for (const ComputerGamePick& game : picks.games) {
+    if (game.game.matchup.home == 0) continue;
+    DrawGameRow(picks, game, team_table);
+    last_row_y = kRowPitch * game.slot;
+  }
+  if (last_row_y != 0) {
+    SetFillStyle(SolidFill, Colour::Black);
+    Bar(0, last_row_y + 30, 640, last_row_y + 31);
+    SetColor(Colour::DarkGrey);
+    for (const int x : kColumnRules) Line(x, kRowPitch, x, last_row_y + 30);
+  }
+  DrawHeaders(picks, FieldNumber(SeasonYear(team_table), 1, 4));
+}
+
+bool ComputerPicksWeekHasGames(int week) {
+  const std::vector<std::string> schedule = OrStop(ReadSchedule());
+  if (FitLine(LineAt(schedule, week), 60) != std::string(60, '0')) return true;
+  char week_text[8];
+  std::snprintf(week_text, sizeof week_text, "%02d", week);
+  std::string answer;
+  MessageBox(answer, 200, 200, "general.lib", "ERROR", "5",
+             std::string("There have been NO games entered for Week# ") + week_text +
+                 ".  Press any key or click either mouse button to continue",
+             BoxInput::Notice);
+  return false;
+}
+
+void ShowComputerPicks() {
+  for (;;) {
+    const int week = WeekSelector("Computer Picks");
+    ClearViewPort();
+    if (week == kWeekSelectorExit) return;
+    if (!ComputerPicksWeekHasGames(week)) return;
+
+    const ComputerWeekPicks picks = OrStop(MakeComputerPicks(week));
+    DrawComputerPicksWeek(picks);
+
+    ShowPointer();
+    int x = 0, y = 0, buttons = 0;
+    WaitClick(x, y, buttons);
+    HidePointer();
+    ClearViewPort();
+    // Week 1 is never picked: its line is stored as 45 zeros.
+    (void)OrStop(StoreComputerPicks(week, picks.picks_line));
+  }
+}

@@ -1,0 +1,337 @@
+// The computer results screen: the computer's stored picks graded, one week
+// game by game or the whole season as a table of weekly counts.
+//
+// Index
+//   --- Layout ---       choice box, week view side panel, season table
+//   --- Choice box ---
+//   --- Week view ---
+//   --- Season view ---
+//   --- Screen ---       ShowComputerResults
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "engine/engine.h"
+#include "seasondb/seasondb.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/week_board.h"
+#include "toolkit/week_selector.h"
+#include "views/views.h"
+#include "views/views_internal.h"
+
+namespace {
+
+// --- Layout ----------------------------------------------------------------------
+
+struct ChoiceButton {
+  ResultsChoice choice;
+  int x;  // a dark grey panel 60 wide and 32 high at (x, 225)
+};
+constexpr std::array<ChoiceButton, 3> kChoiceButtons = {{
+    {ResultsChoice::Week, 200},
+    {ResultsChoice::Year, 290},
+    {ResultsChoice::Done, 380},
+}};
+constexpr int kChoiceTop = 225, kChoiceHeight = 32, kChoiceWidth = 60;
+// Clicks count inside the panels' lower part: 225 < y < 257.
+constexpr int kChoiceHitBottom = 257;
+
+struct Label {
+  int x;
+  int y;
+  const char* text;
+};
+constexpr std::array<Label, 5> kChoiceLabels = {{
+    {208, 227, "View a"},
+    {215, 242, "Week"},
+    {298, 227, "View the"},
+    {308, 242, "Year"},
+    {398, 235, "DONE"},
+}};
+
+constexpr std::array<Label, 6> kWeekHints = {{
+    {543, 75, "Favorites are"},
+    {543, 90, "shown in RED."},
+    {543, 110, "Spreads are "},
+    {543, 125, "shown ATS on"},
+    {543, 140, "top - TOTALS"},
+    {543, 155, "on bottom."},
+}};
+constexpr std::array<Label, 3> kWeekContinue = {{
+    {543, 180, "Click either"},
+    {543, 195, "MOUSE button"},
+    {543, 210, "to continue."},
+}};
+
+constexpr std::array<Label, 9> kSeasonHeads = {{
+    {204, 40, "ATS"},
+    {504, 40, "O/U"},
+    {0, 55, "Week #"},
+    {100, 55, "Win"},
+    {200, 55, "Loss"},
+    {300, 55, "Tie"},
+    {400, 55, "Win"},
+    {500, 55, "Loss"},
+    {600, 55, "Tie"},
+}};
+// ATS win, loss, tie, O/U win, loss, tie.
+constexpr std::array<int, 6> kCountX = {100, 200, 300, 400, 500, 600};
+
+struct Rule {
+  int x1, y1, x2, y2;
+};
+constexpr std::array<Rule, 5> kSeasonRules = {{
+    {0, 72, 640, 72},
+    {50, 72, 50, 395},
+    {340, 72, 340, 395},
+    {0, 72, 0, 395},
+    {639, 73, 639, 395},
+}};
+
+void SetTriplexScale(int mult, int div) {
+  SetTextStyle(TriplexFont, HorizDir, 1);
+  SetUserCharSize(mult, div, mult, div);
+  SetTextJustify(LeftText, TopText);
+}
+
+void SetTriplexPlain() {
+  SetTextStyle(TriplexFont, HorizDir, 1);
+  SetTextJustify(LeftText, TopText);
+}
+
+std::string TwoDigits(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
+void WaitForClick() {
+  ShowPointer();
+  int x = 0, y = 0, buttons = 0;
+  WaitClick(x, y, buttons);
+  HidePointer();
+}
+
+// --- Choice box --------------------------------------------------------------------
+
+void DrawChoiceBox() {
+  SetViewText();
+  SetFillStyle(SolidFill, Colour::LightGrey);
+  Bar(200, 200, 440, 260);
+  SetColor(Colour::Black);
+  OutTextXY(225, 205, "Use MOUSE to make a selection");
+  for (const ChoiceButton& button : kChoiceButtons) {
+    RaisedPanel(button.x, kChoiceTop, kChoiceHeight, kChoiceWidth, Colour::DarkGrey);
+  }
+  SetColor(Colour::Blue);
+  for (const Label& label : kChoiceLabels) OutTextXY(label.x, label.y, label.text);
+}
+
+ResultsChoice TakeChoice() {
+  ShowPointer();
+  ResultsChoice choice = ResultsChoice::None;
+  while (choice == ResultsChoice::None) {
+    int x = 0, y = 0, buttons = 0;
+    WaitClick(x, y, buttons);
+    choice = ResultsChoiceAt(x, y);
+  }
+  HidePointer();
+  return choice;
+}
+
+// --- Week view -------------------------------------------------------------------------
+
+const char* GradeText(Grade grade) {
+  switch (grade) {
+    case Grade::Win: return "WIN";
+    case Grade::Loss: return "LOSE";
+    case Grade::Tie: return "TIE";
+    case Grade::None: break;
+  }
+  return "";
+}
+
+std::string CountsText(int wins, int losses, int ties) {
+  return std::to_string(wins) + " - " + std::to_string(losses) + " - " + std::to_string(ties);
+}
+
+void DrawWeekSidePanel(int week, const GradeCounts& counts) {
+  SetTriplexPlain();
+  SetColor(Colour::LightBlue);
+  OutTextXY(543, 0, "Results for");
+  OutTextXY(543, 30, "Week " + TwoDigits(week));
+
+  SetViewText();
+  SetColor(Colour::Yellow);
+  for (const Label& label : kWeekHints) OutTextXY(label.x, label.y, label.text);
+  SetColor(Colour::LightRed);
+  for (const Label& label : kWeekContinue) OutTextXY(label.x, label.y, label.text);
+
+  SetTriplexScale(1, 2);
+  SetColor(Colour::LightGreen);
+  OutTextXY(543, 390, "Results ATS");
+  OutTextXY(543, 410, CountsText(counts.ats_wins, counts.ats_losses, counts.ats_ties));
+  SetColor(Colour::Green);
+  OutTextXY(543, 440, "Results O/U");
+  OutTextXY(543, 460, CountsText(counts.ou_wins, counts.ou_losses, counts.ou_ties));
+}
+
+void DrawWeekResults(int week) {
+  DrawWeekGames(week);
+
+  const std::vector<std::string> schedule = OrStop(ReadSchedule());
+  const std::vector<std::string> picks = OrStop(ReadLines(DataPath("com_pick.dat")));
+  const std::string matchups = FitLine(LineAt(schedule, week), 60);
+  const std::string picks_line = FitLine(LineAt(picks, week), 45);
+  const WeekGrades grades = OrStop(GradeWeek(week, GradeView::Week));
+
+  SetViewText();
+  for (int slot = 1; slot <= kWeekBoardSlots; ++slot) {
+    if (FieldText(matchups, 4 * slot - 3, 4) == "0000") continue;
+    const int y = kWeekBoardRowHeight * (slot - 1);
+    SetColor(Colour::White);
+    Line(0, y + 31, 540, y + 31);
+    Line(540, y, 540, y + 31);
+
+    const std::string pick = FieldText(picks_line, 3 * slot - 2, 3);
+    const PickGrades& grade = grades.games[static_cast<std::size_t>(slot - 1)];
+    const int picked = FieldNumber(pick, 1, 2);
+    if (picked != 0) {
+      DrawIcon("teams.lib", 405, y, picked);
+      SetColor(Colour::Yellow);
+      OutTextXY(440, y + 7, GradeText(grade.ats));
+    }
+    const std::string totals = FieldText(pick, 3, 1);
+    if (totals != "0") {
+      SetFillStyle(SolidFill, Colour::LightGrey);
+      Bar(475, y, 500, y + 30);
+      SetColor(Colour::Black);
+      OutTextXY(480, y + 7, totals == "1" ? "OV" : totals == "2" ? "UN" : "");
+      SetColor(Colour::Yellow);
+      OutTextXY(505, y + 7, GradeText(grade.ou));
+    }
+  }
+  DrawWeekSidePanel(week, grades.counts);
+}
+
+enum class AfterWeek { ChoiceBox, EndScreen };
+
+AfterWeek ShowWeek(int week) {
+  if (week == 1) {
+    std::string answer;
+    MessageBox(answer, 200, 200, "general.lib", "ERROR", "5",
+               "There are no picks made for WEEK# 1.  Press any KEY or "
+               "click either Mouse BUTTON to continue.",
+               BoxInput::Notice);
+    ClearViewPort();
+    return WeekHasGames(week) ? AfterWeek::ChoiceBox : AfterWeek::EndScreen;
+  }
+  if (!WeekHasGames(week)) return AfterWeek::EndScreen;
+  DrawWeekResults(week);
+  WaitForClick();
+  ClearViewPort();
+  return AfterWeek::ChoiceBox;
+}
+
+// --- Season view ---------------------------------------------------------------------------
+
+void DrawCounts(int y, const GradeCounts& counts) {
+  const std::array<int, 6> values = {counts.ats_wins, counts.ats_losses, counts.ats_ties,
+                                     counts.ou_wins,  counts.ou_losses,  counts.ou_ties};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    OutTextXY(kCountX[i], y, std::to_string(values[i]));
+  }
+}
+
+void DrawSeasonResults() {
+  SetTriplexScale(2, 2);
+  SetColor(Colour::LightBlue);
+  OutTextXY(150, 0, "Results for the Year");
+
+  SetViewText();
+  SetColor(Colour::LightGreen);
+  for (const Label& label : kSeasonHeads) OutTextXY(label.x, label.y, label.text);
+  SetColor(Colour::DarkGrey);
+  for (const Rule& rule : kSeasonRules) Line(rule.x1, rule.y1, rule.x2, rule.y2);
+
+  GradeCounts season;
+  for (int week = 1; week <= kSelectableWeeks; ++week) {
+    const int y = 15 * (week - 1) + 80;
+    if (week == 1) {
+      SetColor(Colour::White);
+      OutTextXY(20, y, "01");
+      OutTextXY(100, y, "No Picks for WEEK 1");
+      continue;
+    }
+    const WeekGrades grades = OrStop(GradeWeek(week, GradeView::Season));
+    // The rule goes first so that it never cuts through the row's figures.
+    SetColor(Colour::DarkGrey);
+    Line(0, y + 2, 639, y + 2);
+    SetColor(grades.incomplete ? Colour::LightRed : Colour::White);
+    OutTextXY(20, y, TwoDigits(week));
+    DrawCounts(y, grades.counts);
+    season.Add(grades.counts);
+  }
+
+  SetColor(Colour::DarkGrey);
+  Line(0, 397, 639, 397);
+  SetColor(Colour::LightBlue);
+  DrawCounts(400, season);
+
+  SetColor(Colour::LightGreen);
+  if (const auto ats = WinPercentage(season.ats_wins, season.ats_losses, PercentageOf::Spread)) {
+    OutTextXY(100, 420, *ats);
+  }
+  if (const auto ou = WinPercentage(season.ou_wins, season.ou_losses, PercentageOf::Totals)) {
+    OutTextXY(400, 420, *ou);
+  }
+
+  SetTriplexPlain();
+  SetColor(Colour::Yellow);
+  OutTextXY(150, 440, "Click either MOUSE button to continue");
+}
+
+}  // namespace
+
+// --- Screen ----------------------------------------------------------------------------------
+
+ResultsChoice ResultsChoiceAt(int x, int y) {
+  if (!(y > kChoiceTop && y < kChoiceHitBottom)) return ResultsChoice::None;
+  for (const ChoiceButton& button : kChoiceButtons) {
+    if (x > button.x && x < button.x + kChoiceWidth) return button.choice;
+  }
+  return ResultsChoice::None;
+}
+
+void SetViewText() {
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(7, 6, 5, 4);
+  SetTextJustify(LeftText, TopText);
+}
+
+void ShowComputerResults() {
+  for (;;) {
+    DrawChoiceBox();
+    switch (TakeChoice()) {
+      case ResultsChoice::Week: {
+        ClearViewPort();
+        const int week = WeekSelector("Computer Results");
+        ClearViewPort();
+        if (week == kWeekSelectorExit) break;
+        if (ShowWeek(week) == AfterWeek::EndScreen) return;
+        break;
+      }
+      case ResultsChoice::Year:
+        ClearViewPort();
+        DrawSeasonResults();
+        WaitForClick();
+        ClearViewPort();
+        break;
+      case ResultsChoice::Done:
+      case ResultsChoice::None:
+        ClearViewPort();
+        return;
+    }
+  }
+}

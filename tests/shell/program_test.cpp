@@ -1,0 +1,187 @@
+// The real program run with scripts in installations made here: start-up
+// checks, the main menu, and the command loop's way into and out of the
+// screens of this build.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/installation.h"
+#include "shell/screen_check.h"
+#include "toolkit/toolkit_internal.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Past the title picture into the main menu. The title's wait polls the
+// pointer and the keyboard in turn, and a scripted click lasts one poll, so
+// a second click after a move makes sure one of them lands on a pointer
+// poll; a click that reaches the menu at (320, 240) hits nothing.
+constexpr const char* kPastTitle = "click 320 240\nmove 320 240\nclick 320 240\n";
+constexpr const char* kExit = "click 600 20\n";
+// After the key that answers a prompt the line editor may poll a few more
+// times before it returns; these lines are taken up there harmlessly.
+constexpr const char* kAfterPrompt = "wait 1\nwait 1\nwait 1\nwait 1\n";
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shots_ = install_.Dir() / "shots";
+    fs::create_directories(shots_);
+  }
+  RgbImage Shot(const std::string& name) const {
+    return ReadPng((shots_ / (name + ".png")).string());
+  }
+  RunResult Run(const std::string& script, std::string_view date = "2001-09-16") {
+    return RunGzr(install_, script, shots_, date);
+  }
+
+  Installation install_;
+  fs::path shots_;
+};
+
+// The message box lines of a notice at (x, y), as the box lays them out.
+void ExpectMessageBox(const RgbImage& shot, int x, int y, std::string_view title,
+                      std::string_view icon, std::string_view message, int lines_to_check) {
+  const MessageLayout layout = LayoutMessageBox(title, icon, message);
+  EXPECT_EQ(ColourAt(shot, x + 3, y + 10), 1) << "blue title bar of " << title;
+  EXPECT_TRUE(TextAt(shot, x + 8, y + 2, layout.title, 15, TextStyle::Standard))
+      << "title " << title;
+  for (int i = 1; i <= lines_to_check; ++i) {
+    const std::string& line = layout.lines[static_cast<std::size_t>(i - 1)];
+    if (line.empty()) continue;
+    const int left = (layout.has_symbol && i <= 3) ? x + 43 : x + 8;
+    EXPECT_TRUE(TextAt(shot, left, y + 14 * i + 4, line, 0, TextStyle::Standard))
+        << "line " << i << " '" << line << "'";
+  }
+}
+
+// --- Start-up -----------------------------------------------------------------------
+
+TEST_F(ProgramTest, MissingConfigurationShowsCriticalErrorAndEndsAfterAKey) {
+  fs::remove(install_.Path("gzr.cfg"));
+  const RunResult run = Run("shot box\nkey Enter\n");
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  const RgbImage shot = Shot("box");
+  ASSERT_EQ(shot.width, 640);
+  ExpectMessageBox(shot, 180, 100, "Critical Error", "",
+                   std::string("Cannot locate GZR.CFG -- this file must be in the current ") +
+                       "directory.  Rerun SETUP.EXE -- if the problem persists, contact me at " +
+                       GZR_TEST_CONTACT + " -- Press any key to exit program.",
+                   8);
+  // Without the key the program still waits: the script runs out.
+  EXPECT_EQ(Run("shot box\n").exit_code, 3);
+}
+
+TEST_F(ProgramTest, MissingListedFileNamesTheFirstOneOnly) {
+  // The second and the sixth listed files are missing.
+  fs::remove(install_.Path("data/schedule.dat"));
+  fs::remove(install_.Path("data/users.dat"));
+  const RunResult run = Run("shot box\nkey Enter\n");
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  const std::string message = "Cannot locate " + install_.Path("data/schedule.dat") +
+                              " -- rerun SETUP.EXE -- if this problem persists, contact me at " +
+                              GZR_TEST_CONTACT + " -- Press any key to exit program.";
+  ExpectMessageBox(Shot("box"), 180, 100, "File Error", "", message, 8);
+  // Nothing was written.
+  EXPECT_FALSE(fs::exists(install_.Path("data/schedule.dat")));
+}
+
+TEST_F(ProgramTest, AConfigurationWithOnlyItsTitleLinePasses) {
+  install_.WriteLines("gzr.cfg", {"GZR installation - required files"});
+  const RunResult run = Run(std::string(kPastTitle) + kExit);
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+}
+
+TEST_F(ProgramTest, RolloverRunsInFebruaryOfALaterYearAndNotInJanuary) {
+  {
+    const RunResult run = Run(std::string(kPastTitle) + kExit, "2002-01-15");
+    EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+    EXPECT_EQ(install_.ReadLines("data/football.dat").at(57), "2001");
+    EXPECT_TRUE(install_.ReadLines("data/history.dat").empty());
+  }
+  const RunResult run =
+      Run(std::string("shot question\nkey Enter\n") + kAfterPrompt + kPastTitle + kExit,
+          "2002-02-02");
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  ExpectMessageBox(Shot("question"), 180, 100, "Millenium Check", "7",
+                   "The system shows the current year to be 2002.  If this is correct - press "
+                   "ENTER.  Otherwise please enter the correct year.",
+                   4);
+  EXPECT_EQ(install_.ReadLines("data/football.dat").at(57), "2002");
+  EXPECT_EQ(install_.ReadLines("data/history.dat").size(), 75u);
+  EXPECT_TRUE(fs::exists(install_.Path("data/02_stat.dat")));
+}
+
+TEST_F(ProgramTest, MissingPreviousSeasonStatisticsWarnsAndCarriesOn) {
+  fs::remove(install_.Path("data/00_stat.dat"));
+  const RunResult run = Run(std::string("shot warning\nkey Enter\n") + kPastTitle + kExit);
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  ExpectMessageBox(Shot("warning"), 180, 100, "Warning", "5",
+                   "Cannot locate the previous years statistics.  GZR will work without this "
+                   "file, however you will NOT be able to include any previous years stats in "
+                   "the prediction formula.  The missing file is - " +
+                       install_.Path("data/00_stat.dat") + " - Press any key or click MOUSE.",
+                   3);
+}
+
+TEST_F(ProgramTest, BadOptionsEndWithCodeOne) {
+  EXPECT_EQ(RunGzrArgs(install_.Dir(), {"--headless", "--bogus"}).exit_code, 1);
+}
+
+// --- Main menu ------------------------------------------------------------------------
+
+TEST_F(ProgramTest, MenuBarAndHelpLineFollowThePointer) {
+  const RunResult run = Run(std::string(kPastTitle) +
+                            "shot menu\n"
+                            "move 200 20\nshot view_help\n"
+                            "move 100 20\nshot enter_help\n"
+                            "move 300 300\nshot away\n"
+                            "move 500 20\nshot print_help\n" +
+                            kExit);
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+
+  const RgbImage menu = Shot("menu");
+  EXPECT_EQ(ColourAt(menu, 40, 38), 7) << "light grey bar";
+  EXPECT_EQ(ColourAt(menu, 79, 20), 8) << "dark grey right edge of Run Update";
+  EXPECT_EQ(ColourAt(menu, 78, 20), 7);
+  // The bottom edges at y 40 are three pixels thick: they reach y 41.
+  EXPECT_EQ(ColourAt(menu, 40, 41), 8) << "thick bottom edge";
+  EXPECT_EQ(ColourAt(menu, 40, 42), 0);
+  EXPECT_EQ(ColourAt(menu, 300, 300), 0) << "nothing below the bar";
+  EXPECT_TRUE(TextAt(menu, 205, 11, "View", 0, TextStyle::MenuBar));
+  EXPECT_TRUE(TextAt(menu, 601, 11, "Exit", 0, TextStyle::MenuBar));
+
+  const char* kViewHelp = "View computer picks & results -- user picks and results.";
+  const char* kEnterHelp = "Manually enter schedules, statistics, spreads, or scores.";
+  EXPECT_TRUE(TextAt(Shot("view_help"), 0, 440, kViewHelp, 14, TextStyle::Tall));
+  EXPECT_TRUE(TextAt(Shot("enter_help"), 0, 440, kEnterHelp, 14, TextStyle::Tall));
+  EXPECT_TRUE(TextAt(Shot("away"), 0, 440, kEnterHelp, 14, TextStyle::Tall))
+      << "off every button the help line stays";
+  const RgbImage print = Shot("print_help");
+  for (int x = 0; x < 640; x += 3) EXPECT_EQ(ColourAt(print, x, 450), 0) << "Print clears it";
+}
+
+TEST_F(ProgramTest, ExitAnswersFromX581AndNotAt570) {
+  EXPECT_EQ(Run(std::string(kPastTitle) + "click 581 20\n").exit_code, 0);
+  // At x 570 the menu stays: the script runs out while it waits.
+  EXPECT_EQ(Run(std::string(kPastTitle) + "click 570 20\nwait 10\n").exit_code, 3);
+}
+
+TEST_F(ProgramTest, ScreensOfLaterBuildsSayNotAvailableAndTheMenuComesBack) {
+  const RunResult run = Run(std::string(kPastTitle) +
+                            "click 100 20\nclick 100 60\nshot notice\nkey Enter\n"
+                            "move 200 20\nshot menu\n" +
+                            kExit);
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  ExpectMessageBox(Shot("notice"), 200, 200, "Not available", "",
+                   "The schedule entry screen is not in this build yet.  Press any key or click "
+                   "either mouse button to continue.",
+                   3);
+  EXPECT_TRUE(TextAt(Shot("menu"), 205, 11, "View", 0, TextStyle::MenuBar));
+}
+
+}  // namespace
