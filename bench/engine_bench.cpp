@@ -150,14 +150,19 @@ void BM_GradeSeason(benchmark::State& state) {
 }
 BENCHMARK(BM_GradeSeason)->Unit(benchmark::kMillisecond);
 
+// One prediction: the current statistics only, with the 30 seasons of
+// history, and with everything the week's formula can ask for.
 void BM_PredictGame(benchmark::State& state) {
   Install();
+  static const char* const kFormulas[] = {"100000000", "100011000", "110511010"};
+  const char* formula = kFormulas[state.range(0)];
+  state.SetLabel(formula);
   for (auto _ : state) {
-    Result<PredictionString> prediction = PredictGame(8, 1, 24, "110511010");
+    Result<PredictionString> prediction = PredictGame(8, 1, 24, formula);
     benchmark::DoNotOptimize(prediction);
   }
 }
-BENCHMARK(BM_PredictGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PredictGame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
