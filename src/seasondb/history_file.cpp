@@ -24,7 +24,10 @@ std::vector<PastGame> FindPairInSeason(std::span<const std::string> history, int
   for (int w = 1; w <= kHistoryWeeks; ++w) {
     const std::string_view matchups = LineAt(history, HistoryLine(block, HistoryMatchupLine(w)));
     for (int g = 1; g <= kGameSlots; ++g) {
-      if (MatchupGroup(matchups, g) != pair) continue;
+      // Compared in place; a group cut short by the end of a damaged line
+      // is no meeting.
+      const auto p = static_cast<std::size_t>(MatchupPosition(g)) - 1;
+      if (p + 4 > matchups.size() || matchups.compare(p, 4, pair) != 0) continue;
       const std::string_view scores = LineAt(history, HistoryLine(block, HistoryScoresLine(w)));
       const std::string_view sides = LineAt(history, HistoryLine(block, HistorySidesLine(w)));
       PastGame game;
@@ -32,8 +35,10 @@ std::vector<PastGame> FindPairInSeason(std::span<const std::string> history, int
       game.slot = g;
       game.score_group = ScoresGroup(scores, g);
       game.sides_group = SidesGroup(sides, g);
-      game.score = ParseScores(scores)[g - 1];
-      game.sides = ParseSides(sides)[g - 1];
+      game.score = {.home = FieldNumber(game.score_group, 1, 2),
+                    .visitor = FieldNumber(game.score_group, 3, 2)};
+      game.sides = {.home_tenths = FieldNumber(game.sides_group, 1, 3),
+                    .visitor_tenths = FieldNumber(game.sides_group, 4, 3)};
       games.push_back(std::move(game));
     }
   }
