@@ -1,0 +1,64 @@
+// The command line of gzr-setup.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "setup/setup.h"
+#include "setup_test_support.h"
+
+namespace {
+
+TEST(SetupArguments, AcceptsEveryOptionInAnyOrder) {
+  const std::vector<std::string_view> arguments = {"--seed", "42",   "demo dir", "--force",
+                                                   "--year", "2019", "--demo"};
+  const ParsedArguments parsed = ParseSetupArguments(arguments);
+  ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
+  EXPECT_EQ(parsed.options->folder, "demo dir");
+  EXPECT_TRUE(parsed.options->demo);
+  EXPECT_TRUE(parsed.options->force);
+  EXPECT_EQ(parsed.options->season_year, 2019);
+  EXPECT_EQ(parsed.options->seed, 42u);
+
+  const std::vector<std::string_view> plain = {"dir"};
+  const ParsedArguments defaults = ParseSetupArguments(plain);
+  ASSERT_TRUE(defaults.options.has_value());
+  EXPECT_FALSE(defaults.options->demo);
+  EXPECT_FALSE(defaults.options->force);
+  EXPECT_EQ(defaults.options->season_year, 0);
+  EXPECT_EQ(defaults.options->seed, 1u);
+}
+
+TEST(SetupArguments, RefusesBadArgumentsWithAReasonAndWritesNothing) {
+  ScratchFolder scratch;
+  const std::string target = scratch.Sub("new");
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> arguments;
+  };
+  const std::vector<Case> cases = {
+      {"no folder", {}},
+      {"no folder, only options", {"--demo"}},
+      {"unknown option", {target, "--demo2"}},
+      {"two folders", {target, "other"}},
+      {"year without value", {target, "--year"}},
+      {"two-digit year", {target, "--year", "23"}},
+      {"year with letters", {target, "--year", "20x3"}},
+      {"five-digit year", {target, "--year", "20230"}},
+      {"negative year", {target, "--year", "-203"}},
+      {"seed without value", {target, "--seed"}},
+      {"seed not a number", {target, "--seed", "abc"}},
+      {"negative seed", {target, "--seed", "-1"}},
+      {"seed too large", {target, "--seed", "18446744073709551616"}},
+      {"empty folder name", {""}},
+  };
+  for (const Case& c : cases) {
+    const ParsedArguments parsed = ParseSetupArguments(c.arguments);
+    EXPECT_FALSE(parsed.options.has_value()) << c.name;
+    EXPECT_FALSE(parsed.error.empty()) << c.name;
+    EXPECT_EQ(RunSetup(c.arguments, 2024, 6), kSetupBadArguments) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(target)) << c.name;
+  }
+}
+
+}  // namespace
