@@ -118,7 +118,7 @@ TEST_F(ProgramTest, RolloverRunsInFebruaryOfALaterYearAndNotInJanuary) {
 
 TEST_F(ProgramTest, MissingPreviousSeasonStatisticsWarnsAndCarriesOn) {
   fs::remove(install_.Path("data/00_stat.dat"));
-  const RunResult run = Run(std::string("shot warning\nkey Enter\n") + kPastTitle + kExit);
+  const RunResult run = Run(std::string("shot warning\nkey Enter\nwait 1\n") + kPastTitle + kExit);
   EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
   ExpectMessageBox(Shot("warning"), 180, 100, "Warning", "5",
                    "Cannot locate the previous years statistics.  GZR will work without this "
@@ -173,7 +173,7 @@ TEST_F(ProgramTest, ExitAnswersFromX581AndNotAt570) {
 
 TEST_F(ProgramTest, ScreensOfLaterBuildsSayNotAvailableAndTheMenuComesBack) {
   const RunResult run = Run(std::string(kPastTitle) +
-                            "click 100 20\nclick 100 60\nshot notice\nkey Enter\n"
+                            "click 100 20\nclick 100 60\nshot notice\nkey Enter\nwait 1\n"
                             "move 200 20\nshot menu\n" +
                             kExit);
   EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
