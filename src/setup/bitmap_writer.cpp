@@ -23,7 +23,7 @@ std::uint8_t ToByte(int intensity) {
 
 }  // namespace
 
-const std::array<Rgb6, 16> kStandardPalette = {{
+const std::array<Rgb6, 16> kPicturePalette = {{
     {0, 0, 0},
     {0, 0, 43},
     {0, 43, 0},

@@ -39,11 +39,11 @@ void FailureCross(Canvas& c) {
 
 void DrawDriverError(Canvas& c) {
   // A mouse on its cable, crossed out.
-  for (int t = 0; t < 2; ++t) DrawLine(c, 14 + t, 1, 14 + t, 6, kBlack);
-  Outlined(c, kBox, [](Canvas& l) { FillEllipse(l, 14, 16, 9, 11, kWhite); });
-  DrawLine(c, 5, 12, 23, 12, kBlack);
-  DrawLine(c, 14, 5, 14, 12, kBlack);
-  FillRect(c, 6, 7, 13, 11, kDarkGrey);
+  for (int t = 0; t < 2; ++t) DrawLine(c, 13 + t, 0, 13 + t, 4, kBlack);
+  Outlined(c, kBox, [](Canvas& l) { FillEllipse(l, 13, 17, 10, 13, kWhite); });
+  DrawLine(c, 4, 13, 22, 13, kBlack);
+  DrawLine(c, 13, 5, 13, 13, kBlack);
+  FillEllipse(c, 8, 10, 3, 2, kDarkGrey);
   FailureCross(c);
 }
 

@@ -103,8 +103,7 @@ Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed) {
   files.push_back({"teams.lib", IconLibraryLines(logos)});
   files.push_back({"menu.lib", IconLibraryLines(menu)});
   files.push_back({"general.lib", IconLibraryLines(symbols)});
-  installation.binary_files.push_back(
-      {"main.scn", EncodeBitmap4(TitlePicture(), kStandardPalette)});
+  installation.binary_files.push_back({"main.scn", EncodeBitmap4(TitlePicture(), kPicturePalette)});
 
   // Last: the list of required files, once everything it names is written.
   files.push_back({std::string(kConfigName), ConfigLines(stat_name)});

@@ -32,11 +32,12 @@ std::vector<std::string> IconLibraryLines(std::span<const Canvas> images);
 // 16-colour palette.
 Canvas TitlePicture();
 
-// The standard palette of the screen, 0..63 per channel.
+// The screen's standard palette, 0..63 per channel: the colours the
+// pictures are drawn for and the title picture carries.
 struct Rgb6 {
   int red = 0, green = 0, blue = 0;
 };
-extern const std::array<Rgb6, 16> kStandardPalette;
+extern const std::array<Rgb6, 16> kPicturePalette;
 
 // A 4-bit uncompressed Windows bitmap of the canvas (at most 16 colours),
 // rows bottom-up, each padded to a multiple of 4 bytes. Palette entry i is

@@ -142,9 +142,9 @@ TEST_F(InstalledPictures, TitlePictureIsA640By480FourBitBitmap) {
     EXPECT_EQ(all_zero, entry == 0) << "palette entry " << entry;
     EXPECT_EQ(bmp[at + 3], 0) << "palette entry " << entry;
     // Each channel divided by 4 is the standard palette's intensity.
-    EXPECT_EQ(bmp[at + 2] / 4, kStandardPalette[static_cast<std::size_t>(entry)].red) << entry;
-    EXPECT_EQ(bmp[at + 1] / 4, kStandardPalette[static_cast<std::size_t>(entry)].green) << entry;
-    EXPECT_EQ(bmp[at] / 4, kStandardPalette[static_cast<std::size_t>(entry)].blue) << entry;
+    EXPECT_EQ(bmp[at + 2] / 4, kPicturePalette[static_cast<std::size_t>(entry)].red) << entry;
+    EXPECT_EQ(bmp[at + 1] / 4, kPicturePalette[static_cast<std::size_t>(entry)].green) << entry;
+    EXPECT_EQ(bmp[at] / 4, kPicturePalette[static_cast<std::size_t>(entry)].blue) << entry;
   }
   // Rows are stored bottom-up, the left pixel in the high half of a byte.
   const Canvas title = TitlePicture();
@@ -175,7 +175,7 @@ TEST(Bitmap, OddWidthsPadTheirRowsToFourBytes) {
   Plot(canvas, 0, 0, 1);
   Plot(canvas, 4, 0, 15);
   Plot(canvas, 1, 1, 9);
-  const std::vector<std::uint8_t> bmp = EncodeBitmap4(canvas, kStandardPalette);
+  const std::vector<std::uint8_t> bmp = EncodeBitmap4(canvas, kPicturePalette);
   ASSERT_EQ(bmp.size(), 118u + 2 * 4);
   EXPECT_EQ(U32(bmp, 18), 5u);
   EXPECT_EQ(U32(bmp, 22), 2u);
