@@ -19,12 +19,11 @@ cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 echo "== fuzz the file readers"
-CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DGZR_FUZZ=ON \
-  -DBUILD_TESTING=ON >/dev/null
-cmake --build build-fuzz --target fuzz_readers -j"$jobs"
-corpus=$(mktemp -d)
-cp tests/fixtures/seasondb/* "$corpus"/ 2>/dev/null || true
-./build-fuzz/tests/seasondb/fuzz_readers -max_total_time=30 -rss_limit_mb=2048 "$corpus"
-rm -rf "$corpus"
+cmake -S . -B build-fuzz -DGZR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz --target seasondb_fuzz_readers -j"$jobs"
+rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus
+cp tests/fixtures/seasondb/*.dat build-fuzz/corpus/
+./build-fuzz/tests/seasondb/seasondb_fuzz_readers -max_total_time=30 -max_len=4096 build-fuzz/corpus
 
 echo "== all tests passed"
