@@ -14,9 +14,9 @@ constexpr int kButton = 7;  // light grey button surface
 constexpr int kW = kMenuPictureWidth;
 
 // Colour names of the palette, for readable drawing code.
-constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6,
-              kDarkGrey = 8, kLightBlue = 9, kLightGreen = 10, kLightCyan = 11, kLightRed = 12,
-              kYellow = 14, kWhite = 15;
+constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kMagenta = 5, kBrown = 6, kDarkGrey = 8,
+              kLightBlue = 9, kLightGreen = 10, kLightCyan = 11, kLightRed = 12, kYellow = 14,
+              kWhite = 15;
 
 using Painter = std::function<void(Canvas&)>;
 
