@@ -6,9 +6,10 @@
 std::vector<std::string> RequiredPaths(std::span<const std::string> config_lines) {
   std::vector<std::string> paths;
   for (std::size_t i = 1; i < config_lines.size(); ++i) {
-    const std::string line = SlashPath(config_lines[i]);
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    paths.push_back(WorkDir() + (line.front() == '/' ? "" : "/") + line);
+    // WorkDir immediately followed by the line, as the installer writes
+    // them ("\data\football.dat"); an empty line names WorkDir itself,
+    // which is no file, so the start-up check reports it.
+    paths.push_back(WorkDir() + SlashPath(config_lines[i]));
   }
   return paths;
 }

@@ -15,8 +15,8 @@ inline constexpr std::string_view kConfigName = "gzr.cfg";
 inline constexpr std::string_view kConfigTitle = "GZR installation - required files";
 
 // The full paths the start-up check must find, in the order of the file:
-// WorkDir followed by each line from line 2, backslashes read as "/". A line
-// that does not start with a separator gets one; blank lines are skipped.
+// WorkDir immediately followed by each line from line 2, backslashes read
+// as "/". An empty line gives WorkDir itself.
 std::vector<std::string> RequiredPaths(std::span<const std::string> config_lines);
 
 // The lines of WorkDir/gzr.cfg (the "open" error when it is missing).

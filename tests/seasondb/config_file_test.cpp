@@ -13,14 +13,15 @@ TEST(ConfigFile, RequiredPathsInOrder) {
              "\\data\\football.dat\r\n"
              "\\menu.lib\r\n"
              "\r\n"
-             "data/history.dat\n"
+             "/data/history.dat\n"
              "\\data\\schedule.dat");
   auto lines = ReadConfig();
   ASSERT_TRUE(lines.ok());
   const std::vector<std::string> expected = {
       install.root() + "/data/football.dat",
       install.root() + "/menu.lib",
-      install.root() + "/data/history.dat",  // a line without a leading separator gets one
+      install.root(),  // an empty line names WorkDir itself
+      install.root() + "/data/history.dat",
       install.root() + "/data/schedule.dat",
   };
   EXPECT_EQ(RequiredPaths(lines.value()), expected);
