@@ -171,7 +171,22 @@ bool Installation::AddSetupPictures() const {
 #endif
 }
 
-RunResult RunGzrArgs(const fs::path& dir, const std::vector<std::string>& args) {
+namespace {
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  return text.str();
+}
+
+}  // namespace
+
+RunResult RunGzrArgs(const fs::path& dir, const std::vector<std::string>& args,
+                     const ChildEnvironment& environment) {
+  const fs::path stdout_path = dir / ".gzr-stdout.txt";
   const fs::path stderr_path = dir / ".gzr-stderr.txt";
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -179,10 +194,12 @@ RunResult RunGzrArgs(const fs::path& dir, const std::vector<std::string>& args) 
     if (chdir(dir.c_str()) != 0) _exit(126);
     const int err = open(stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int null_in = open("/dev/null", O_RDONLY);
-    const int null_out = open("/dev/null", O_WRONLY);
-    if (err < 0 || null_in < 0 || null_out < 0) _exit(126);
+    const int out = open(stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err < 0 || null_in < 0 || out < 0) _exit(126);
     dup2(null_in, STDIN_FILENO);
-    dup2(null_out, STDOUT_FILENO);
+    dup2(out, STDOUT_FILENO);
+    for (const std::string& name : environment.unset) unsetenv(name.c_str());
+    for (const auto& [name, value] : environment.set) setenv(name.c_str(), value.c_str(), 1);
     dup2(err, STDERR_FILENO);
     std::vector<char*> argv;
     std::string program = GZR_BINARY;
@@ -210,12 +227,8 @@ RunResult RunGzrArgs(const fs::path& dir, const std::vector<std::string>& args) 
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::ifstream in(stderr_path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  result.stderr_text = text.str();
-  std::error_code ignored;
-  fs::remove(stderr_path, ignored);
+  result.stdout_text = ReadWhole(stdout_path);
+  result.stderr_text = ReadWhole(stderr_path);
   return result;
 }
 

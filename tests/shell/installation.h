@@ -45,7 +45,14 @@ std::string TestStatLine(int team, int week);
 
 struct RunResult {
   int exit_code = -1;
+  std::string stdout_text;
   std::string stderr_text;
+};
+
+// Changes to the program's environment: variables removed, then set.
+struct ChildEnvironment {
+  std::vector<std::string> unset;
+  std::vector<std::pair<std::string, std::string>> set;
 };
 
 // Runs gzr --headless --script in the installation's folder with the given
@@ -54,4 +61,6 @@ RunResult RunGzr(const Installation& installation, std::string_view script,
                  const std::filesystem::path& shots_dir, std::string_view date = "");
 
 // Runs gzr with the given arguments in `dir` (for option errors).
-RunResult RunGzrArgs(const std::filesystem::path& dir, const std::vector<std::string>& args);
+// Standard input is /dev/null.
+RunResult RunGzrArgs(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                     const ChildEnvironment& environment = {});

@@ -128,6 +128,18 @@ TEST_F(ProgramTest, MissingPreviousSeasonStatisticsWarnsAndCarriesOn) {
                    3);
 }
 
+TEST_F(ProgramTest, NoDisplayFailsTheDisplayCheckOnTheConsoleAndEndsWithZero) {
+  // The window backend with a video driver that does not exist.
+  const RunResult run = RunGzrArgs(install_.Dir(), {},
+                                   {.unset = {"DISPLAY", "WAYLAND_DISPLAY"},
+                                    .set = {{"SDL_VIDEODRIVER", "no-such-driver"}}});
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_NE(run.stdout_text.find("Failed VGA requirement.  Press any key to exit program."),
+            std::string::npos)
+      << run.stdout_text;
+  EXPECT_EQ(install_.ReadLines("data/football.dat").at(57), "2001") << "no start-up step ran";
+}
+
 TEST_F(ProgramTest, BadOptionsEndWithCodeOne) {
   EXPECT_EQ(RunGzrArgs(install_.Dir(), {"--headless", "--bogus"}).exit_code, 1);
 }
