@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/script_backend.h"
+#include "seasondb/seasondb.h"
+#include "test_support.h"
 
 namespace {
 
@@ -65,6 +72,95 @@ TEST(WeekBoardRowAt, RowBandsOf32Pixels) {
   EXPECT_EQ(WeekBoardRowAt(479), 15);
   EXPECT_EQ(WeekBoardRowAt(480), 0);
   EXPECT_EQ(WeekBoardRowAt(-1), 0);
+}
+
+}  // namespace
+
+// --- Boards drawn from a schedule ------------------------------------------------------
+
+namespace {
+
+void WriteLinesCrLf(const std::string& path, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  WriteText(path, text);
+}
+
+// Week 5 has games in slots 1 and 3: the visitor favoured by 3.5 with a total
+// of 41.5 and a score of 24-17 in slot 1, the home team favoured by 7 in slot 3.
+class WeekBoardFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir_.Path() / "data");
+    std::vector<std::string> table(25, "Prompt 2");
+    for (int team = 1; team <= 30; ++team) table.push_back("Town" + std::to_string(team) + " Nick");
+    table.insert(table.end(), {"160", "160", "2001"});
+    WriteLinesCrLf(dir_.File("data/football.dat"), table);
+
+    std::vector<std::string> schedule;
+    for (int i = 0; i < 25; ++i) schedule.emplace_back(60, '0');
+    for (int i = 0; i < 25; ++i) schedule.emplace_back(90, '0');
+    for (int i = 0; i < 25; ++i) schedule.emplace_back(45, '0');
+    for (int i = 0; i < 25; ++i) schedule.emplace_back(60, '0');
+    for (int i = 0; i < 400; ++i) schedule.emplace_back(52, '0');
+    schedule[4] = "010200000304" + std::string(48, '0');
+    schedule[29] = "000035000000070000" + std::string(72, '0');
+    schedule[54] = "415000000" + std::string(36, '0');
+    schedule[79] = "2417" + std::string(56, '0');
+    WriteLinesCrLf(dir_.File("data/schedule.dat"), schedule);
+    SetWorkDir(dir_.Path().string());
+    InitGraph();
+  }
+
+  // Pixels of `colour` in the rectangle, both corners inclusive.
+  static int Count(int x1, int y1, int x2, int y2, int colour) {
+    int count = 0;
+    for (int y = y1; y <= y2; ++y) {
+      for (int x = x1; x <= x2; ++x) count += GetPixel(x, y) == colour ? 1 : 0;
+    }
+    return count;
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(WeekBoardFiles, GamesBoardDrawsOnlyTheSlotsWithGames) {
+  DrawWeekGames(5);
+  EXPECT_EQ(GetPixel(30, 10), 7) << "home cell of slot 1 (no logo library)";
+  EXPECT_EQ(GetPixel(30, 45), 0) << "slot 2 has no game";
+  EXPECT_EQ(GetPixel(30, 75), 7) << "home cell of slot 3";
+  EXPECT_EQ(GetPixel(200, 31), 15) << "white separator";
+  EXPECT_EQ(GetPixel(362, 10), 0) << "gap before the line cell";
+
+  // Slot 1: the visitor is favoured; slot 3: the home team.
+  EXPECT_EQ(Count(45, 2, 139, 30, 4), 0) << "home name of slot 1 not red";
+  EXPECT_GT(Count(45, 2, 139, 30, 0), 0) << "home name of slot 1 in black";
+  EXPECT_GT(Count(225, 2, 319, 30, 4), 0) << "visiting name of slot 1 in red";
+  EXPECT_GT(Count(45, 66, 139, 94, 4), 0) << "home name of slot 3 in red";
+  EXPECT_GT(Count(140, 2, 179, 30, 1), 0) << "blue score";
+
+  // The line cell: spread above, total below; slot 3 has no total.
+  EXPECT_GT(Count(366, 2, 399, 16, 0), 0) << "spread of slot 1";
+  EXPECT_GT(Count(366, 18, 399, 30, 0), 0) << "total of slot 1";
+  EXPECT_GT(Count(366, 66, 399, 80, 0), 0) << "spread of slot 3";
+  EXPECT_EQ(Count(366, 83, 399, 94, 0), 0) << "no total in slot 3";
+}
+
+TEST_F(WeekBoardFiles, LogosBoardHasWiderCellsAndNoTexts) {
+  DrawWeekLogos(5);
+  EXPECT_EQ(GetPixel(190, 10), 7) << "home cell reaches x 199";
+  EXPECT_EQ(GetPixel(390, 10), 7) << "visiting cell reaches x 399";
+  EXPECT_EQ(Count(0, 0, 399, 30, 4) + Count(0, 0, 399, 30, 1), 0) << "no names or scores";
+  EXPECT_EQ(GetPixel(30, 45), 0) << "slot 2 has no game";
+  EXPECT_EQ(GetPixel(399, 95), 15) << "separator of slot 3";
+}
+
+TEST_F(WeekBoardFiles, WeekHasGamesAsksNothingOfAWeekWithGames) {
+  std::string error;
+  // The notice of week 6 waits for the key; week 5 needs no input at all.
+  ASSERT_TRUE(StartScriptBackendFromText("key Enter\n", error)) << error;
+  EXPECT_TRUE(WeekHasGames(5));
+  EXPECT_FALSE(WeekHasGames(6));
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/graphics.h"
+#include "platform/script_backend.h"
+#include "seasondb/seasondb.h"
+#include "test_support.h"
+
 namespace {
 
-std::string Matchups(int games) {
+std::string GamesLine(int games) {
   std::string line;
   for (int g = 1; g <= 15; ++g) {
     char group[8];
@@ -23,14 +29,14 @@ TEST(WeekSelector, ScheduleStateFromTheMatchupLine) {
     std::string line;
     WeekState expected;
   } const cases[] = {
-      {"fifteen games", Matchups(15), WeekState::All},
-      {"games in slots 1 to 14", Matchups(14), WeekState::Some},
+      {"fifteen games", GamesLine(15), WeekState::All},
+      {"games in slots 1 to 14", GamesLine(14), WeekState::Some},
       {"one game", "0102" + std::string(56, '0'), WeekState::Some},
       {"fresh line of zeros", std::string(60, '0'), WeekState::No},
       {"empty line reads as zeros", "", WeekState::No},
       {"short line of one game", "0102", WeekState::Some},
       // The test is a plain text search: "0000" across two groups counts.
-      {"zeros across a group boundary", "1020" + std::string("0003") + Matchups(15).substr(8),
+      {"zeros across a group boundary", "1020" + std::string("0003") + GamesLine(15).substr(8),
        WeekState::Some},
   };
   for (const Case& c : cases) EXPECT_EQ(ScheduleWeekState(c.line), c.expected) << c.what;
@@ -61,6 +67,39 @@ TEST(WeekSelector, ClickMapsToRowAndColumn) {
   for (const Case& c : cases) {
     EXPECT_EQ(WeekFromClick(c.x, c.y), c.week) << "click at (" << c.x << ", " << c.y << ")";
   }
+}
+
+}  // namespace
+
+// --- The selector on the screen ---------------------------------------------------------
+
+namespace {
+
+TEST(WeekSelectorScreen, ColoursByStateAndTheClickedWeek) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "data");
+  std::string schedule;
+  for (int week = 1; week <= 25; ++week) {
+    schedule += (week == 2 ? GamesLine(15) : week == 3 ? GamesLine(4) : std::string(60, '0')) + "\r\n";
+  }
+  WriteText(dir.File("data/schedule.dat"), schedule);
+  SetWorkDir(dir.Path().string());
+  InitGraph();
+
+  std::string error;
+  // The pointer starts at (320, 140); the first poll sees no button.
+  ASSERT_TRUE(StartScriptBackendFromText("move 320 140\nclick 320 61\nmove 320 140\n"
+                                         "click 300 215\n",
+                                         error))
+      << error;
+  EXPECT_EQ(WeekSelector("Computer Picks"), 8);
+  EXPECT_EQ(GetPixel(180, 66), 7) << "week 1: no games";
+  EXPECT_EQ(GetPixel(180, 89), 0) << "week 2: all games";
+  EXPECT_EQ(GetPixel(180, 112), 8) << "week 3: some games";
+  EXPECT_EQ(GetPixel(175, 228), 9) << "EXIT bar";
+  EXPECT_EQ(GetPixel(125, 325), 0) << "legend ALL";
+  EXPECT_EQ(GetPixel(125, 385), 7) << "legend NO";
+  EXPECT_EQ(WeekSelector("Computer Picks"), kWeekSelectorExit);
 }
 
 }  // namespace
