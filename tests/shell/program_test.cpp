@@ -90,6 +90,17 @@ TEST_F(ProgramTest, MissingListedFileNamesTheFirstOneOnly) {
   EXPECT_FALSE(fs::exists(install_.Path("data/schedule.dat")));
 }
 
+TEST_F(ProgramTest, AnEmptyListedLineNamesTheWorkingFolder) {
+  install_.WriteLines("gzr.cfg", {"GZR installation - required files", "", "\\data\\users.dat"});
+  const RunResult run = Run("shot box\nkey Enter\n");
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  ExpectMessageBox(Shot("box"), 180, 100, "File Error", "",
+                   "Cannot locate " + install_.Dir().string() +
+                       " -- rerun SETUP.EXE -- if this problem persists, contact me at " +
+                       GZR_TEST_CONTACT + " -- Press any key to exit program.",
+                   8);
+}
+
 TEST_F(ProgramTest, AConfigurationWithOnlyItsTitleLinePasses) {
   install_.WriteLines("gzr.cfg", {"GZR installation - required files"});
   const RunResult run = Run(std::string(kPastTitle) + kExit);

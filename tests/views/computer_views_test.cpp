@@ -13,6 +13,7 @@
 #include "seasondb/seasondb.h"
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "toolkit/toolkit_internal.h"
 #include "toolkit/week_board.h"
 #include "views/views_internal.h"
 
@@ -272,6 +273,34 @@ TEST_F(ComputerViews, ResultsSeasonAndWeekViewsOfAKnownSeason) {
   // The visiting favourite of slot 2 is named in red.
   EXPECT_TRUE(TextAt(week2, 225, 32 + 17, SplitTeamName(TestTeamName(4)).second, 4,
                      TextStyle::Standard));
+}
+
+TEST_F(ComputerViews, ResultsOfWeek1AndOfAWeekWithoutGamesSayWhy) {
+  MakeResultsSeason(install_);
+  // Week 1 has no games either: its two notices, then the screen ends. Week
+  // 5 without games: its notice, and the screen ends as well.
+  const RunResult run = Run(std::string(kPastTitle) +
+                            "click 200 20\nclick 200 100\nclick 230 240\nclick 200 61\n"
+                            "shot no_picks\nkey Enter\nwait 1\nshot no_games\nkey Enter\nwait 1\n"
+                            "click 200 20\nclick 200 100\nclick 230 240\nclick 200 153\n"
+                            "shot week5\nkey Enter\nwait 1\nmove 200 20\nshot menu\n" +
+                            kExit);
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  const MessageLayout no_picks =
+      LayoutMessageBox("ERROR", "5",
+                       "There are no picks made for WEEK# 1.  Press any KEY or click either Mouse "
+                       "BUTTON to continue.");
+  EXPECT_TRUE(TextAt(Shot("no_picks"), 243, 218, no_picks.lines[0], 0, TextStyle::Standard));
+  const MessageLayout no_games = LayoutMessageBox(
+      "ERROR", "5",
+      "There are no games entered for week 5.  Press any KEY or click either mouse BUTTON to "
+      "continue.");
+  EXPECT_EQ(no_games.lines[0], "There are no games entered for ");
+  EXPECT_TRUE(TextAt(Shot("week5"), 243, 218, no_games.lines[0], 0, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(Shot("week5"), 243, 232, no_games.lines[1], 0, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(Shot("no_games"), 243, 232, "week 1.  Press any KEY or click ", 0,
+                     TextStyle::Standard));
+  EXPECT_TRUE(TextAt(Shot("menu"), 205, 11, "View", 0, TextStyle::MenuBar)) << "back at the menu";
 }
 
 TEST(ResultsChoice, ButtonsAnswerInsideTheirOutline) {
