@@ -96,12 +96,7 @@ void MouseDriverLimits(int min_x, int min_y, int max_x, int max_y) {
   g_mouse.max_x = std::clamp(std::max(min_x, max_x), 0, kScreenWidth - 1);
   g_mouse.min_y = std::clamp(std::min(min_y, max_y), 0, kScreenHeight - 1);
   g_mouse.max_y = std::clamp(std::max(min_y, max_y), 0, kScreenHeight - 1);
-  Backend& backend = CurrentBackend();
-  const MouseDriverState state = backend.Pointer();
-  int x = state.x;
-  int y = state.y;
-  ClampToLimits(x, y);
-  if (x != state.x || y != state.y) backend.WarpPointer(x, y);
+  // The next status reading brings a pointer outside the new limits in.
 }
 
 void MouseDriverSpeed(int horizontal_mickeys, int vertical_mickeys) {

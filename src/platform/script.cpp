@@ -223,9 +223,8 @@ bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std
 // --- Playing -------------------------------------------------------------------
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptAction> actions, std::string shots_dir)
-    : _actions(std::move(actions)), _shots_dir(std::move(shots_dir)) {
-  if (_shots_dir.empty()) _shots_dir = ".";
-}
+    : _actions(std::move(actions)),
+      _shots_dir(shots_dir.empty() ? std::string(".") : std::move(shots_dir)) {}
 
 ScriptPlayer::Step ScriptPlayer::Advance(const Framebuffer& screen) {
   _last = nullptr;
@@ -247,6 +246,7 @@ ScriptPlayer::Step ScriptPlayer::Advance(const Framebuffer& screen) {
       _pointer.x = action.x;
       _pointer.y = action.y;
       _pointer.buttons = action.kind == ScriptActionKind::Click ? 1 : 2;
+      _unread_press |= _pointer.buttons;
       _release_pending = true;
       break;
     case ScriptActionKind::Key:
@@ -266,6 +266,13 @@ ScriptPlayer::Step ScriptPlayer::Advance(const Framebuffer& screen) {
     }
   }
   return Step::Applied;
+}
+
+MouseDriverState ScriptPlayer::ReadPointer() const {
+  MouseDriverState state = _pointer;
+  state.buttons |= _unread_press;
+  _unread_press = 0;
+  return state;
 }
 
 void FinishScript(std::size_t keys_left) {

@@ -60,8 +60,12 @@ class ScriptPlayer {
   // The action applied by the last Advance, or nullptr.
   const ScriptAction* LastAction() const { return _last; }
 
+  // The pointer as the program reads it. A press stays visible until it
+  // was read once, even when its release came first: a program that
+  // happened to poll the keyboard at the press still sees the click.
+  MouseDriverState ReadPointer() const;
+  // Position and buttons as they are now, for moving the pointer.
   MouseDriverState& Pointer() { return _pointer; }
-  const MouseDriverState& Pointer() const { return _pointer; }
   std::deque<int>& Keys() { return _keys; }
   const std::deque<int>& Keys() const { return _keys; }
 
@@ -72,6 +76,7 @@ class ScriptPlayer {
   bool _release_pending = false;
   const ScriptAction* _last = nullptr;
   MouseDriverState _pointer{kScreenWidth / 2, kScreenHeight / 2, 0};
+  mutable int _unread_press = 0;  // buttons pressed and not yet read
   std::deque<int> _keys;
 };
 

@@ -34,7 +34,7 @@ void ScriptBackend::Poll() {
   }
 }
 
-MouseDriverState ScriptBackend::Pointer() const { return _player.Pointer(); }
+MouseDriverState ScriptBackend::Pointer() const { return _player.ReadPointer(); }
 
 void ScriptBackend::WarpPointer(int x, int y) {
   _player.Pointer().x = x;

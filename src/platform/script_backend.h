@@ -18,6 +18,7 @@ class ScriptBackend : public Backend {
   // no key is left (or the program keeps polling without reading the keys
   // left), the program ends with exit code 3.
   void Poll() override;
+  // A press is reported until it was read once (see ScriptPlayer).
   MouseDriverState Pointer() const override;
   void WarpPointer(int x, int y) override;
   void SetPointerVisible(bool visible) override;

@@ -7,8 +7,8 @@
 //   of 640 x 480 with whole-number scaling;
 // - maps the host pointer back to screen coordinates (the renderer's
 //   logical size does that for mouse events) and warps it on request;
-// - hands out at most one button press per poll, so a press and release
-//   that arrive together are still seen as a click;
+// - hands out at most one button press per poll, and reports a press
+//   until the program has read it, so a quick click is never lost;
 // - sleeps in a poll that finds nothing new (SDL_WaitEventTimeout), so a
 //   waiting program uses no measurable CPU;
 // - Alt+Enter toggles full screen; closing the window ends the program at
@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend_internal.h"
@@ -49,6 +50,17 @@ class SdlBackend : public Backend {
   bool Open() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "gzr: cannot open the display: %s\n", SDL_GetError());
+      return false;
+    }
+    // Without a display SDL may fall back to a driver that shows nothing;
+    // that is no display unless it was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string_view name = driver != nullptr ? driver : "";
+    if ((name == "offscreen" || name == "dummy" || name == "evdev") &&
+        (requested == nullptr || name != requested)) {
+      std::fprintf(stderr, "gzr: cannot open the display (only the %s video driver answered)\n",
+                   driver);
       return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -105,8 +117,14 @@ class SdlBackend : public Backend {
     RedrawIfNeeded();
   }
 
+  // A press stays visible until it was read once, even when its release
+  // came first (a quick click while the program polled the keyboard).
   MouseDriverState Pointer() const override {
-    return _play_script ? _player.Pointer() : _pointer;
+    if (_play_script) return _player.ReadPointer();
+    MouseDriverState state = _pointer;
+    state.buttons |= _unread_press;
+    _unread_press = 0;
+    return state;
   }
 
   void WarpPointer(int x, int y) override {
@@ -266,6 +284,7 @@ class SdlBackend : public Backend {
         _pointer.x = std::clamp(event.button.x, 0, kScreenWidth - 1);
         _pointer.y = std::clamp(event.button.y, 0, kScreenHeight - 1);
         _pointer.buttons |= ButtonBit(event.button.button);
+        _unread_press |= ButtonBit(event.button.button);
         return Handled::ButtonDown;
       case SDL_MOUSEBUTTONUP:
         _pointer.buttons &= ~ButtonBit(event.button.button);
@@ -367,6 +386,7 @@ class SdlBackend : public Backend {
   bool _must_redraw = false;
   std::uint64_t _presented_generation = 0;
   MouseDriverState _pointer{kScreenWidth / 2, kScreenHeight / 2, 0};
+  mutable int _unread_press = 0;
   std::deque<int> _keys;
   Uint32 _last_step_ticks = 0;
 };

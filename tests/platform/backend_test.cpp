@@ -143,3 +143,65 @@ TEST(PngShot, ScriptShotSavesTheScreenAsItStands) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every text style the screens use, one row each, saved for a person to
+// look at; the file read back must match the screen pixel for pixel.
+TEST(PngShot, StyleSheetReadsBackExactly) {
+  struct Row {
+    const char* label;
+    int font, size, mult_x, div_x, mult_y, div_y;
+  };
+  const Row rows[] = {
+      {"Small 7/6x5/4 The quick brown fox (WEEK 01) 0123", SmallFont, 0, 7, 6, 5, 4},
+      {"Small 7/6x5/3 The quick brown fox (WEEK 01) 0123", SmallFont, 0, 7, 6, 5, 3},
+      {"Small 6/7x5/3 The quick brown fox jumps", SmallFont, 0, 6, 7, 5, 3},
+      {"Small 7/7x5/4 The quick brown fox jumps", SmallFont, 0, 7, 7, 5, 4},
+      {"Small 4/4x3/3 The quick brown fox jumps", SmallFont, 0, 4, 4, 3, 3},
+      {"Small 10/6x5/4 The quick brown fox", SmallFont, 0, 10, 6, 5, 4},
+      {"Triplex 2/2x2/2 Schedule Entry", TriplexFont, 0, 2, 2, 2, 2},
+      {"Triplex 3/4x3/4 OFFENSE DEFENSE", TriplexFont, 0, 3, 4, 3, 4},
+      {"Triplex 2/3x2/3 Team Progress", TriplexFont, 0, 2, 3, 2, 3},
+      {"Triplex 2/3x2/2 Team Progress", TriplexFont, 0, 2, 3, 2, 2},
+      {"Triplex 2/3x3/4 Enter STATS for Week # 03", TriplexFont, 0, 2, 3, 3, 4},
+      {"Triplex 1/2x1/2 Results ATS 10 - 4 - 1", TriplexFont, 0, 1, 2, 1, 2},
+      {"Triplex 1/1x1/1 Games for WEEK 08", TriplexFont, 0, 1, 1, 1, 1},
+      {"Triplex size 1 DONE 21 14 Graphic Comparison", TriplexFont, 1, 1, 1, 1, 1},
+  };
+  InitGraph();
+  SetColor(Colour::LightGrey);
+  OutTextXY(0, 0, "DefaultFont 8x8 before any style: Loading...");
+  int y = 10;
+  int colour = Colour::LightBlue;
+  for (const Row& row : rows) {
+    SetTextStyle(row.font, HorizDir, row.size);
+    if (row.size == UserCharSize) SetUserCharSize(row.mult_x, row.div_x, row.mult_y, row.div_y);
+    const int h = TextHeight(row.label);
+    // The erase box of the line editor, drawn under the text.
+    SetFillStyle(SolidFill, Colour::DarkGrey);
+    Bar(4, y + h / 4, 4 + TextWidth(row.label), y + h / 4 + h);
+    SetColor(colour);
+    OutTextXY(4, y, row.label);
+    colour = colour == Colour::White ? Colour::LightBlue : colour + 1;
+    y += h + h / 4 + 4;
+  }
+  const fs::path dir = TempDir("styles");
+  const std::string path = (dir / "style_sheet.png").string();
+  ASSERT_TRUE(SaveScreenPng(path));
+  std::printf("style sheet: %s\n", path.c_str());
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgb;
+  ASSERT_TRUE(ReadPng(path, width, height, rgb));
+  const Framebuffer& screen = Screen();
+  int mismatches = 0;
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+    const Rgb63 expected = screen.registers[screen.palette_map[screen.pixels[i]]];
+    mismatches += rgb[i * 3] != expected.red * 255 / 63 ||
+                  rgb[i * 3 + 1] != expected.green * 255 / 63 ||
+                  rgb[i * 3 + 2] != expected.blue * 255 / 63;
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+}  // namespace

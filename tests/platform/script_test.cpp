@@ -121,6 +121,16 @@ TEST(ScriptPlay, ClickIsDownAtOnePollAndUpAtTheNext) {
   EXPECT_EQ(state.y, 6);
 }
 
+TEST(ScriptPlay, PressMadeWhileTheKeyboardWasPolledIsStillSeen) {
+  Start("click 50 60\nwait 1\nwait 1\n");
+  EXPECT_FALSE(KeyPressed());  // the press comes at this poll
+  EXPECT_FALSE(KeyPressed());  // and the release at this one
+  MouseDriverState state = MouseDriverStatus();
+  EXPECT_EQ(state.buttons, 1) << "the press was never read: it is reported once";
+  EXPECT_EQ(state.x, 50);
+  EXPECT_EQ(MouseDriverStatus().buttons, 0);
+}
+
 TEST(ScriptPlay, RightClickSetsTheRightButton) {
   Start("rclick 7 8\n");
   EXPECT_EQ(MouseDriverStatus().buttons, 2);
