@@ -26,7 +26,9 @@ bool ReadDigits(std::string_view text, int& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool LeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 [[noreturn]] void StopOnSetupError(const std::string& message) {
   std::fprintf(stderr, "gzr: %s\n", message.c_str());
@@ -112,7 +114,9 @@ bool StartBackend(const BackendOptions& options) {
   return true;
 }
 
-void StopBackend() { g_backend.reset(); }
+void StopBackend() {
+  g_backend.reset();
+}
 
 Backend& CurrentBackend() {
   if (g_backend == nullptr) {
@@ -121,4 +125,6 @@ Backend& CurrentBackend() {
   return *g_backend;
 }
 
-void InstallBackend(std::unique_ptr<Backend> backend) { g_backend = std::move(backend); }
+void InstallBackend(std::unique_ptr<Backend> backend) {
+  g_backend = std::move(backend);
+}

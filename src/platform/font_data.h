@@ -13,8 +13,8 @@ struct StrokePoint {
 constexpr int kStrokePenUp = -128;
 
 struct StrokeGlyph {
-  std::int8_t left = 0;   // the glyph's origin, in font units
-  std::int8_t right = 0;  // right - left is the advance
+  std::int8_t left = 0;     // the glyph's origin, in font units
+  std::int8_t right = 0;    // right - left is the advance
   std::uint16_t first = 0;  // index of its first point
   std::uint16_t count = 0;
 };

@@ -5,11 +5,12 @@
 // [SECTION] Saved rectangles
 // [SECTION] Palette
 
+#include "platform/graphics.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/framebuffer.h"
-#include "platform/graphics.h"
 #include "platform/graphics_internal.h"
 
 namespace {
@@ -21,33 +22,46 @@ unsigned g_line_pattern = 0xFFFF;
 constexpr unsigned kSolidPattern = 0xFFFF;
 constexpr unsigned kDottedPattern = 0xCCCC;
 
-bool OnScreen(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
+bool OnScreen(int x, int y) {
+  return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
+}
 
-void Touch() { ++g_screen.generation; }
+void Touch() {
+  ++g_screen.generation;
+}
 
 unsigned PatternOf(int style, unsigned user_pattern) {
   switch (style) {
-    case DottedLn: return kDottedPattern;
-    case 2: return 0xFC78;  // centre line
-    case 3: return 0xF8F8;  // dashed line
-    case 4: return user_pattern & 0xFFFF;
-    default: return kSolidPattern;
+    case DottedLn:
+      return kDottedPattern;
+    case 2:
+      return 0xFC78;  // centre line
+    case 3:
+      return 0xF8F8;  // dashed line
+    case 4:
+      return user_pattern & 0xFFFF;
+    default:
+      return kSolidPattern;
   }
 }
 
 }  // namespace
 
 const Rgb63 kStandardPalette[16] = {
-    {0, 0, 0},    {0, 0, 43},   {0, 43, 0},   {0, 43, 43},  {43, 0, 0},   {43, 0, 43},
-    {43, 23, 0},  {53, 53, 53}, {43, 43, 43}, {0, 0, 63},   {0, 63, 0},   {0, 63, 63},
-    {63, 0, 0},   {63, 0, 63},  {63, 63, 0},  {63, 63, 63},
+    {0, 0, 0},   {0, 0, 43},   {0, 43, 0},   {0, 43, 43},  {43, 0, 0}, {43, 0, 43},
+    {43, 23, 0}, {53, 53, 53}, {43, 43, 43}, {0, 0, 63},   {0, 63, 0}, {0, 63, 63},
+    {63, 0, 0},  {63, 0, 63},  {63, 63, 0},  {63, 63, 63},
 };
 
 // --- [SECTION] Screen and state ----------------------------------------------
 
-Framebuffer& Screen() { return g_screen; }
+Framebuffer& Screen() {
+  return g_screen;
+}
 
-GraphicsState& CurrentGraphicsState() { return g_state; }
+GraphicsState& CurrentGraphicsState() {
+  return g_state;
+}
 
 void InitGraph() {
   g_screen.pixels.fill(0);
@@ -69,31 +83,53 @@ void ClearViewPort() {
   Touch();
 }
 
-int GetMaxX() { return kScreenWidth - 1; }
-int GetMaxY() { return kScreenHeight - 1; }
-int GetMaxColor() { return 15; }
-int GetBkColor() { return 0; }
+int GetMaxX() {
+  return kScreenWidth - 1;
+}
+int GetMaxY() {
+  return kScreenHeight - 1;
+}
+int GetMaxColor() {
+  return 15;
+}
+int GetBkColor() {
+  return 0;
+}
 
-void SetColor(int colour) { g_state.colour = colour & 15; }
-int GetColor() { return g_state.colour; }
+void SetColor(int colour) {
+  g_state.colour = colour & 15;
+}
+int GetColor() {
+  return g_state.colour;
+}
 
 void SetFillStyle(int pattern, int colour) {
   g_state.fill.pattern = pattern;
   g_state.fill.colour = colour & 15;
 }
-FillSettings GetFillSettings() { return g_state.fill; }
+FillSettings GetFillSettings() {
+  return g_state.fill;
+}
 
 void SetLineStyle(int style, unsigned pattern, int thickness) {
   g_state.line.style = style;
   g_state.line.thickness = thickness == ThickWidth ? ThickWidth : NormWidth;
   g_line_pattern = PatternOf(style, pattern);
 }
-LineSettings GetLineSettings() { return g_state.line; }
+LineSettings GetLineSettings() {
+  return g_state.line;
+}
 
-void SetWriteMode(int mode) { g_state.write_mode = mode == XORPut ? XORPut : CopyPut; }
-int GetWriteMode() { return g_state.write_mode; }
+void SetWriteMode(int mode) {
+  g_state.write_mode = mode == XORPut ? XORPut : CopyPut;
+}
+int GetWriteMode() {
+  return g_state.write_mode;
+}
 
-GraphicsState GetGraphicsState() { return g_state; }
+GraphicsState GetGraphicsState() {
+  return g_state;
+}
 
 void SetGraphicsState(const GraphicsState& state) {
   // A user pattern is not part of the saved state; any other style is.
@@ -149,8 +185,8 @@ void Bar(int x1, int y1, int x2, int y2) {
   const int top = std::max(std::min(y1, y2), 0);
   const int bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
   if (left > right || top > bottom) return;
-  const auto value =
-      static_cast<std::uint8_t>(g_state.fill.pattern == EmptyFill ? GetBkColor() : g_state.fill.colour);
+  const auto value = static_cast<std::uint8_t>(
+      g_state.fill.pattern == EmptyFill ? GetBkColor() : g_state.fill.colour);
   for (int y = top; y <= bottom; ++y) {
     auto row = g_screen.pixels.begin() + y * kScreenWidth;
     std::fill(row + left, row + right + 1, value);
@@ -182,7 +218,9 @@ void PutPixel(int x, int y, int colour) {
   Touch();
 }
 
-int GetPixel(int x, int y) { return OnScreen(x, y) ? g_screen.pixels[y * kScreenWidth + x] : 0; }
+int GetPixel(int x, int y) {
+  return OnScreen(x, y) ? g_screen.pixels[y * kScreenWidth + x] : 0;
+}
 
 // --- [SECTION] Saved rectangles ---------------------------------------------------
 
@@ -221,14 +259,25 @@ void PutImage(int x, int y, const SavedImage& image, int operation) {
   if (first_column >= last_column || first_row >= last_row) return;
   for (int row = first_row; row < last_row; ++row) {
     for (int column = first_column; column < last_column; ++column) {
-      const std::uint8_t source = image.pixels[static_cast<std::size_t>(row) * image.width + column];
+      const std::uint8_t source =
+          image.pixels[static_cast<std::size_t>(row) * image.width + column];
       std::uint8_t& pixel = g_screen.pixels[(y + row) * kScreenWidth + x + column];
       switch (operation) {
-        case 1: pixel ^= source; break;                                   // XOR
-        case 2: pixel |= source; break;                                   // OR
-        case 3: pixel &= source; break;                                   // AND
-        case 4: pixel = static_cast<std::uint8_t>(~source & 15); break;  // NOT
-        default: pixel = source; break;
+        case 1:
+          pixel ^= source;
+          break;  // XOR
+        case 2:
+          pixel |= source;
+          break;  // OR
+        case 3:
+          pixel &= source;
+          break;  // AND
+        case 4:
+          pixel = static_cast<std::uint8_t>(~source & 15);
+          break;  // NOT
+        default:
+          pixel = source;
+          break;
       }
       pixel &= 15;
     }

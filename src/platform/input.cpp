@@ -51,7 +51,9 @@ int ReadKey() {
   return CurrentBackend().TakeKey();
 }
 
-void FlushKeys() { CurrentBackend().FlushKeys(); }
+void FlushKeys() {
+  CurrentBackend().FlushKeys();
+}
 
 void Delay(int milliseconds) {
   Backend& backend = CurrentBackend();
@@ -59,7 +61,9 @@ void Delay(int milliseconds) {
   backend.Delay(milliseconds);
 }
 
-Date Today() { return CurrentBackend().Today(); }
+Date Today() {
+  return CurrentBackend().Today();
+}
 
 int MouseDriverReset() {
   g_mouse = MouseDriver{};
@@ -69,9 +73,13 @@ int MouseDriverReset() {
   return kButtonCount;
 }
 
-void MouseDriverShow() { CurrentBackend().SetPointerVisible(true); }
+void MouseDriverShow() {
+  CurrentBackend().SetPointerVisible(true);
+}
 
-void MouseDriverHide() { CurrentBackend().SetPointerVisible(false); }
+void MouseDriverHide() {
+  CurrentBackend().SetPointerVisible(false);
+}
 
 MouseDriverState MouseDriverStatus() {
   PollBackend();

@@ -71,4 +71,6 @@ bool SavePng(const std::string& path, const Framebuffer& screen) {
   return true;
 }
 
-bool SaveScreenPng(const std::string& path) { return SavePng(path, Screen()); }
+bool SaveScreenPng(const std::string& path) {
+  return SavePng(path, Screen());
+}

@@ -20,13 +20,11 @@ struct NamedKey {
 
 // Extended keys arrive as 0 followed by their scan code.
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", 13, -1},  {"Esc", 27, -1},   {"Backspace", 8, -1}, {"Tab", 9, -1},
-    {"Space", 32, -1},  {"Up", 0, 72},     {"Down", 0, 80},      {"Left", 0, 75},
-    {"Right", 0, 77},   {"Home", 0, 71},   {"End", 0, 79},       {"PgUp", 0, 73},
-    {"PgDn", 0, 81},    {"Insert", 0, 82}, {"Delete", 0, 83},    {"F1", 0, 59},
-    {"F2", 0, 60},      {"F3", 0, 61},     {"F4", 0, 62},        {"F5", 0, 63},
-    {"F6", 0, 64},      {"F7", 0, 65},     {"F8", 0, 66},        {"F9", 0, 67},
-    {"F10", 0, 68},
+    {"Enter", 13, -1}, {"Esc", 27, -1}, {"Backspace", 8, -1}, {"Tab", 9, -1},    {"Space", 32, -1},
+    {"Up", 0, 72},     {"Down", 0, 80}, {"Left", 0, 75},      {"Right", 0, 77},  {"Home", 0, 71},
+    {"End", 0, 79},    {"PgUp", 0, 73}, {"PgDn", 0, 81},      {"Insert", 0, 82}, {"Delete", 0, 83},
+    {"F1", 0, 59},     {"F2", 0, 60},   {"F3", 0, 61},        {"F4", 0, 62},     {"F5", 0, 63},
+    {"F6", 0, 64},     {"F7", 0, 65},   {"F8", 0, 66},        {"F9", 0, 67},     {"F10", 0, 68},
 };
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -40,7 +38,9 @@ bool SameLetters(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view TrimLeft(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);

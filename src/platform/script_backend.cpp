@@ -16,7 +16,9 @@ constexpr int kPollsWithUnreadKeys = 10000;
 ScriptBackend::ScriptBackend(std::vector<ScriptAction> actions, std::string shots_dir, Date today)
     : _player(std::move(actions), std::move(shots_dir)), _today(today) {}
 
-void ScriptBackend::Present(const Framebuffer& screen) { _screen = &screen; }
+void ScriptBackend::Present(const Framebuffer& screen) {
+  _screen = &screen;
+}
 
 void ScriptBackend::Poll() {
   const Framebuffer& screen = _screen != nullptr ? *_screen : Screen();
@@ -34,16 +36,22 @@ void ScriptBackend::Poll() {
   }
 }
 
-MouseDriverState ScriptBackend::Pointer() const { return _player.ReadPointer(); }
+MouseDriverState ScriptBackend::Pointer() const {
+  return _player.ReadPointer();
+}
 
 void ScriptBackend::WarpPointer(int x, int y) {
   _player.Pointer().x = x;
   _player.Pointer().y = y;
 }
 
-void ScriptBackend::SetPointerVisible(bool visible) { _pointer_visible = visible; }
+void ScriptBackend::SetPointerVisible(bool visible) {
+  _pointer_visible = visible;
+}
 
-bool ScriptBackend::KeyWaiting() const { return !_player.Keys().empty(); }
+bool ScriptBackend::KeyWaiting() const {
+  return !_player.Keys().empty();
+}
 
 int ScriptBackend::TakeKey() {
   if (_player.Keys().empty()) return 0;
@@ -53,13 +61,17 @@ int ScriptBackend::TakeKey() {
   return key;
 }
 
-void ScriptBackend::FlushKeys() { _player.Keys().clear(); }
+void ScriptBackend::FlushKeys() {
+  _player.Keys().clear();
+}
 
 void ScriptBackend::Delay(int milliseconds) {
   if (milliseconds > 0) _elapsed_ms += milliseconds;
 }
 
-Date ScriptBackend::Today() const { return _today; }
+Date ScriptBackend::Today() const {
+  return _today;
+}
 
 std::unique_ptr<Backend> MakeScriptBackend(std::vector<ScriptAction> actions,
                                            const BackendOptions& options, const Date& date) {

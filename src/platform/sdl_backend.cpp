@@ -36,9 +36,7 @@ class SdlBackend : public Backend {
  public:
   SdlBackend(std::vector<ScriptAction> actions, bool play_script, const BackendOptions& options,
              const Date& today)
-      : _player(std::move(actions), options.shots_dir),
-        _play_script(play_script),
-        _today(today) {}
+      : _player(std::move(actions), options.shots_dir), _play_script(play_script), _today(today) {}
 
   ~SdlBackend() override {
     if (_texture != nullptr) SDL_DestroyTexture(_texture);
@@ -67,8 +65,8 @@ class SdlBackend : public Backend {
     SDL_Rect desktop{0, 0, kScreenWidth, kScreenHeight};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
     // Leave room for the window's title bar and frame.
-    const int scale = std::max(1, std::min(desktop.w / kScreenWidth,
-                                           (desktop.h - 48) / kScreenHeight));
+    const int scale =
+        std::max(1, std::min(desktop.w / kScreenWidth, (desktop.h - 48) / kScreenHeight));
     _window = SDL_CreateWindow("GZR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (_window == nullptr) {
@@ -220,26 +218,41 @@ class SdlBackend : public Backend {
 
   static int ButtonBit(Uint8 button) {
     switch (button) {
-      case SDL_BUTTON_LEFT: return 1;
-      case SDL_BUTTON_RIGHT: return 2;
-      case SDL_BUTTON_MIDDLE: return 4;
-      default: return 0;
+      case SDL_BUTTON_LEFT:
+        return 1;
+      case SDL_BUTTON_RIGHT:
+        return 2;
+      case SDL_BUTTON_MIDDLE:
+        return 4;
+      default:
+        return 0;
     }
   }
 
   static int ScanCodeOf(SDL_Keycode key) {
     switch (key) {
-      case SDLK_UP: return 72;
-      case SDLK_DOWN: return 80;
-      case SDLK_LEFT: return 75;
-      case SDLK_RIGHT: return 77;
-      case SDLK_HOME: return 71;
-      case SDLK_END: return 79;
-      case SDLK_PAGEUP: return 73;
-      case SDLK_PAGEDOWN: return 81;
-      case SDLK_INSERT: return 82;
-      case SDLK_DELETE: return 83;
-      default: break;
+      case SDLK_UP:
+        return 72;
+      case SDLK_DOWN:
+        return 80;
+      case SDLK_LEFT:
+        return 75;
+      case SDLK_RIGHT:
+        return 77;
+      case SDLK_HOME:
+        return 71;
+      case SDLK_END:
+        return 79;
+      case SDLK_PAGEUP:
+        return 73;
+      case SDLK_PAGEDOWN:
+        return 81;
+      case SDLK_INSERT:
+        return 82;
+      case SDLK_DELETE:
+        return 83;
+      default:
+        break;
     }
     if (key >= SDLK_F1 && key <= SDLK_F10) return 59 + static_cast<int>(key - SDLK_F1);
     return 0;
@@ -254,7 +267,8 @@ class SdlBackend : public Backend {
   // Events that count whether the window is played by a person or a script.
   bool HandleWindow(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT: Quit();
+      case SDL_QUIT:
+        Quit();
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) Quit();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -269,7 +283,8 @@ class SdlBackend : public Backend {
           return true;
         }
         return false;
-      default: return false;
+      default:
+        return false;
     }
   }
 
@@ -289,9 +304,14 @@ class SdlBackend : public Backend {
       case SDL_MOUSEBUTTONUP:
         _pointer.buttons &= ~ButtonBit(event.button.button);
         return Handled::Input;
-      case SDL_TEXTINPUT: HandleText(event.text.text); return Handled::Input;
-      case SDL_KEYDOWN: HandleKey(event.key.keysym); return Handled::Input;
-      default: return Handled::Nothing;
+      case SDL_TEXTINPUT:
+        HandleText(event.text.text);
+        return Handled::Input;
+      case SDL_KEYDOWN:
+        HandleKey(event.key.keysym);
+        return Handled::Input;
+      default:
+        return Handled::Nothing;
     }
   }
 
@@ -321,11 +341,20 @@ class SdlBackend : public Backend {
     }
     switch (key) {
       case SDLK_RETURN:
-      case SDLK_KP_ENTER: _keys.push_back(13); return;
-      case SDLK_ESCAPE: _keys.push_back(27); return;
-      case SDLK_BACKSPACE: _keys.push_back(8); return;
-      case SDLK_TAB: _keys.push_back(9); return;
-      default: break;
+      case SDLK_KP_ENTER:
+        _keys.push_back(13);
+        return;
+      case SDLK_ESCAPE:
+        _keys.push_back(27);
+        return;
+      case SDLK_BACKSPACE:
+        _keys.push_back(8);
+        return;
+      case SDLK_TAB:
+        _keys.push_back(9);
+        return;
+      default:
+        break;
     }
     const int scan = ScanCodeOf(key);
     if (scan != 0) {

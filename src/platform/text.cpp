@@ -37,12 +37,14 @@ const StrokeFontScale kSmallScale = {&kSmallFontData, 8.4, 0.29};
 const StrokeFontScale kTriplexScale = {&kTriplexFontData, 22.0, 22.0 / 32.0};
 
 // Character sizes 1..10 of the stroked fonts, relative to 1/1.
-constexpr double kCharSizeFactor[10] = {0.6, 2.0 / 3.0, 0.75, 1.0, 4.0 / 3.0,
-                                        5.0 / 3.0, 2.0, 2.5, 3.0, 4.0};
+constexpr double kCharSizeFactor[10] = {0.6,       2.0 / 3.0, 0.75, 1.0, 4.0 / 3.0,
+                                        5.0 / 3.0, 2.0,       2.5,  3.0, 4.0};
 
 constexpr int kBitmapCell = 8;
 
-int RoundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5 + 1e-9)); }
+int RoundHalfUp(double value) {
+  return static_cast<int>(std::floor(value + 0.5 + 1e-9));
+}
 
 const StrokeFontScale* StrokeScaleOf(int font) {
   if (font == TriplexFont) return &kTriplexScale;
@@ -75,7 +77,7 @@ struct StrokeStyle {
   const StrokeFontData* data = nullptr;
   double unit_x = 0;  // pixels per font unit
   double unit_y = 0;
-  int height = 0;     // TextHeight
+  int height = 0;  // TextHeight
 };
 
 StrokeStyle CurrentStrokeStyle(const StrokeFontScale& scale, const TextSettings& text) {
@@ -184,7 +186,9 @@ void SetTextJustify(int horizontal, int vertical) {
   text.vertical = std::clamp(vertical, 0, 2);
 }
 
-TextSettings GetTextSettings() { return CurrentGraphicsState().text; }
+TextSettings GetTextSettings() {
+  return CurrentGraphicsState().text;
+}
 
 int TextWidth(std::string_view text) {
   const TextSettings& settings = CurrentGraphicsState().text;
@@ -243,5 +247,9 @@ void MoveTo(int x, int y) {
   CurrentGraphicsState().pen_y = y;
 }
 
-int GetX() { return CurrentGraphicsState().pen_x; }
-int GetY() { return CurrentGraphicsState().pen_y; }
+int GetX() {
+  return CurrentGraphicsState().pen_x;
+}
+int GetY() {
+  return CurrentGraphicsState().pen_y;
+}

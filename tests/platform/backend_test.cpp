@@ -1,5 +1,7 @@
 // The command line, starting the backend, and the PNG shots.
 
+#include "platform/backend.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -44,7 +45,7 @@ TEST(BackendOptions, EveryOption) {
 
 TEST(BackendOptions, ErrorsCarryTheUsage) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--window"}, {"--script"}, {"--headless", "--shots"}, {"--date", "2025-02-30"},
+      {"--window"}, {"--script"},   {"--headless", "--shots"}, {"--date", "2025-02-30"},
       {"extra"},    {"--date", ""},
   };
   for (const auto& words : cases) {

@@ -1,12 +1,13 @@
 // Pixel tests of the primitives on the in-memory screen.
 
+#include "platform/graphics.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 
 #include "platform/framebuffer.h"
-#include "platform/graphics.h"
 
 namespace {
 
@@ -30,9 +31,8 @@ TEST_F(Graphics, InitGraphSetsModeStandardPaletteAndDefaultState) {
   struct Entry {
     int colour, red, green, blue;
   };
-  const Entry expected[] = {{0, 0, 0, 0},     {1, 0, 0, 43},    {6, 43, 23, 0},
-                            {7, 53, 53, 53},  {8, 43, 43, 43},  {12, 63, 0, 0},
-                            {14, 63, 63, 0},  {15, 63, 63, 63}};
+  const Entry expected[] = {{0, 0, 0, 0},    {1, 0, 0, 43},  {6, 43, 23, 0},  {7, 53, 53, 53},
+                            {8, 43, 43, 43}, {12, 63, 0, 0}, {14, 63, 63, 0}, {15, 63, 63, 63}};
   for (const Entry& e : expected) {
     const Rgb63 rgb = screen.registers[screen.palette_map[e.colour]];
     EXPECT_EQ(rgb.red, e.red) << "colour " << e.colour;

@@ -1,13 +1,12 @@
 // The platform layer in a process of its own (window_probe): the headless
 // backend's exit codes, and the window backend under Xvfb driven by xdotool.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -45,7 +44,9 @@ fs::path TempDir(const std::string& name) {
   return dir;
 }
 
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+std::string Quote(const std::string& s) {
+  return "'" + s + "'";
+}
 
 // Runs the probe with `arguments` through the shell, capturing both streams.
 ProbeRun RunProbe(const std::string& arguments, const fs::path& dir) {
@@ -64,20 +65,18 @@ ProbeRun RunProbe(const std::string& arguments, const fs::path& dir) {
 TEST(ProbeProcess, HeadlessScriptDrivesTheProgramAndItsQuitKey) {
   const fs::path dir = TempDir("quit");
   std::ofstream(dir / "s.txt") << "click 10 20\nkey Up\nwait 100\nkey Ctrl-C\ntype q\n";
-  const ProbeRun run = RunProbe("--headless --date 2030-01-15 --script " +
-                               Quote((dir / "s.txt").string()),
-                           dir);
+  const ProbeRun run =
+      RunProbe("--headless --date 2030-01-15 --script " + Quote((dir / "s.txt").string()), dir);
   EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(run.out,
-            "ready 2030-01-15 buttons 3\npress 10 20 1\nkey 0\nkey 72\nkey 3\nkey 113\n");
+  EXPECT_EQ(run.out, "ready 2030-01-15 buttons 3\npress 10 20 1\nkey 0\nkey 72\nkey 3\nkey 113\n");
 }
 
 TEST(ProbeProcess, UsedUpScriptExitsWithCode3) {
   const fs::path dir = TempDir("used_up");
   std::ofstream(dir / "s.txt") << "# nothing but a shot\nshot end\n";
-  const ProbeRun run = RunProbe("--headless --script " + Quote((dir / "s.txt").string()) +
-                               " --shots " + Quote(dir.string()),
-                           dir);
+  const ProbeRun run = RunProbe(
+      "--headless --script " + Quote((dir / "s.txt").string()) + " --shots " + Quote(dir.string()),
+      dir);
   EXPECT_EQ(run.exit_code, 3);
   EXPECT_NE(run.err.find("script finished"), std::string::npos) << run.err;
   EXPECT_TRUE(fs::exists(dir / "end.png"));
@@ -210,15 +209,16 @@ TEST_F(WindowProbe, ClicksKeysScalingAndIdleCpu) {
   ASSERT_TRUE(WaitFor(out, "press 100 50 1")) << ReadAll(out);
   Shell("xdotool mousemove --window " + window + " 1100 900 click 3");
   ASSERT_TRUE(WaitFor(out, "press 550 450 2")) << ReadAll(out);
-  Shell("xdotool windowfocus --sync " + window + "; xdotool key Up ctrl+a Return Escape; "
+  Shell("xdotool windowfocus --sync " + window +
+        "; xdotool key Up ctrl+a Return Escape; "
         "xdotool type 'b'");
   ASSERT_TRUE(WaitFor(out, "key 98")) << ReadAll(out);
-  EXPECT_NE(ReadAll(out).find("key 0\nkey 72\nkey 1\nkey 13\nkey 27\nkey 98\n"),
-            std::string::npos)
+  EXPECT_NE(ReadAll(out).find("key 0\nkey 72\nkey 1\nkey 13\nkey 27\nkey 98\n"), std::string::npos)
       << ReadAll(out);
 
   // A look at what the window shows, for a person checking the scaling.
-  if (OnPath("xwd")) Shell("xwd -silent -id " + window + " > " + Quote((_dir / "window.xwd").string()));
+  if (OnPath("xwd"))
+    Shell("xwd -silent -id " + window + " > " + Quote((_dir / "window.xwd").string()));
 
   Shell("xdotool type q");
   int status = 0;

@@ -1,5 +1,7 @@
 // Script parsing and the order in which a played script takes effect.
 
+#include "platform/script.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "platform/backend.h"
 #include "platform/backend_internal.h"
 #include "platform/input.h"
-#include "platform/script.h"
 #include "platform/script_backend.h"
 
 namespace {
@@ -57,11 +58,11 @@ TEST(ScriptParse, KeyNames) {
     const char* name;
     std::vector<int> codes;
   } cases[] = {
-      {"Enter", {13}},     {"Esc", {27}},       {"Backspace", {8}},  {"Tab", {9}},
-      {"Up", {0, 72}},     {"Down", {0, 80}},   {"Left", {0, 75}},   {"Right", {0, 77}},
-      {"Home", {0, 71}},   {"End", {0, 79}},    {"Delete", {0, 83}}, {"Ctrl-A", {1}},
-      {"Ctrl-D", {4}},     {"Ctrl-Z", {26}},    {"a", {'a'}},        {"#", {'#'}},
-      {"7", {'7'}},        {"Space", {32}},     {"F1", {0, 59}},     {"enter", {13}},
+      {"Enter", {13}},   {"Esc", {27}},     {"Backspace", {8}},  {"Tab", {9}},
+      {"Up", {0, 72}},   {"Down", {0, 80}}, {"Left", {0, 75}},   {"Right", {0, 77}},
+      {"Home", {0, 71}}, {"End", {0, 79}},  {"Delete", {0, 83}}, {"Ctrl-A", {1}},
+      {"Ctrl-D", {4}},   {"Ctrl-Z", {26}},  {"a", {'a'}},        {"#", {'#'}},
+      {"7", {'7'}},      {"Space", {32}},   {"F1", {0, 59}},     {"enter", {13}},
   };
   for (const auto& c : cases) {
     const auto actions = Parse(std::string("key ") + c.name + "\n");

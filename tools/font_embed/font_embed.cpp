@@ -85,8 +85,7 @@ bool ReadHershey(const std::string& path, std::vector<Glyph>& glyphs) {
     glyphs.push_back(glyph);
   }
   if (glyphs.size() != kGlyphCount) {
-    std::fprintf(stderr, "%s: %zu glyphs, expected %d\n", path.c_str(), glyphs.size(),
-                 kGlyphCount);
+    std::fprintf(stderr, "%s: %zu glyphs, expected %d\n", path.c_str(), glyphs.size(), kGlyphCount);
     return false;
   }
   return true;
@@ -175,9 +174,9 @@ void WriteStrokeFont(std::FILE* out, const char* name, const std::vector<Glyph>&
                  glyph.points.size());
     first += glyph.points.size();
   }
-  std::fprintf(out,
-               "};\n\nconst StrokeFontData k%sFontData = {k%sGlyphs, %d, %d, k%sPoints, %d, %d};\n\n",
-               name, name, kGlyphCount, kFirstChar, name, top, bottom);
+  std::fprintf(
+      out, "};\n\nconst StrokeFontData k%sFontData = {k%sGlyphs, %d, %d, k%sPoints, %d, %d};\n\n",
+      name, name, kGlyphCount, kFirstChar, name, top, bottom);
 }
 
 }  // namespace
