@@ -31,7 +31,7 @@ struct TopButton {
   int icon_x;
   int icon_y;
   std::array<Caption, 2> captions;
-  int hit_left;   // pointer x range, both ends inclusive
+  int hit_left;  // pointer x range, both ends inclusive
   int hit_right;
   MenuColumn opens;
   const char* keyword;
@@ -41,26 +41,45 @@ struct TopButton {
 
 constexpr int kBarHeight = 40;  // top buttons answer for pointer y 0..40
 
+// clang-format off
 constexpr std::array<TopButton, 8> kTopButtons = {{
-    {0, 80, 22, 3, 3, {{{"Run", 50, 2}, {"Update", 42, 17}}}, 1, 80, MenuColumn::None, "update",
-     "Uses the Statwk**.zip file to update statistics, scores, & spreads.  This file must already be",
-     "unzipped to your main GZR directory before using."},
-    {81, 78, 7, 84, 3, {{{"Enter", 125, 11}}}, 81, 160, MenuColumn::Enter, "",
-     "Manually enter schedules, statistics, spreads, or scores.", ""},
-    {161, 78, 25, 164, 7, {{{"View", 205, 11}}}, 161, 240, MenuColumn::View, "",
-     "View computer picks & results -- user picks and results.", ""},
-    {241, 78, 3, 242, 3, {{{"Analyze", 278, 11}}}, 241, 320, MenuColumn::Analyze, "",
-     "View current game comparisons, past match-ups, power ratings,and other team data.", ""},
-    {321, 78, 2, 322, 3, {{{"Adjust", 361, 11}}}, 321, 400, MenuColumn::Adjust, "",
-     "Make adjustments to compensate for injuries, weather, player trades, prediction formula, etc. ",
-     ""},
-    {401, 78, 14, 402, 3, {{{"Pool", 448, 2}, {"Manager", 441, 17}}}, 401, 480,
-     MenuColumn::PoolManager, "",
-     "Add / remove members from the football pool - let members make picks", ""},
-    {481, 78, 16, 482, 3, {{{"Print", 521, 11}}}, 481, 560, MenuColumn::Print, "", "", ""},
+    {.panel_x = 0, .panel_width = 80, .icon = 22, .icon_x = 3, .icon_y = 3,
+     .captions = {{{"Run", 50, 2}, {"Update", 42, 17}}}, .hit_left = 1, .hit_right = 80,
+     .opens = MenuColumn::None, .keyword = "update",
+     .help_first = "Uses the Statwk**.zip file to update statistics, scores, & spreads.  This file must already be",
+     .help_second = "unzipped to your main GZR directory before using."},
+    {.panel_x = 81, .panel_width = 78, .icon = 7, .icon_x = 84, .icon_y = 3,
+     .captions = {{{"Enter", 125, 11}}}, .hit_left = 81, .hit_right = 160,
+     .opens = MenuColumn::Enter, .keyword = "",
+     .help_first = "Manually enter schedules, statistics, spreads, or scores.", .help_second = ""},
+    {.panel_x = 161, .panel_width = 78, .icon = 25, .icon_x = 164, .icon_y = 7,
+     .captions = {{{"View", 205, 11}}}, .hit_left = 161, .hit_right = 240,
+     .opens = MenuColumn::View, .keyword = "",
+     .help_first = "View computer picks & results -- user picks and results.", .help_second = ""},
+    {.panel_x = 241, .panel_width = 78, .icon = 3, .icon_x = 242, .icon_y = 3,
+     .captions = {{{"Analyze", 278, 11}}}, .hit_left = 241, .hit_right = 320,
+     .opens = MenuColumn::Analyze, .keyword = "",
+     .help_first = "View current game comparisons, past match-ups, power ratings,and other team data.",
+     .help_second = ""},
+    {.panel_x = 321, .panel_width = 78, .icon = 2, .icon_x = 322, .icon_y = 3,
+     .captions = {{{"Adjust", 361, 11}}}, .hit_left = 321, .hit_right = 400,
+     .opens = MenuColumn::Adjust, .keyword = "",
+     .help_first = "Make adjustments to compensate for injuries, weather, player trades, prediction formula, etc. ",
+     .help_second = ""},
+    {.panel_x = 401, .panel_width = 78, .icon = 14, .icon_x = 402, .icon_y = 3,
+     .captions = {{{"Pool", 448, 2}, {"Manager", 441, 17}}}, .hit_left = 401, .hit_right = 480,
+     .opens = MenuColumn::PoolManager, .keyword = "",
+     .help_first = "Add / remove members from the football pool - let members make picks",
+     .help_second = ""},
+    {.panel_x = 481, .panel_width = 78, .icon = 16, .icon_x = 482, .icon_y = 3,
+     .captions = {{{"Print", 521, 11}}}, .hit_left = 481, .hit_right = 560,
+     .opens = MenuColumn::Print, .keyword = "", .help_first = "", .help_second = ""},
     // Drawn from x 561, but only x 581..638 answers.
-    {561, 78, 8, 562, 3, {{{"Exit", 601, 11}}}, 581, 638, MenuColumn::None, "exit", "", ""},
+    {.panel_x = 561, .panel_width = 78, .icon = 8, .icon_x = 562, .icon_y = 3,
+     .captions = {{{"Exit", 601, 11}}}, .hit_left = 581, .hit_right = 638,
+     .opens = MenuColumn::None, .keyword = "exit", .help_first = "", .help_second = ""},
 }};
+// clang-format on
 
 struct ColumnButton {
   int icon;  // 0: no button in this row
@@ -82,44 +101,42 @@ constexpr std::array<int, 4> kRowPanelY = {41, 82, 123, 164};
 constexpr std::array<int, 4> kRowHitTop = {41, 81, 121, 161};
 constexpr int kRowHitHeight = 40;
 
+// clang-format off
 constexpr std::array<ColumnLayout, 6> kColumns = {{
-    {MenuColumn::Enter, 81, 1,
-     {{{18, {{{"Schedule", 118, 52}}}, "Enter weekly matchups", "schedule"},
-       {21, {{{"Statistic", 118, 93}}}, "Enter team statistics", "statistics"},
-       {20, {{{"Spreads", 118, 134}}}, "Enter ATS and TOTALS lines", "spreads"},
-       {19, {{{"Scores", 118, 175}}}, "Enter scores for a selected week", "scores"}}}},
-    {MenuColumn::View, 161, 2,
-     {{{4, {{{"Comp Pks", 199, 52}}}, "View computer picks using the set formula", "computer picks"},
-       {5, {{{"Comp Res", 199, 93}}}, "View computer results for current year", "computer results"},
-       {24, {{{"User Pks", 199, 134}}}, "View a members picks for a selcted week", "user picks"},
-       {23, {{{"User Res", 199, 175}}},
-        "View members results for selected week or 1 member for year", "user results"}}}},
-    {MenuColumn::Analyze, 241, 3,
-     {{{10, {{{"Compare", 279, 52}}}, "View a team graphical comparison of a game",
-        "graphic comparison"},
-       {13, {{{"Past Res", 279, 93}}}, "View results of past games played ", "past history"},
-       {15, {{{"Power", 279, 134}}}, "View power ratings", "power ratings"},
-       {17, {{{"Progress", 279, 175}}}, "View a teams progress for current year", "team progress"}}}},
-    {MenuColumn::Adjust, 321, 4,
-     {{{11, {{{"Injury", 359, 52}}}, "Make adjustments to teams strengths / weakness ", "injury"},
-       {9, {{{"Formula", 359, 93}}}, "Make adjustments to data used in prediction formula",
-        "formula"},
-       {},
-       {}}}},
-    {MenuColumn::PoolManager, 401, 5,
-     {{{1, {{{"Add", 444, 43}, {"Member", 439, 58}}}, "Add a new member to the football pool",
-        "add user"},
-       {6, {{{"Remove", 439, 84}, {"Member", 439, 99}}}, "Remove a member from the football pool",
-        "delete user"},
-       {12, {{{"Make", 444, 125}, {"Picks", 444, 140}}}, "Let a member make picks for current week",
-        "make picks"},
-       {}}}},
-    {MenuColumn::Print, 481, 6,
-     {{{4, {{{"Comp Pks", 519, 52}}}, nullptr, "print computer picks"},
-       {24, {{{"User Pks", 519, 93}}}, nullptr, "print user picks"},
-       {10, {{{"Compare", 519, 134}}}, nullptr, "print comparison"},
-       {13, {{{"Past Res", 519, 175}}}, nullptr, "print past results"}}}},
+    {.column = MenuColumn::Enter, .x = 81, .top_button = 1, .rows = {{
+        {18, {{{"Schedule", 118, 52}}},  "Enter weekly matchups",            "schedule"},
+        {21, {{{"Statistic", 118, 93}}}, "Enter team statistics",            "statistics"},
+        {20, {{{"Spreads", 118, 134}}},  "Enter ATS and TOTALS lines",       "spreads"},
+        {19, {{{"Scores", 118, 175}}},   "Enter scores for a selected week", "scores"}}}},
+    {.column = MenuColumn::View, .x = 161, .top_button = 2, .rows = {{
+        {4,  {{{"Comp Pks", 199, 52}}},  "View computer picks using the set formula", "computer picks"},
+        {5,  {{{"Comp Res", 199, 93}}},  "View computer results for current year",    "computer results"},
+        {24, {{{"User Pks", 199, 134}}}, "View a members picks for a selcted week",   "user picks"},
+        {23, {{{"User Res", 199, 175}}}, "View members results for selected week or 1 member for year",
+         "user results"}}}},
+    {.column = MenuColumn::Analyze, .x = 241, .top_button = 3, .rows = {{
+        {10, {{{"Compare", 279, 52}}},   "View a team graphical comparison of a game", "graphic comparison"},
+        {13, {{{"Past Res", 279, 93}}},  "View results of past games played ",         "past history"},
+        {15, {{{"Power", 279, 134}}},    "View power ratings",                         "power ratings"},
+        {17, {{{"Progress", 279, 175}}}, "View a teams progress for current year",     "team progress"}}}},
+    {.column = MenuColumn::Adjust, .x = 321, .top_button = 4, .rows = {{
+        {11, {{{"Injury", 359, 52}}},    "Make adjustments to teams strengths / weakness ",     "injury"},
+        {9,  {{{"Formula", 359, 93}}},   "Make adjustments to data used in prediction formula", "formula"},
+        {},
+        {}}}},
+    {.column = MenuColumn::PoolManager, .x = 401, .top_button = 5, .rows = {{
+        {1,  {{{"Add", 444, 43}, {"Member", 439, 58}}},   "Add a new member to the football pool",    "add user"},
+        {6,  {{{"Remove", 439, 84}, {"Member", 439, 99}}}, "Remove a member from the football pool",   "delete user"},
+        {12, {{{"Make", 444, 125}, {"Picks", 444, 140}}}, "Let a member make picks for current week", "make picks"},
+        {}}}},
+    // Print's buttons leave the help line as it is.
+    {.column = MenuColumn::Print, .x = 481, .top_button = 6, .rows = {{
+        {4,  {{{"Comp Pks", 519, 52}}},  nullptr, "print computer picks"},
+        {24, {{{"User Pks", 519, 93}}},  nullptr, "print user picks"},
+        {10, {{{"Compare", 519, 134}}},  nullptr, "print comparison"},
+        {13, {{{"Past Res", 519, 175}}}, nullptr, "print past results"}}}},
 }};
+// clang-format on
 
 constexpr bool TopButtonsInOrder() {
   for (std::size_t i = 1; i < kTopButtons.size(); ++i) {
@@ -215,7 +232,8 @@ MenuHit HitTestMenu(int x, int y, MenuColumn open) {
   for (std::size_t row = 0; row < layout->rows.size(); ++row) {
     if (layout->rows[row].icon == 0) continue;
     if (y >= kRowHitTop[row] && y < kRowHitTop[row] + kRowHitHeight) {
-      return {.kind = MenuHit::Kind::ColumnButton, .top = layout->top_button,
+      return {.kind = MenuHit::Kind::ColumnButton,
+              .top = layout->top_button,
               .row = static_cast<int>(row)};
     }
   }
@@ -223,19 +241,22 @@ MenuHit HitTestMenu(int x, int y, MenuColumn open) {
 }
 
 MenuAction ActionOf(const MenuHit& hit) {
+  MenuAction action;
   if (hit.kind == MenuHit::Kind::TopButton) {
     const TopButton& button = kTopButtons[hit.top];
-    return {.help_first = button.help_first, .help_second = button.help_second,
-            .opens = button.opens, .keyword = button.keyword};
+    action.help_first = button.help_first;
+    action.help_second = button.help_second;
+    action.opens = button.opens;
+    action.keyword = button.keyword;
+  } else if (hit.kind == MenuHit::Kind::ColumnButton) {
+    const ColumnButton& button = LayoutOf(kTopButtons[hit.top].opens)->rows[hit.row];
+    action.has_help = button.help != nullptr;
+    if (action.has_help) action.help_first = button.help;
+    action.keyword = button.keyword;
+  } else {
+    action.has_help = false;
   }
-  if (hit.kind == MenuHit::Kind::ColumnButton) {
-    const ColumnLayout* layout = LayoutOf(kTopButtons[hit.top].opens);
-    const ColumnButton& button = layout->rows[hit.row];
-    return {.has_help = button.help != nullptr,
-            .help_first = button.help != nullptr ? button.help : "",
-            .keyword = button.keyword};
-  }
-  return {.has_help = false};
+  return action;
 }
 
 // --- Menu loop --------------------------------------------------------------------------------

@@ -18,7 +18,7 @@ namespace {
 struct SideCell {
   int left;
   int right;
-  int name_x;   // 45 pixels right of the logo
+  int name_x;  // 45 pixels right of the logo
   int score_x;
 };
 constexpr SideCell kGamesHome = {.left = 0, .right = 179, .name_x = 45, .score_x = 140};

@@ -48,14 +48,18 @@ constexpr std::array<LegendRow, 3> kLegend = {{
      "NO stats have been entered for this week"},
 }};
 
-static_assert(kColumns[2].panel_x + kButtonWidth == kConfineRight, "the block ends at the pointer limit");
+static_assert(kColumns[2].panel_x + kButtonWidth == kConfineRight,
+              "the block ends at the pointer limit");
 static_assert(212 + kButtonHeight == kConfineBottom, "the EXIT bar ends at the pointer limit");
 
 int ButtonFill(WeekState state) {
   switch (state) {
-    case WeekState::All: return Colour::Black;
-    case WeekState::Some: return Colour::DarkGrey;
-    case WeekState::No: break;
+    case WeekState::All:
+      return Colour::Black;
+    case WeekState::Some:
+      return Colour::DarkGrey;
+    case WeekState::No:
+      break;
   }
   return Colour::LightGrey;
 }
@@ -102,9 +106,9 @@ void DrawSelector(Mode mode, std::string_view task_name, const std::array<WeekSt
 
   SetSelectorText();
   SetColor(Colour::Yellow);
-  const std::string first_line = mode == Mode::Schedule
-                                     ? "To select a WEEK for " + std::string(task_name) + ", position"
-                                     : "To select a WEEK for STATS entry, position";
+  const std::string first_line =
+      mode == Mode::Schedule ? "To select a WEEK for " + std::string(task_name) + ", position"
+                             : "To select a WEEK for STATS entry, position";
   OutTextXY(170, 250, first_line);
   OutTextXY(170, 270, "the mouse pointer over the desired WEEK or");
   OutTextXY(170, 290, "EXIT and click either mouse button.");
@@ -127,8 +131,7 @@ int ChooseWeek() {
   return WeekFromClick(x, y);
 }
 
-int RunSelector(Mode mode, std::string_view task_name,
-                const std::array<WeekState, 21>& states) {
+int RunSelector(Mode mode, std::string_view task_name, const std::array<WeekState, 21>& states) {
   const GraphicsState saved = GetGraphicsState();
   DrawSelector(mode, task_name, states);
   SetGraphicsState(saved);
@@ -152,9 +155,12 @@ WeekState ScheduleWeekState(std::string_view matchup_line) {
 
 WeekState StatsWeekState(std::span<const std::string> stat_lines, int week) {
   switch (WeekStatsState(WeekStateSum(stat_lines, week), week)) {
-    case WeekStats::All: return WeekState::All;
-    case WeekStats::Some: return WeekState::Some;
-    case WeekStats::None: break;
+    case WeekStats::All:
+      return WeekState::All;
+    case WeekStats::Some:
+      return WeekState::Some;
+    case WeekStats::None:
+      break;
   }
   return WeekState::No;
 }

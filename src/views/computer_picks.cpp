@@ -72,10 +72,14 @@ constexpr std::array<Header, 10> kFixedHeaders = {{
 
 bool ColumnShown(ScoreColumn column, int week, std::string_view formula) {
   switch (column) {
-    case ScoreColumn::CurrentStats: return week != 1;
-    case ScoreColumn::LastSeason: return FieldText(formula, 2, 1) == "1";
-    case ScoreColumn::History: return FieldText(formula, 5, 1) == "1";
-    case ScoreColumn::WithAdjust: return FieldText(formula, 8, 1) == "1" && week != 1;
+    case ScoreColumn::CurrentStats:
+      return week != 1;
+    case ScoreColumn::LastSeason:
+      return FieldText(formula, 2, 1) == "1";
+    case ScoreColumn::History:
+      return FieldText(formula, 5, 1) == "1";
+    case ScoreColumn::WithAdjust:
+      return FieldText(formula, 8, 1) == "1" && week != 1;
   }
   return false;
 }
@@ -115,8 +119,8 @@ void DrawGameRow(const ComputerWeekPicks& picks, const ComputerGamePick& game,
     // The computer's own column comes from R1; the others from R2, whose
     // boxes stay empty when R2 was not made.
     const std::string* source = box.column == ScoreColumn::CurrentStats ? &game.computer
-                                : game.week_formula ? &*game.week_formula
-                                                : nullptr;
+                                : game.week_formula                     ? &*game.week_formula
+                                                                        : nullptr;
     if (source == nullptr) continue;
     const std::string pair = PredictionText(*source, box.prediction);
     SetColor(Colour::Black);

@@ -144,10 +144,14 @@ ResultsChoice TakeChoice() {
 
 const char* GradeText(Grade grade) {
   switch (grade) {
-    case Grade::Win: return "WIN";
-    case Grade::Loss: return "LOSE";
-    case Grade::Tie: return "TIE";
-    case Grade::None: break;
+    case Grade::Win:
+      return "WIN";
+    case Grade::Loss:
+      return "LOSE";
+    case Grade::Tie:
+      return "TIE";
+    case Grade::None:
+      break;
   }
   return "";
 }

@@ -40,13 +40,13 @@ fs::path MakeTempDir() {
 
 std::string TestTeamName(int team) {
   static const std::array<const char*, 30> kNames = {
-      "Ashford Hawks",      "Bramley Bears",    "Carver City Comets", "Dunmore Dragons",
-      "Eastvale Eagles",    "Fairport Foxes",   "Glenrock Giants",    "Harlow Hornets",
-      "Ironton Knights",    "Jasper Jets",      "Kingsley Kings",     "Lakeport Lions",
-      "Millbrook Mustangs", "Northfield Owls",  "Oakdale Otters",     "Port Ellis Pirates",
-      "Queensbury Quakes",  "Redfield Rams",    "Stonebridge Stags",  "Thornton Titans",
-      "Upton Unicorns",     "Valemont Vipers",  "Westbury Wolves",    "Yarrow Yaks",
-      "Zenith Zephyrs",     "Ambervale Archers", "Blackwater Bison",  "Cold Spring Cougars",
+      "Ashford Hawks",      "Bramley Bears",     "Carver City Comets", "Dunmore Dragons",
+      "Eastvale Eagles",    "Fairport Foxes",    "Glenrock Giants",    "Harlow Hornets",
+      "Ironton Knights",    "Jasper Jets",       "Kingsley Kings",     "Lakeport Lions",
+      "Millbrook Mustangs", "Northfield Owls",   "Oakdale Otters",     "Port Ellis Pirates",
+      "Queensbury Quakes",  "Redfield Rams",     "Stonebridge Stags",  "Thornton Titans",
+      "Upton Unicorns",     "Valemont Vipers",   "Westbury Wolves",    "Yarrow Yaks",
+      "Zenith Zephyrs",     "Ambervale Archers", "Blackwater Bison",   "Cold Spring Cougars",
       "Deepwood Dukes",     "Elmhurst Elks"};
   return kNames[static_cast<std::size_t>(team - 1)];
 }
@@ -54,16 +54,32 @@ std::string TestTeamName(int team) {
 std::string TestStatLine(int team, int week) {
   const int t = team;
   const int w = week;
-  const std::array<long, 26> values = {
-      w,                      w,                       30L * w,
-      (18 + t % 5) * w,       (200 + 5 * t) * w,       (1 + t % 3) * w,
-      (t % 2) * w,            31L * w,                 (19 + t % 4) * w,
-      (210 + 3 * t) * w,      (1 + t % 2) * w,         (t % 3) * w,
-      25L * w,                (100 + 3 * t) * w,       (1 + t % 2) * w,
-      26L * w,                (110 + 2 * t) * w,       1L * w,
-      (t % 3) * w / 2,        (1 + t % 2) * w,         (20 + t % 7) * w,
-      21L * w,                (t * 7) % 30 + 1,        (t * 11) % 30 + 1,
-      (t * 13) % 30 + 1,      (t * 17) % 30 + 1};
+  const std::array<long, 26> values = {w,
+                                       w,
+                                       30L * w,
+                                       (18 + t % 5) * w,
+                                       (200 + 5 * t) * w,
+                                       (1 + t % 3) * w,
+                                       (t % 2) * w,
+                                       31L * w,
+                                       (19 + t % 4) * w,
+                                       (210 + 3 * t) * w,
+                                       (1 + t % 2) * w,
+                                       (t % 3) * w,
+                                       25L * w,
+                                       (100 + 3 * t) * w,
+                                       (1 + t % 2) * w,
+                                       26L * w,
+                                       (110 + 2 * t) * w,
+                                       1L * w,
+                                       (t % 3) * w / 2,
+                                       (1 + t % 2) * w,
+                                       (20 + t % 7) * w,
+                                       21L * w,
+                                       (t * 7) % 30 + 1,
+                                       (t * 11) % 30 + 1,
+                                       (t * 13) % 30 + 1,
+                                       (t * 17) % 30 + 1};
   std::string line;
   for (std::size_t i = 0; i < values.size(); ++i) line += Padded(values[i], kWidths[i]);
   return line;

@@ -12,11 +12,11 @@ TEST(MainMenuHitTest, TopBarRangesAndTheNarrowExit) {
     Kind kind;
     int top;
   } const cases[] = {
-      {0, 20, Kind::Nothing, -1},   // x 0 belongs to no button
-      {1, 20, Kind::TopButton, 0},  {80, 0, Kind::TopButton, 0},   {81, 40, Kind::TopButton, 1},
+      {0, 20, Kind::Nothing, -1},  // x 0 belongs to no button
+      {1, 20, Kind::TopButton, 0},   {80, 0, Kind::TopButton, 0},   {81, 40, Kind::TopButton, 1},
       {160, 20, Kind::TopButton, 1}, {161, 20, Kind::TopButton, 2}, {320, 20, Kind::TopButton, 3},
       {400, 20, Kind::TopButton, 4}, {480, 20, Kind::TopButton, 5}, {560, 20, Kind::TopButton, 6},
-      {561, 20, Kind::Nothing, -1}, {570, 20, Kind::Nothing, -1},  {580, 20, Kind::Nothing, -1},
+      {561, 20, Kind::Nothing, -1},  {570, 20, Kind::Nothing, -1},  {580, 20, Kind::Nothing, -1},
       {581, 20, Kind::TopButton, 7}, {638, 20, Kind::TopButton, 7}, {639, 20, Kind::Nothing, -1},
       {200, 41, Kind::Nothing, -1},  // below the bar with no column open
   };
@@ -64,13 +64,28 @@ TEST(MainMenuHitTest, HelpTexts) {
 }
 
 TEST(CommandTable, EveryMenuKeywordIsDispatched) {
-  const char* const keywords[] = {
-      "update",         "schedule",           "statistics",   "spreads",
-      "scores",         "computer picks",     "computer results", "user picks",
-      "user results",   "graphic comparison", "past history", "team progress",
-      "power ratings",  "add user",           "delete user",  "make picks",
-      "injury",         "formula",            "print computer picks", "print user picks",
-      "print comparison", "print past results"};
+  const char* const keywords[] = {"update",
+                                  "schedule",
+                                  "statistics",
+                                  "spreads",
+                                  "scores",
+                                  "computer picks",
+                                  "computer results",
+                                  "user picks",
+                                  "user results",
+                                  "graphic comparison",
+                                  "past history",
+                                  "team progress",
+                                  "power ratings",
+                                  "add user",
+                                  "delete user",
+                                  "make picks",
+                                  "injury",
+                                  "formula",
+                                  "print computer picks",
+                                  "print user picks",
+                                  "print comparison",
+                                  "print past results"};
   for (const char* keyword : keywords) {
     const Command* command = FindCommand(keyword);
     ASSERT_NE(command, nullptr) << keyword;

@@ -114,9 +114,8 @@ TEST_F(ProgramTest, RolloverRunsInFebruaryOfALaterYearAndNotInJanuary) {
     EXPECT_EQ(install_.ReadLines("data/football.dat").at(57), "2001");
     EXPECT_TRUE(install_.ReadLines("data/history.dat").empty());
   }
-  const RunResult run =
-      Run(std::string("shot question\nkey Enter\n") + kAfterPrompt + kPastTitle + kExit,
-          "2002-02-02");
+  const RunResult run = Run(
+      std::string("shot question\nkey Enter\n") + kAfterPrompt + kPastTitle + kExit, "2002-02-02");
   EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
   ExpectMessageBox(Shot("question"), 180, 100, "Millenium Check", "7",
                    "The system shows the current year to be 2002.  If this is correct - press "
@@ -141,9 +140,9 @@ TEST_F(ProgramTest, MissingPreviousSeasonStatisticsWarnsAndCarriesOn) {
 
 TEST_F(ProgramTest, NoDisplayFailsTheDisplayCheckOnTheConsoleAndEndsWithZero) {
   // The window backend with a video driver that does not exist.
-  const RunResult run = RunGzrArgs(install_.Dir(), {},
-                                   {.unset = {"DISPLAY", "WAYLAND_DISPLAY"},
-                                    .set = {{"SDL_VIDEODRIVER", "no-such-driver"}}});
+  const RunResult run = RunGzrArgs(
+      install_.Dir(), {},
+      {.unset = {"DISPLAY", "WAYLAND_DISPLAY"}, .set = {{"SDL_VIDEODRIVER", "no-such-driver"}}});
   EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_NE(run.stdout_text.find("Failed VGA requirement.  Press any key to exit program."),
             std::string::npos)

@@ -21,10 +21,21 @@ struct DecimalCase {
 
 TEST(FormatDecimal, CutsDigitsAndDropsSignAndLeadingZero) {
   const DecimalCase cases[] = {
-      {12.3456, 1, "12.3"}, {2.96, 1, "2.9"},     {0.0456, 2, ".04"},    {0.5, 4, ".5000"},
-      {0, 4, "0.0000"},     {-3.25, 2, "3.25"},   {7, 0, "7."},          {99.99, 1, "99.9"},
-      {100, 1, "100.0"},    {0.999, 2, ".99"},    {-0.25, 1, ".2"},      {66.666666, 1, "66.6"},
-      {123456.5, 1, "123456.5"}, {0.000123, 3, ".000"}, {0.000123, 5, ".00012"},
+      {12.3456, 1, "12.3"},
+      {2.96, 1, "2.9"},
+      {0.0456, 2, ".04"},
+      {0.5, 4, ".5000"},
+      {0, 4, "0.0000"},
+      {-3.25, 2, "3.25"},
+      {7, 0, "7."},
+      {99.99, 1, "99.9"},
+      {100, 1, "100.0"},
+      {0.999, 2, ".99"},
+      {-0.25, 1, ".2"},
+      {66.666666, 1, "66.6"},
+      {123456.5, 1, "123456.5"},
+      {0.000123, 3, ".000"},
+      {0.000123, 5, ".00012"},
   };
   for (const DecimalCase& c : cases) {
     EXPECT_EQ(FormatDecimal(c.value, c.decimals), c.expected)
@@ -54,7 +65,7 @@ TEST(SplitTeamName, LastWordGoesToTheSecondRow) {
       {"Chicago Bears", "Chicago ", "Bears"},
       {"New York Giants", "New York ", "Giants"},
       {"Tampa Bay Sea Hawks", "Tampa Bay Sea ", "Hawks"},
-      {"Riverton", "", "Riverton"},          // no blank: whole name on the second row
+      {"Riverton", "", "Riverton"},                // no blank: whole name on the second row
       {"Chicago Bears  \r", "Chicago ", "Bears"},  // trailing blanks and CR are no word
       {"", "", ""},
   };

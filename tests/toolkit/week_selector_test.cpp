@@ -17,7 +17,8 @@ std::string GamesLine(int games) {
   std::string line;
   for (int g = 1; g <= 15; ++g) {
     char group[8];
-    std::snprintf(group, sizeof group, "%02d%02d", g <= games ? 2 * g - 1 : 0, g <= games ? 2 * g : 0);
+    std::snprintf(group, sizeof group, "%02d%02d", g <= games ? 2 * g - 1 : 0,
+                  g <= games ? 2 * g : 0);
     line += group;
   }
   return line;
@@ -60,9 +61,9 @@ TEST(WeekSelector, ClickMapsToRowAndColumn) {
   struct Case {
     int x, y, week;
   } const cases[] = {
-      {171, 50, 1},   {270, 50, 1},  {271, 50, 8},   {371, 50, 8},   {372, 50, 15},
-      {471, 210, 21}, {300, 215, 255}, {170, 232, 255}, {320, 72, 8},  {320, 73, 9},
-      {320, 61, 8},   {200, 187, 6},  {200, 188, 7},  {472, 140, 18},
+      {171, 50, 1},   {270, 50, 1},    {271, 50, 8},    {371, 50, 8},   {372, 50, 15},
+      {471, 210, 21}, {300, 215, 255}, {170, 232, 255}, {320, 72, 8},   {320, 73, 9},
+      {320, 61, 8},   {200, 187, 6},   {200, 188, 7},   {472, 140, 18},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WeekFromClick(c.x, c.y), c.week) << "click at (" << c.x << ", " << c.y << ")";
@@ -80,7 +81,10 @@ TEST(WeekSelectorScreen, ColoursByStateAndTheClickedWeek) {
   std::filesystem::create_directories(dir.Path() / "data");
   std::string schedule;
   for (int week = 1; week <= 25; ++week) {
-    schedule += (week == 2 ? GamesLine(15) : week == 3 ? GamesLine(4) : std::string(60, '0')) + "\r\n";
+    schedule += (week == 2   ? GamesLine(15)
+                 : week == 3 ? GamesLine(4)
+                             : std::string(60, '0')) +
+                "\r\n";
   }
   WriteText(dir.File("data/schedule.dat"), schedule);
   SetWorkDir(dir.Path().string());
@@ -88,9 +92,10 @@ TEST(WeekSelectorScreen, ColoursByStateAndTheClickedWeek) {
 
   std::string error;
   // The pointer starts at (320, 140); the first poll sees no button.
-  ASSERT_TRUE(StartScriptBackendFromText("move 320 140\nclick 320 61\nmove 320 140\n"
-                                         "click 300 215\n",
-                                         error))
+  ASSERT_TRUE(
+      StartScriptBackendFromText("move 320 140\nclick 320 61\nmove 320 140\n"
+                                 "click 300 215\n",
+                                 error))
       << error;
   EXPECT_EQ(WeekSelector("Computer Picks"), 8);
   EXPECT_EQ(GetPixel(180, 66), 7) << "week 1: no games";

@@ -71,7 +71,7 @@ void MakePicksSeason(const Installation& install) {
     matchups += Two(2 * g - 1) + Two(2 * g);
     if (g % 3 == 1) sides += "0" + Two(10 * (g % 4) + 5) + "000";  // home favourite
     if (g % 3 == 2) sides += "000" + std::string("065");           // visiting favourite
-    if (g % 3 == 0) sides += "000000";                              // pick'em
+    if (g % 3 == 0) sides += "000000";                             // pick'em
     totals += std::to_string(380 + 5 * g);
   }
   install.SetLine("data/schedule.dat", 8, matchups);
@@ -178,10 +178,11 @@ TEST_F(ComputerViews, MissingStatisticsShowTheDataErrorBox) {
 }
 
 TEST_F(ComputerViews, AWeekWithoutGamesEndsTheScreenWithItsNotice) {
-  const RunResult run = Run(std::string(kPastTitle) +
-                            "click 200 20\nclick 200 60\nclick 200 61\nshot notice\nkey Enter\nwait 1\n"
-                            "move 200 20\nshot menu\n" +
-                            kExit);
+  const RunResult run =
+      Run(std::string(kPastTitle) +
+          "click 200 20\nclick 200 60\nclick 200 61\nshot notice\nkey Enter\nwait 1\n"
+          "move 200 20\nshot menu\n" +
+          kExit);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_TRUE(TextAt(Shot("notice"), 208, 202, "ERROR", 15, TextStyle::Standard));
   EXPECT_TRUE(TextAt(Shot("menu"), 205, 11, "View", 0, TextStyle::MenuBar)) << "back at the menu";
@@ -271,8 +272,8 @@ TEST_F(ComputerViews, ResultsSeasonAndWeekViewsOfAKnownSeason) {
   EXPECT_TRUE(TextAt(week2, 543, 410, "1 - 1 - 1", 10, TextStyle::TriplexHalf));
   EXPECT_TRUE(TextAt(week2, 543, 460, "2 - 0 - 1", 2, TextStyle::TriplexHalf));
   // The visiting favourite of slot 2 is named in red.
-  EXPECT_TRUE(TextAt(week2, 225, 32 + 17, SplitTeamName(TestTeamName(4)).second, 4,
-                     TextStyle::Standard));
+  EXPECT_TRUE(
+      TextAt(week2, 225, 32 + 17, SplitTeamName(TestTeamName(4)).second, 4, TextStyle::Standard));
 }
 
 TEST_F(ComputerViews, ResultsOfWeek1AndOfAWeekWithoutGamesSayWhy) {
