@@ -229,6 +229,26 @@ TEST_F(WindowProbe, ClicksKeysScalingAndIdleCpu) {
   _probe = -1;
 }
 
+TEST_F(WindowProbe, ScriptPlaysInTheWindow) {
+  std::ofstream(_dir / "s.txt") << "move 300 200\nwait 500\nclick 30 40\nkey Down\n";
+  const fs::path out = _dir / "probe";
+  _probe = Spawn({GZR_WINDOW_PROBE, "--script", (_dir / "s.txt").string()}, out.string());
+  ASSERT_TRUE(WaitFor(out, "ready")) << ReadAll(out.string() + ".err");
+  const std::string window = Shell("xdotool search --sync --name '^GZR$' | head -1");
+  ASSERT_FALSE(window.empty());
+  // The person's own keys go nowhere while the script plays.
+  Shell("xdotool windowfocus --sync " + window + "; xdotool key x Return");
+  ASSERT_TRUE(WaitFor(out, "key 80")) << ReadAll(out);
+  EXPECT_EQ(ReadAll(out).substr(ReadAll(out).find('\n') + 1), "press 30 40 1\nkey 0\nkey 80\n");
+  int status = 0;
+  for (int i = 0; i < 100 && waitpid(_probe, &status, WNOHANG) == 0; ++i) {
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3)
+      << "the used-up script ends the program";
+  _probe = -1;
+}
+
 TEST_F(WindowProbe, NoDisplayIsReported) {
   setenv("DISPLAY", ":9999", 1);
   const fs::path dir = TempDir("no_display");
