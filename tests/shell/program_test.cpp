@@ -150,6 +150,21 @@ TEST_F(ProgramTest, NoDisplayFailsTheDisplayCheckOnTheConsoleAndEndsWithZero) {
   EXPECT_EQ(install_.ReadLines("data/football.dat").at(57), "2001") << "no start-up step ran";
 }
 
+TEST_F(ProgramTest, AKeyEndsTheTitlePictureAndStaysInTheBuffer) {
+  // The menu ignores the key; the next notice finds it waiting and closes at
+  // once, so the menu is back before any key is given for the notice.
+  const RunResult run =
+      Run(std::string("shot title\nkey x\nwait 1\nshot menu\n") +
+          "click 100 20\nclick 100 60\nwait 1\nmove 200 20\nshot after\n" + kExit);
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_TRUE(TextAt(Shot("title"), 0, 0, "File doesn't exist", 15, TextStyle::Bitmap))
+      << "the missing title picture's message at the pen";
+  EXPECT_TRUE(TextAt(Shot("menu"), 205, 11, "View", 0, TextStyle::MenuBar));
+  const RgbImage after = Shot("after");
+  EXPECT_TRUE(TextAt(after, 205, 11, "View", 0, TextStyle::MenuBar));
+  EXPECT_EQ(ColourAt(after, 203, 210), 0) << "no notice box at (200, 200)";
+}
+
 TEST_F(ProgramTest, BadOptionsEndWithCodeOne) {
   EXPECT_EQ(RunGzrArgs(install_.Dir(), {"--headless", "--bogus"}).exit_code, 1);
 }

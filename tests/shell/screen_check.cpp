@@ -26,6 +26,9 @@ void ApplyStyle(TextStyle style) {
       SetTextStyle(TriplexFont, HorizDir, 1);
       SetUserCharSize(1, 2, 1, 2);
       break;
+    case TextStyle::Bitmap:
+      SetTextStyle(DefaultFont, HorizDir, 1);
+      break;
     case TextStyle::TriplexFull:
       SetTextStyle(TriplexFont, HorizDir, 1);
       SetUserCharSize(2, 2, 2, 2);

@@ -16,6 +16,7 @@ enum class TextStyle {
   Triplex,      // triplex, character size 1
   TriplexHalf,  // triplex 1/2 x 1/2
   TriplexFull,  // triplex 2/2 x 2/2
+  Bitmap,       // the 8 x 8 bitmap font
 };
 
 struct TextCheck {
