@@ -42,8 +42,16 @@ void ClampToLimits(int& x, int& y) {
 }  // namespace
 
 bool KeyPressed() {
+  // A key already waiting is input the program has not taken yet, so it is
+  // not waiting for more: the backend gets no poll. A script thus keeps its
+  // next line until the keys it typed have been read.
+  Backend& backend = CurrentBackend();
+  if (backend.KeyWaiting()) {
+    backend.Present(Screen());
+    return true;
+  }
   PollBackend();
-  return CurrentBackend().KeyWaiting();
+  return backend.KeyWaiting();
 }
 
 int ReadKey() {

@@ -228,6 +228,13 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptAction> actions, std::string shots_
 
 ScriptPlayer::Step ScriptPlayer::Advance(const Framebuffer& screen) {
   _last = nullptr;
+  if (_press_pending != 0) {
+    _pointer.buttons = _press_pending;
+    _unread_press |= _press_pending;
+    _press_pending = 0;
+    _release_pending = true;
+    return Step::Pressed;
+  }
   if (_release_pending) {
     _release_pending = false;
     _pointer.buttons = 0;
@@ -243,11 +250,14 @@ ScriptPlayer::Step ScriptPlayer::Advance(const Framebuffer& screen) {
       break;
     case ScriptActionKind::Click:
     case ScriptActionKind::RightClick:
+      // A click is three polls: the pointer arrives with the buttons up,
+      // the button goes down, the button goes up. A program that first
+      // waits for every button to be released (WaitClick) thus sees the
+      // press as a new one.
       _pointer.x = action.x;
       _pointer.y = action.y;
-      _pointer.buttons = action.kind == ScriptActionKind::Click ? 1 : 2;
-      _unread_press |= _pointer.buttons;
-      _release_pending = true;
+      _pointer.buttons = 0;
+      _press_pending = action.kind == ScriptActionKind::Click ? 1 : 2;
       break;
     case ScriptActionKind::Key:
     case ScriptActionKind::Type:

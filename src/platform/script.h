@@ -52,9 +52,9 @@ class ScriptPlayer {
  public:
   ScriptPlayer(std::vector<ScriptAction> actions, std::string shots_dir);
 
-  enum class Step { Applied, Released, Finished };
-  // Applies what the next poll brings: the release of a click made at the
-  // previous poll, else the next line. Finished when the script is used up.
+  enum class Step { Applied, Pressed, Released, Finished };
+  // Applies what the next poll brings: the press or the release of a click
+  // begun at an earlier poll, else the next line. Finished when the script is used up.
   // A shot that cannot be written ends the program with exit code 1.
   Step Advance(const Framebuffer& screen);
   // The action applied by the last Advance, or nullptr.
@@ -73,6 +73,7 @@ class ScriptPlayer {
   std::vector<ScriptAction> _actions;
   std::string _shots_dir;
   std::size_t _next = 0;
+  int _press_pending = 0;  // buttons of a click whose pointer has arrived
   bool _release_pending = false;
   const ScriptAction* _last = nullptr;
   MouseDriverState _pointer{kScreenWidth / 2, kScreenHeight / 2, 0};

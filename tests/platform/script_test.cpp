@@ -107,16 +107,17 @@ void Start(const std::string& script) {
   ASSERT_TRUE(StartScriptBackendFromText(script, error)) << error;
 }
 
-TEST(ScriptPlay, ClickIsDownAtOnePollAndUpAtTheNext) {
+TEST(ScriptPlay, ClickArrivesThenPressesThenReleases) {
   Start("click 100 200\nmove 5 6\n");
   MouseDriverReset();
   MouseDriverState state = MouseDriverStatus();
   EXPECT_EQ(state.x, 100);
   EXPECT_EQ(state.y, 200);
-  EXPECT_EQ(state.buttons, 1);
+  EXPECT_EQ(state.buttons, 0) << "the pointer arrives with the buttons up";
+  EXPECT_EQ(MouseDriverStatus().buttons, 1) << "pressed at the next poll";
   state = MouseDriverStatus();
-  EXPECT_EQ(state.buttons, 0) << "released at the next poll";
-  EXPECT_EQ(state.x, 100) << "the next line waits for the poll after";
+  EXPECT_EQ(state.buttons, 0) << "released at the poll after";
+  EXPECT_EQ(state.x, 100) << "the next line waits for the poll after the release";
   state = MouseDriverStatus();
   EXPECT_EQ(state.x, 5);
   EXPECT_EQ(state.y, 6);
@@ -124,7 +125,8 @@ TEST(ScriptPlay, ClickIsDownAtOnePollAndUpAtTheNext) {
 
 TEST(ScriptPlay, PressMadeWhileTheKeyboardWasPolledIsStillSeen) {
   Start("click 50 60\nwait 1\nwait 1\n");
-  EXPECT_FALSE(KeyPressed());  // the press comes at this poll
+  EXPECT_FALSE(KeyPressed());  // the pointer arrives at this poll
+  EXPECT_FALSE(KeyPressed());  // the press comes at this one
   EXPECT_FALSE(KeyPressed());  // and the release at this one
   MouseDriverState state = MouseDriverStatus();
   EXPECT_EQ(state.buttons, 1) << "the press was never read: it is reported once";
@@ -134,8 +136,21 @@ TEST(ScriptPlay, PressMadeWhileTheKeyboardWasPolledIsStillSeen) {
 
 TEST(ScriptPlay, RightClickSetsTheRightButton) {
   Start("rclick 7 8\n");
+  EXPECT_EQ(MouseDriverStatus().buttons, 0);
   EXPECT_EQ(MouseDriverStatus().buttons, 2);
   EXPECT_EQ(MouseDriverStatus().buttons, 0);
+}
+
+TEST(ScriptPlay, WaitingKeysHoldTheNextLine) {
+  // Keys typed and not yet read are input the program has not taken: a
+  // keyboard poll then plays no further line.
+  Start("type ab\nmove 9 9\nwait 1\n");
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_EQ(ReadKey(), 'a');
+  EXPECT_EQ(ReadKey(), 'b');
+  EXPECT_FALSE(KeyPressed());  // plays the move
+  EXPECT_EQ(MouseDriverStatus().x, 9);
 }
 
 TEST(ScriptPlay, KeysArriveInOrderAtTheirPoll) {

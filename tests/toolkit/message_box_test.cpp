@@ -251,16 +251,31 @@ TEST_F(Scripted, LineEditLeavesNothingOfTheErasedCharacter) {
 }
 
 TEST_F(Scripted, WaitClickWaitsForReleaseThenPress) {
-  // The first click is down at the first reading, so it counts as a button
-  // still held: only the second press is taken.
+  // The first click's button is seen down and still held when WaitClick
+  // starts: it must be released and a new press made.
+  Start("click 10 10\nclick 20 30\n");
+  int x = 0;
+  int y = 0;
+  int buttons = 0;
+  MouseStatus(x, y, buttons);  // the pointer arrives at (10, 10)
+  MouseStatus(x, y, buttons);  // the button goes down and stays down
+  ASSERT_EQ(buttons, 1);
+  WaitClick(x, y, buttons);
+  EXPECT_EQ(x, 20);
+  EXPECT_EQ(y, 30);
+  EXPECT_EQ(buttons, 1);
+}
+
+TEST_F(Scripted, WaitClickTakesEachScriptedClickInTurn) {
   Start("click 10 10\nclick 20 30\n");
   int x = 0;
   int y = 0;
   int buttons = 0;
   WaitClick(x, y, buttons);
+  EXPECT_EQ(x, 10);
+  WaitClick(x, y, buttons);
   EXPECT_EQ(x, 20);
   EXPECT_EQ(y, 30);
-  EXPECT_EQ(buttons, 1);
 }
 
 TEST_F(Scripted, WaitClickAfterAMoveTakesTheClickAndReturnsBeforeRelease) {
