@@ -38,7 +38,9 @@ std::string ReadAll(const fs::path& path) {
 }
 
 fs::path TempDir(const std::string& name) {
-  fs::path dir = fs::path(::testing::TempDir()) / ("gzr_process_" + name);
+  // One folder per test process: ctest runs the cases side by side.
+  fs::path dir = fs::path(::testing::TempDir()) /
+                 ("gzr_process_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
