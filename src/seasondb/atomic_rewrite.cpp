@@ -1,6 +1,7 @@
 #include "seasondb/atomic_rewrite.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,6 +87,11 @@ Result<std::string> ReadWholeFile(const std::string& path) {
   FilePtr file(std::fopen(path.c_str(), "rb"));
   if (!file) return ErrnoError("open", path);
   std::string text;
+  // Read straight into the string, sized from the file when it tells.
+  struct stat info {};
+  if (fstat(fileno(file.get()), &info) == 0 && info.st_size > 0) {
+    text.reserve(static_cast<std::size_t>(info.st_size));
+  }
   char buffer[16384];
   while (true) {
     const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
