@@ -161,6 +161,23 @@ Result<void> AtomicRewrite::WriteLine(std::string_view line) {
   return error;
 }
 
+Result<void> AtomicRewrite::WriteBytes(std::string_view bytes) {
+  if (done_ || !file_) {
+    errno = EBADF;
+    return ErrnoError("write", temp_path_);
+  }
+  FileError error;
+  if (FaultHere()) {
+    error = InjectedError("write", temp_path_);
+  } else if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
+    error = ErrnoError("write", temp_path_);
+  } else {
+    return {};
+  }
+  Discard();
+  return error;
+}
+
 Result<void> AtomicRewrite::Commit() {
   if (done_ || !file_) {
     errno = EBADF;
@@ -200,6 +217,13 @@ Result<void> WriteLinesAtomically(const std::string& path, std::span<const std::
   for (const auto& line : lines) {
     if (auto written = rewrite.value().WriteLine(line); !written.ok()) return written;
   }
+  return rewrite.value().Commit();
+}
+
+Result<void> WriteBytesAtomically(const std::string& path, std::string_view bytes) {
+  auto rewrite = AtomicRewrite::Begin(path, path + ".new");
+  if (!rewrite.ok()) return rewrite.error();
+  if (auto written = rewrite.value().WriteBytes(bytes); !written.ok()) return written;
   return rewrite.value().Commit();
 }
 

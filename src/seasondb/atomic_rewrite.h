@@ -31,6 +31,8 @@ class AtomicRewrite {
   ~AtomicRewrite();
 
   [[nodiscard]] Result<void> WriteLine(std::string_view line);
+  // Writes the bytes as they are (binary files), with no line end.
+  [[nodiscard]] Result<void> WriteBytes(std::string_view bytes);
   // Flushes, syncs, closes and renames. After a failure the temporary file
   // is removed (the data file is unchanged) and the rewrite is spent.
   [[nodiscard]] Result<void> Commit();
@@ -69,6 +71,10 @@ struct LineReplacement {
 // The same through a temporary file beside it: `path` + ".new".
 [[nodiscard]] Result<void> WriteLinesAtomically(const std::string& path,
                                                 std::span<const std::string> lines);
+
+// Writes `bytes` as they are as the whole new contents of `path` (binary
+// files) through a temporary file beside it: `path` + ".new".
+[[nodiscard]] Result<void> WriteBytesAtomically(const std::string& path, std::string_view bytes);
 
 // Removes the file at `path`; a file already gone is no failure.
 [[nodiscard]] Result<void> RemoveFile(const std::string& path);

@@ -1,11 +1,6 @@
 // What an installation holds, and writing it to a folder.
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 
 #include "seasondb/atomic_rewrite.h"
 #include "seasondb/config_file.h"
@@ -28,45 +23,6 @@ std::string DataFile(std::string_view name) {
 
 std::string YearText(int year) {
   return ZeroPad(year, 4);
-}
-
-struct FileCloser {
-  void operator()(std::FILE* file) const {
-    if (file != nullptr) std::fclose(file);
-  }
-};
-
-// The title picture is the one binary file: written like the text files,
-// whole into a temporary file beside it, synced, then renamed into place.
-Result<void> WriteBytesAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::string temp_path = path + ".new";
-  {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(temp_path.c_str(), "wb"));
-    if (!file) return ErrnoError("open", temp_path);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-      FileError error = ErrnoError("write", temp_path);
-      file.reset();
-      std::remove(temp_path.c_str());
-      return error;
-    }
-    if (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) {
-      FileError error = ErrnoError("sync", temp_path);
-      file.reset();
-      std::remove(temp_path.c_str());
-      return error;
-    }
-    if (std::fclose(file.release()) != 0) {
-      FileError error = ErrnoError("close", temp_path);
-      std::remove(temp_path.c_str());
-      return error;
-    }
-  }
-  if (std::rename(temp_path.c_str(), path.c_str()) != 0) {
-    FileError error = ErrnoError("rename", path);
-    std::remove(temp_path.c_str());
-    return error;
-  }
-  return {};
 }
 
 }  // namespace
@@ -125,7 +81,10 @@ Result<void> WriteInstallation(const std::string& folder, const Installation& in
 
   // The binary files before the text files, so that gzr.cfg stays last.
   for (const BinaryFile& file : installation.binary_files) {
-    Result<void> written = WriteBytesAtomically((root / file.path).string(), file.bytes);
+    // The title picture is the one binary file.
+    Result<void> written = WriteBytesAtomically(
+        (root / file.path).string(),
+        std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
     if (!written) return written;
   }
   for (const TextFile& file : installation.text_files) {
