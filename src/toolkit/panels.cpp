@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/read_only_file.h"
+#include "platform/read_only_file.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/toolkit_internal.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "toolkit/read_only_file.h"
+#include "platform/read_only_file.h"
 #include "toolkit/toolkit.h"
 
 namespace {

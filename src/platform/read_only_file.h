@@ -1,5 +1,5 @@
 #pragma once
-// A read-only byte file for the toolkit's installation files (icon
+// A read-only byte file for the installation files the screens read (icon
 // libraries, the title picture), which live in the working folder and are
 // never written. Closed by the destructor on every path.
 

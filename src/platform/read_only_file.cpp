@@ -1,4 +1,4 @@
-#include "toolkit/read_only_file.h"
+#include "platform/read_only_file.h"
 
 #include <sys/stat.h>
 
