@@ -170,7 +170,8 @@ class WindowProbe : public ::testing::Test {
   void SetUp() override {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
     _dir = TempDir("window");
-    _display = ":" + std::to_string(150 + getpid() % 100);
+    // Test processes run side by side: a display of this process's own.
+    _display = ":" + std::to_string(1000 + getpid() % 30000);
     _xvfb = Spawn({"Xvfb", _display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
                   (_dir / "xvfb").string());
     setenv("DISPLAY", _display.c_str(), 1);
@@ -227,7 +228,8 @@ TEST_F(WindowProbe, ClicksKeysScalingAndIdleCpu) {
   for (int i = 0; i < 100 && waitpid(_probe, &status, WNOHANG) == 0; ++i) {
     std::this_thread::sleep_for(50ms);
   }
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "status " << status << "; " << ReadAll(out.string() + ".err");
   _probe = -1;
 }
 
@@ -247,7 +249,8 @@ TEST_F(WindowProbe, ScriptPlaysInTheWindow) {
     std::this_thread::sleep_for(50ms);
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3)
-      << "the used-up script ends the program";
+      << "the used-up script ends the program; status " << status << "; "
+      << ReadAll(out.string() + ".err");
   _probe = -1;
 }
 

@@ -14,11 +14,12 @@ mkdir -p "$out"
 
 "$setup" "$work/inst" --demo >/dev/null
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and tells its number through a pipe.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+read -r -t 20 number <&3 || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$number"
 
 (cd "$work/inst" && exec "$gzr") &
 gzr_pid=$!
