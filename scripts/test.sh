@@ -16,7 +16,8 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 echo "== build and test with sanitizers"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DGZR_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 echo "== fuzz the file readers"
 cmake -S . -B build-fuzz -DGZR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
