@@ -8,6 +8,11 @@ set -euo pipefail
 gzr=$1 setup=$2 out=$3
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
 
+# In the sanitizer build, the window's GL and video drivers, loaded and
+# unloaded by SDL, leave allocations that no suppression can name; leaks
+# are checked by the headless tests instead.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 work=$(mktemp -d)
 trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$out"
