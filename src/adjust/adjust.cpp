@@ -1,0 +1,1 @@
+// The adjust folder's chief header comes with its first screen.

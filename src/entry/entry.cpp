@@ -1,0 +1,1 @@
+// The entry folder's chief header comes with its first screen.

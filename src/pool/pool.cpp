@@ -1,0 +1,1 @@
+// The pool folder's chief header comes with its first screen.

@@ -1,0 +1,1 @@
+// The reports folder's chief header comes with its first screen.
