@@ -169,6 +169,10 @@ class WindowProbe : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
+    // In the sanitizer build, the window's GL and video drivers, loaded and
+    // unloaded by SDL, leave allocations no suppression can name; leaks are
+    // checked by the headless tests.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     _dir = TempDir("window");
     // Test processes run side by side: a display of this process's own.
     _display = ":" + std::to_string(1000 + getpid() % 30000);
