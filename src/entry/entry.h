@@ -1,0 +1,15 @@
+#pragma once
+// The entry screens: the season's schedule, team statistics, lines and
+// scores typed in, and the weekly update import. Each is one procedure
+// started by the command loop; they meet other screens only in the season
+// files.
+
+// Schedule entry: week by week from the week selector, the week's matchups
+// built by clicking home and visiting teams on the team board; Save writes
+// the week's matchup line of schedule.dat.
+void ScheduleEntry();
+
+// Statistics entry: week by week from the statistics week selector, a team
+// chosen on the team board and its 25 statistics typed in the record
+// editor; Save on the board writes the week's block of the statistics file.
+void StatisticsEntry();
