@@ -1,1 +1,0 @@
-// The adjust folder's chief header comes with its first screen.
