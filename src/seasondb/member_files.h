@@ -1,0 +1,87 @@
+#pragma once
+// The football pool's files in DataDir: the member list users.dat (the
+// header "Pool Members", then one stored member name a line, in the order the
+// members were added) and one pick file per member, named from the member's
+// name by MemberFileName: 25 lines of 15 PickFields, line w for week w.
+//
+// Every call opens, reads or rewrites and closes its file; nothing is kept.
+// Changes go through the temporary file "temp" in WorkDir and are renamed
+// over the data file in one step.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "seasondb/file_error.h"
+
+// The chooser shows two columns of 30: members past the 60th could never be
+// chosen, so the pool holds at most 60.
+inline constexpr int kMaxPoolMembers = 60;
+inline constexpr std::string_view kMemberTempName = "temp";
+
+// --- Names ---------------------------------------------------------------------
+
+// A typed name as it is stored: A-Z become a-z, every other character stays.
+std::string StoredMemberName(std::string_view typed_name);
+
+// The 12-character name of the member's pick file: the three characters
+// before the first blank ("x"-filled on the left), "_", the four characters
+// after it ("x"-filled on the right), ".dat". "john smith" gives
+// "ohn_smit.dat", "al li" gives "xal_lixx.dat". A name without a blank is
+// taken as all first name.
+std::string MemberFileName(std::string_view stored_name);
+
+// The name as messages show it: its first character and the first character
+// after its first blank in upper case ("john smith" is "John Smith").
+std::string DisplayMemberName(std::string_view stored_name);
+
+// The first character of the name and the first after its first blank,
+// followed by one blank ("john smith" is "js "). Missing characters are
+// blanks.
+std::string MemberInitials(std::string_view stored_name);
+
+// Why a new member's name cannot be added, checked in this order.
+enum class NewMemberCheck {
+  Accepted,
+  NoBlank,          // no blank between first and last name
+  BadCharacter,     // "/", "\" or a control character: no usable file name
+  AlreadyListed,    // equal to a line of users.dat
+  SharedPickFile,   // its pick file name is that of a listed member
+};
+// Checks `stored_name` against the whole member list `member_list` (header
+// included, as users.dat holds it).
+NewMemberCheck CheckNewMember(std::string_view stored_name,
+                              std::span<const std::string> member_list);
+
+// The names of a member list: every line after the header.
+std::vector<std::string> MemberNames(std::span<const std::string> member_list);
+
+// --- Files ---------------------------------------------------------------------
+
+// users.dat, every line, header included.
+[[nodiscard]] Result<std::vector<std::string>> ReadMemberList();
+// The names of users.dat in file order (the header skipped).
+[[nodiscard]] Result<std::vector<std::string>> ReadMemberNames();
+// Member `member` (1 = line 2), or "" when there is no such line.
+[[nodiscard]] Result<std::string> ReadMemberName(int member);
+
+// users.dat with `stored_name` as its new last line.
+[[nodiscard]] Result<void> AppendMember(std::string_view stored_name);
+// users.dat without the line of member `member` (1 = line 2); the header and
+// every other line stay in their order. A number with no line changes nothing.
+[[nodiscard]] Result<void> RemoveMemberLine(int member);
+
+// A pick file of 25 lines of 45 zeros for the member, replacing any file of
+// that name.
+[[nodiscard]] Result<void> CreatePickFile(std::string_view stored_name);
+// Removes the member's pick file; a file already gone is no failure.
+[[nodiscard]] Result<void> ErasePickFile(std::string_view stored_name);
+// Line `week` of the member's pick file, cut or "0"-filled to 45 characters.
+// A missing pick file is a FileError.
+[[nodiscard]] Result<std::string> ReadWeekPicks(std::string_view stored_name, int week);
+// Replaces line `week` (1 to 25) of the member's pick file with `picks_line`
+// (fitted to 45 characters); every other line stays as it was. A week out of
+// range writes nothing.
+[[nodiscard]] Result<void> ReplaceWeekPicks(std::string_view stored_name, int week,
+                                            std::string_view picks_line);
