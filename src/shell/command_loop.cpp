@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "adjust/adjust.h"
+#include "entry/entry.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "toolkit/toolkit.h"
@@ -12,8 +14,8 @@ namespace {
 
 constexpr std::array<Command, 22> kCommands = {{
     {"update", nullptr, "weekly update import", false},
-    {"schedule", nullptr, "schedule entry"},
-    {"statistics", nullptr, "statistics entry"},
+    {"schedule", ScheduleEntry, "schedule entry"},
+    {"statistics", StatisticsEntry, "statistics entry"},
     {"spreads", nullptr, "spread entry"},
     {"scores", nullptr, "score entry"},
     {"computer picks", ShowComputerPicks, "computer picks"},
@@ -27,8 +29,8 @@ constexpr std::array<Command, 22> kCommands = {{
     {"add user", nullptr, "add member"},
     {"delete user", nullptr, "remove member"},
     {"make picks", nullptr, "make picks"},
-    {"injury", nullptr, "injury adjustments"},
-    {"formula", nullptr, "prediction formula"},
+    {"injury", InjuryAdjustments, "injury adjustments"},
+    {"formula", AdjustFormula, "prediction formula"},
     {"print computer picks", nullptr, "printed computer picks"},
     {"print user picks", nullptr, "printed member picks"},
     {"print comparison", nullptr, "printed comparison"},
