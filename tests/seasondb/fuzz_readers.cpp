@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "seasondb/seasondb.h"
+#include "seasondb/update_file.h"
 
 namespace {
 
@@ -89,5 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Configuration.
   (void)RequiredPaths(lines);
+
+  // Weekly update: an accepted file gives records of exactly their lengths.
+  const UpdateCheck update = ParseWeeklyUpdate(lines);
+  if (update.fault == UpdateFault::None) {
+    Check(update.update.week >= 1 && update.update.week <= kStatWeeks);
+    for (const auto& record : update.update.stat_records) Check(record.size() == kStatRecordLength);
+    Check(update.update.matchup_line.size() == kMatchupLineLength);
+    Check(update.update.sides_line.size() == kSidesLineLength);
+    Check(update.update.totals_line.size() == kTotalsLineLength);
+    Check(update.update.scores_line.size() == kScoresLineLength);
+  } else {
+    Check(update.line >= 0 && update.line <= kUpdateLines);
+  }
   return 0;
 }

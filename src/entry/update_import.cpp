@@ -1,0 +1,109 @@
+// The weekly update import: update.dat in the working folder brings one
+// week's statistics, matchups, lines and the week before's scores. They are
+// merged into the statistics file and schedule.dat without a question, and
+// update.dat is erased once both files hold them. A file that is not whole
+// and well formed is refused before anything is written.
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "entry/entry.h"
+#include "platform/backend.h"
+#include "seasondb/seasondb.h"
+#include "seasondb/update_file.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+constexpr int kBoxX = 180, kBoxY = 100;
+
+void Notice(std::string_view library, std::string_view title, std::string_view icon,
+            std::string_view message) {
+  std::string answer;
+  MessageBox(answer, kBoxX, kBoxY, library, title, icon, message, BoxInput::Notice);
+}
+
+void ShowNotExecuted() {
+  Notice("general.lib", "WARNING", "5",
+         "Could not execute UPDATE STATS !!! Press any key or click either"
+         " mouse button to continue.");
+}
+
+// A season file the import needs is gone: the season cannot be trusted, so
+// the program ends after the message, as a failed start-up check does.
+[[noreturn]] void EndOnMissingSeasonFile(const std::string& path) {
+  Notice("general.lib", "File Error", "2",
+         "Could not locate " + path + "  This is a critical error " +
+             "and will terminate the program.  Press any key or click" +
+             " either mouse button to exit.");
+  CloseGraph();
+  StopBackend();
+  std::exit(0);
+}
+
+std::string RefusalReason(const UpdateCheck& check) {
+  const std::string line = "line " + std::to_string(check.line);
+  switch (check.fault) {
+    case UpdateFault::TooFewLines:
+      return "it has fewer than 35 lines.";
+    case UpdateFault::BadWeek:
+      return "its first line is not a week from 1 to 21.";
+    case UpdateFault::WrongLength:
+      return line + " is not " + std::to_string(UpdateLineLength(check.line)) +
+             " characters long.";
+    case UpdateFault::NotDigits:
+      return line + " holds characters other than digits.";
+    case UpdateFault::None:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void WeeklyUpdateImport() {
+  const std::string update_path = WorkPath(kUpdateFileName);
+  const std::string schedule_path = DataPath(kScheduleName);
+  const std::string stat_path = OrStop(CurrentStatPath());
+
+  if (!FileExists(update_path)) {
+    Notice("general.lib", "File Error", "2",
+           "Could not locate " + update_path + "  This file is contained " +
+               "in the STATWK**.ZIP file and must be unzipped to your main " +
+               "GZR directory before calling this routine.  Press any key " +
+               "or click either button.");
+    ShowNotExecuted();
+    return;
+  }
+  if (!FileExists(stat_path)) EndOnMissingSeasonFile(stat_path);
+  if (!FileExists(schedule_path)) EndOnMissingSeasonFile(schedule_path);
+
+  const std::vector<std::string> lines = OrStop(ReadLines(update_path));
+  const UpdateCheck check = ParseWeeklyUpdate(lines);
+  if (check.fault != UpdateFault::None) {
+    Notice("general.lib", "ERROR", "5",
+           "The update file cannot be used: " + RefusalReason(check) +
+               "  Nothing has been changed.  Press any key or click either mouse button to "
+               "continue.");
+    ShowNotExecuted();
+    return;
+  }
+
+  // An update of week 1 carries statistics records too, but they are not
+  // stored: the statistics file is left as it is.
+  const WeeklyUpdate& update = check.update;
+  if (update.week != 1) {
+    OrStop(ReplaceStatWeek(stat_path, update.week, update.stat_records,
+                           StatBlockWriter::UpdateImport));
+  }
+  OrStop(WriteWeekUpdate(update.week, update.matchup_line, update.sides_line, update.totals_line,
+                         update.scores_line));
+  // Erased only now: a stop above leaves the update to be imported again,
+  // which writes the same lines once more.
+  OrStop(RemoveFile(update_path));
+
+  Notice("menu.lib", "SUCCESS", "7",
+         "Statistics have been updated successfully.  Press any key or "
+         " click either mouse button to continue.");
+}
