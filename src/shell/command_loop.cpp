@@ -13,11 +13,11 @@
 namespace {
 
 constexpr std::array<Command, 22> kCommands = {{
-    {"update", nullptr, "weekly update import", false},
+    {"update", WeeklyUpdateImport, "weekly update import", false},
     {"schedule", ScheduleEntry, "schedule entry"},
     {"statistics", StatisticsEntry, "statistics entry"},
-    {"spreads", nullptr, "spread entry"},
-    {"scores", nullptr, "score entry"},
+    {"spreads", SpreadEntry, "spread entry"},
+    {"scores", ScoreEntry, "score entry"},
     {"computer picks", ShowComputerPicks, "computer picks"},
     {"computer results", ShowComputerResults, "computer results"},
     {"user picks", nullptr, "member picks"},
