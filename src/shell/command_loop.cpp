@@ -5,6 +5,7 @@
 
 #include "adjust/adjust.h"
 #include "entry/entry.h"
+#include "reports/reports.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "toolkit/toolkit.h"
@@ -31,7 +32,7 @@ constexpr std::array<Command, 22> kCommands = {{
     {"make picks", nullptr, "make picks"},
     {"injury", InjuryAdjustments, "injury adjustments"},
     {"formula", AdjustFormula, "prediction formula"},
-    {"print computer picks", nullptr, "printed computer picks"},
+    {"print computer picks", PrintComputerPicks, "printed computer picks"},
     {"print user picks", nullptr, "printed member picks"},
     {"print comparison", nullptr, "printed comparison"},
     {"print past results", nullptr, "printed past results"},
