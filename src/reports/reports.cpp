@@ -1,1 +1,0 @@
-// The reports folder's chief header comes with its first screen.

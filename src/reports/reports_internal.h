@@ -1,0 +1,38 @@
+#pragma once
+// The reports' own helpers: the texts of their lines, shared by their files
+// and tests. Every function here is pure: it formats what it is given.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+
+// --- Text helpers --------------------------------------------------------------------
+
+// `text` filled with blanks on the right to `width` characters; a longer
+// text is kept whole.
+std::string PadRight(std::string_view text, int width);
+// `text` cut to `width` characters, then filled with blanks to `width`.
+std::string FitColumn(std::string_view text, int width);
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+
+// --- Computer picks report ---------------------------------------------------------
+
+// The ten heading lines of week `week` with the week's own formula.
+std::array<std::string, 10> ComputerPicksHeading(int week, std::string_view formula);
+
+// What one printed game line is made of.
+struct ComputerPicksGame {
+  int week = 0;
+  std::string formula;  // the week's own formula F
+  GameLine game;
+  std::string home_name;     // team-table name lines
+  std::string visitor_name;
+  PredictionString computer;      // R1, with the computer's formula
+  PredictionString week_formula;  // R2, with F
+  PickField pick = PickField(kNoPick);
+};
+// One game's line, without the dashes that follow it.
+std::string ComputerPicksGameLine(const ComputerPicksGame& game);

@@ -1,0 +1,186 @@
+// The printed computer picks: the texts of its lines, and the real program
+// printing a week through the Print menu to a stand-in print command.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "reports/print_support.h"
+#include "reports/reports.h"
+#include "reports/reports_internal.h"
+#include "seasondb/seasondb.h"
+#include "shell/installation.h"
+#include "shell/screen_check.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDashes(80, '-');
+
+// --- Lines -----------------------------------------------------------------------------
+
+TEST(ComputerPicksReport, HeadingShowsTheWeekAndTheFormulasSpans) {
+  const auto heading = ComputerPicksHeading(8, "110511000");
+  EXPECT_EQ(heading[0], "Computer Picks for WEEK 8 -- Favorites in CAPITALS");
+  EXPECT_EQ(heading[1], kDashes);
+  EXPECT_EQ(heading[2], "          Curnt Stats -- predicted score using this seasons statistics");
+  EXPECT_EQ(heading[6], kDashes);
+  EXPECT_EQ(heading[7], std::string(29, ' ') + "|         |Curnt|05 wk|10 yr|with ||");
+  EXPECT_EQ(heading[8],
+            "Home           Visitor       |ATS  O/U |Stats|Last |Hist |Adjst||Computer Pks");
+  EXPECT_EQ(heading[9], kDashes);
+  EXPECT_EQ(ComputerPicksHeading(12, "")[7], std::string(29, ' ') + "|         |Curnt|00 wk|00 yr|with ||");
+}
+
+ComputerPicksGame Game(int week, std::string formula, int home_tenths, int visitor_tenths,
+                       int total_tenths, std::string home_name, std::string visitor_name,
+                       std::string pick) {
+  ComputerPicksGame game;
+  game.week = week;
+  game.formula = std::move(formula);
+  game.game.matchup = {.home = 1, .visitor = 2};
+  game.game.sides = {.home_tenths = home_tenths, .visitor_tenths = visitor_tenths};
+  game.game.total_tenths = total_tenths;
+  game.home_name = std::move(home_name);
+  game.visitor_name = std::move(visitor_name);
+  game.computer = "24170000000000000000";
+  game.week_formula = "24172619212023180000";
+  game.pick = std::move(pick);
+  return game;
+}
+
+TEST(ComputerPicksReport, GameLines) {
+  struct Case {
+    const char* name;
+    ComputerPicksGame game;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"home favourite: capitals, history and adjusted columns, side and over pick",
+       Game(8, "100011010", 35, 0, 410, "Town Alpha", "City Beta", "011"),
+       "ALPHA          beta          |03.5 41.0|24-17|     |21-20|23-18||ALPHA      OV"},
+      {"visiting favourite of a 12-letter nickname: its pick cut to 10 letters",
+       Game(8, "110511000", 0, 70, 385, "Old Town Rovers", "High Peak Mountaineers", "022"),
+       "rovers         MOUNTAINEERS  |07.0 38.5|24-17|26-19|21-20|     ||MOUNTAINEE UN"},
+      {"a line but no side pick: eleven blanks before the totals pick",
+       Game(8, "100000000", 35, 0, 410, "Town Alpha", "City Beta", "002"),
+       "ALPHA          beta          |03.5 41.0|24-17|     |     |     ||           UN"},
+      {"a line and no pick at all: eleven blanks",
+       Game(8, "100000000", 35, 0, 410, "Town Alpha", "City Beta", "000"),
+       "ALPHA          beta          |03.5 41.0|24-17|     |     |     ||           "},
+      {"no line and no total: the visitor in capitals and no pick text",
+       Game(8, "100000000", 0, 0, 0, "Town Alpha", "City Beta", "000"),
+       "alpha          BETA          |00.0 00.0|24-17|     |     |     ||"},
+      {"week 1: no current-stats or adjusted column and no picks",
+       Game(1, "110511010", 35, 0, 410, "Town Alpha", "City Beta", "011"),
+       "ALPHA          beta          |03.5 41.0|     |26-19|21-20|     ||"},
+      {"a nickname longer than its column is cut to 14",
+       Game(8, "100000000", 35, 0, 410, "Big Extraordinarylongname", "City Beta", "010"),
+       "EXTRAORDINARYL beta          |03.5 41.0|24-17|     |     |     ||EXTRAORDIN "},
+      {"a name without a blank is its own nickname",
+       Game(8, "100000000", 0, 15, 410, "Solo", "City Beta", "020"),
+       "solo           BETA          |01.5 41.0|24-17|     |     |     ||BETA       "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ComputerPicksGameLine(c.game), c.expected) << c.name;
+  }
+}
+
+// --- The program ---------------------------------------------------------------------
+
+constexpr const char* kPassTitle = "click 320 240\nmove 320 240\nclick 320 240\n";
+constexpr const char* kPrintComputerPicks = "click 520 20\nclick 520 60\n";
+constexpr const char* kWeek8 = "click 321 60\n";
+constexpr const char* kSelectorExit = "click 320 222\n";
+constexpr const char* kExit = "click 600 20\n";
+
+std::string Two(int value) { return ZeroPad(value, 2); }
+
+// Week 8 with games in slots 1, 3 and 4 (slot 2 empty): a home favourite,
+// a visiting favourite and a game without a line; statistics of weeks 1 to 7.
+void MakeWeek8(const Installation& install) {
+  install.SetLine("data/football.dat", 56, "050");
+  install.SetLine("data/football.dat", 57, "050");
+  std::vector<std::string> stats = install.ReadLines("data/01_stat.dat");
+  for (int week = 1; week <= 7; ++week) {
+    for (int team = 1; team <= 30; ++team) {
+      stats[static_cast<std::size_t>((week - 1) * 30 + team - 1)] = TestStatLine(team, week);
+    }
+  }
+  install.WriteLines("data/01_stat.dat", stats);
+  install.SetLine("data/schedule.dat", 8, "0102" "0000" "1305" "2811" + std::string(44, '0'));
+  install.SetLine("data/schedule.dat", 25 + 8, "035000" "000000" "000070" "000000" + std::string(66, '0'));
+  install.SetLine("data/schedule.dat", 50 + 8, "410" "000" "385" "000" + std::string(33, '0'));
+  install.SetLine("data/schedule.dat", 475 + 8, "100011010");
+}
+
+class PrintedComputerPicks : public ::testing::Test {
+ protected:
+  void SetUp() override { shots_ = install_.Dir() / "shots"; }
+  RgbImage Shot(const std::string& name) const {
+    return ReadPng((shots_ / (name + ".png")).string());
+  }
+  Installation install_;
+  fs::path shots_;
+};
+
+TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
+  MakeWeek8(install_);
+  const std::string picks_before = install_.ReadBytes("data/com_pick.dat");
+
+  // The engine's figures for the three games, to fill the score columns.
+  SetWorkDir(install_.Dir().string());
+  struct Expected {
+    int home, visitor;
+    std::string prefix;  // names, spread and total, written out here
+    std::string pick_name;  // the picked team as this line prints it
+  };
+  const std::vector<Expected> games = {
+      {1, 2, "HAWKS          bears         |03.5 41.0|", "HAWKS"},
+      {13, 5, "mustangs       EAGLES        |07.0 38.5|", "EAGLES"},
+      {28, 11, "cougars        KINGS         |00.0 00.0|", "KINGS"},
+  };
+  const auto heading = ComputerPicksHeading(8, "100011010");
+  std::vector<std::string> expected(heading.begin(), heading.end());
+  const StrengthFactors factors{.ats = 50, .ou = 50};
+  const ScheduleWeek schedule = OrStop(ReadScheduleWeek(8));
+  const int slots[] = {1, 3, 4};
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    const Expected& g = games[i];
+    const std::string r1 = OrStop(PredictGame(8, g.home, g.visitor, ComputerFormula(8)));
+    const std::string r2 = OrStop(PredictGame(8, g.home, g.visitor, "100011010"));
+    ASSERT_NE(r1, kNoPrediction);
+    std::string line = g.prefix + r1.substr(0, 2) + "-" + r1.substr(2, 2) + "|" + "     |" +
+                       r2.substr(8, 2) + "-" + r2.substr(10, 2) + "|" + r2.substr(12, 2) + "-" +
+                       r2.substr(14, 2) + "||";
+    const std::string pick = DecidePick(8, r1, GameLineOf(schedule, slots[i]), factors);
+    if (i < 2) {  // the third game has no line and no total: no pick text
+      const int picked = std::stoi(pick.substr(0, 2));
+      line += picked == 0 ? std::string(11, ' ')
+                          : (g.pick_name + std::string(11 - g.pick_name.size(), ' '));
+      line += pick[2] == '1' ? "OV" : pick[2] == '2' ? "UN" : "";
+    }
+    expected.push_back(line);
+    expected.push_back(kDashes);
+  }
+  expected.push_back("\f");
+
+  FakeLp lp;
+  const RunResult run = RunGzrPrinting(install_,
+                                       std::string(kPassTitle) + kPrintComputerPicks +
+                                           "shot selector\n" + kWeek8 + "shot ready\n" +
+                                           "click 320 240\nshot after\n" + kSelectorExit + kExit,
+                                       shots_, lp.SearchPath());
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  ASSERT_EQ(lp.JobCount(), 1);
+  EXPECT_EQ(lp.Job(1), CrLfText(expected));
+  EXPECT_FALSE(fs::exists(install_.Path("temp.txt"))) << "the report file is erased";
+  EXPECT_FALSE(fs::exists(install_.Path("printed"))) << "nothing kept when printed";
+  EXPECT_EQ(install_.ReadBytes("data/com_pick.dat"), picks_before) << "picks are not stored";
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The report channel on its own: the report reaching a stand-in print
+// command byte for byte, the spooler's failures, and the folder that keeps
+// the reports that were not printed.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "reports/print_support.h"
+#include "reports/reports.h"
+#include "seasondb/seasondb.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets PATH for the test's own process and puts it back afterwards.
+class ScopedPath {
+ public:
+  explicit ScopedPath(const std::string& path) {
+    if (const char* old = std::getenv("PATH")) old_ = old;
+    setenv("PATH", path.c_str(), 1);
+  }
+  ~ScopedPath() { setenv("PATH", old_.c_str(), 1); }
+
+ private:
+  std::string old_ = "/usr/bin:/bin";
+};
+
+TEST(ReportChannel, ReportReachesTheSpoolerByteForByteWithFixedArguments) {
+  FakeLp lp;
+  ScopedPath path(lp.SearchPath());
+  // An 80-character line, blanks at both ends, a form feed line, 8-bit text
+  // and the shade characters: nothing is added, wrapped or indented.
+  const std::string text = CrLfText({std::string(80, '-'), "  left and right  ", "\f",
+                                     "\xe2\x96\x93\xe2\x96\x91 bars", "caf\xc3\xa9"});
+  const PrintOutcome outcome = SendToPrinter(text);
+  EXPECT_TRUE(outcome.printed) << outcome.reason;
+  EXPECT_EQ(outcome.reason, "");
+  ASSERT_EQ(lp.JobCount(), 1);
+  EXPECT_EQ(lp.Job(1), text);
+  EXPECT_EQ(lp.Arguments(1), "-s\n");
+}
+
+TEST(ReportChannel, LargeReportIsTakenWhole) {
+  FakeLp lp;
+  ScopedPath path(lp.SearchPath());
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += std::to_string(i) + std::string(70, 'x') + "\r\n";
+  EXPECT_TRUE(SendToPrinter(text).printed);
+  EXPECT_EQ(lp.Job(1), text);
+}
+
+TEST(ReportChannel, SpoolerFailuresAreReportedNotPrinted) {
+  struct Case {
+    const char* name;
+    FakeLpBehaviour behaviour;
+    std::string expected_reason;
+  };
+  const std::vector<Case> cases = {
+      {"refused", FakeLpBehaviour::Refuse, "lp: Error - no default destination available."},
+      {"closed its input", FakeLpBehaviour::HangUp, "lp did not take the whole report"},
+      {"never ends", FakeLpBehaviour::Hang, "lp did not answer in time"},
+  };
+  // Large enough that the pipe cannot hold it, so a spooler that reads
+  // nothing is noticed (and the program is not ended by SIGPIPE).
+  const std::string text(1 << 20, 'x');
+  for (const Case& c : cases) {
+    FakeLp lp(c.behaviour);
+    ScopedPath path(lp.SearchPath());
+    const PrintOutcome outcome = SendToPrinter(text, 500);
+    EXPECT_FALSE(outcome.printed) << c.name;
+    EXPECT_EQ(outcome.reason, c.expected_reason) << c.name;
+  }
+}
+
+TEST(ReportChannel, MissingSpoolerIsReported) {
+  TempDir empty;
+  ScopedPath path(empty.Path().string());
+  const PrintOutcome outcome = SendToPrinter("text\r\n");
+  EXPECT_FALSE(outcome.printed);
+  EXPECT_EQ(outcome.reason, "the print command lp was not found");
+}
+
+TEST(ReportChannel, UnprintedReportsAreKeptUnderNamesOfTheirOwn) {
+  TempDir work;
+  SetWorkDir(work.Path().string());
+  ASSERT_TRUE(WriteReportFile("past.tmp", std::vector<std::string>{"first"}).ok());
+  EXPECT_EQ(work.Path() / "past.tmp", work.File("past.tmp"));
+  EXPECT_EQ(fs::file_size(work.File("past.tmp")), 7u) << "one line with CR LF";
+
+  const Result<std::string> first = KeepUnprintedReport("past.tmp", KeepMode::Move);
+  ASSERT_TRUE(first.ok());
+  EXPECT_EQ(first.value(), "printed/past-001.txt");
+  EXPECT_FALSE(fs::exists(work.File("past.tmp"))) << "moved, not copied";
+
+  ASSERT_TRUE(WriteReportFile("past.tmp", std::vector<std::string>{"second"}).ok());
+  const Result<std::string> second = KeepUnprintedReport("past.tmp", KeepMode::Copy);
+  ASSERT_TRUE(second.ok());
+  EXPECT_EQ(second.value(), "printed/past-002.txt");
+  EXPECT_TRUE(fs::exists(work.File("past.tmp"))) << "copied";
+
+  std::vector<std::string> kept_first = OrStop(ReadLines(work.File("printed/past-001.txt")));
+  std::vector<std::string> kept_second = OrStop(ReadLines(work.File("printed/past-002.txt")));
+  EXPECT_EQ(kept_first, std::vector<std::string>{"first"}) << "an earlier report is not replaced";
+  EXPECT_EQ(kept_second, std::vector<std::string>{"second"});
+}
+
+TEST(ReportChannel, KeepingFailsAsAValueWhenTheFolderCannotBeMade) {
+  TempDir work;
+  SetWorkDir(work.Path().string());
+  WriteText(work.File("printed"), "a file where the folder should be");
+  ASSERT_TRUE(WriteReportFile("temp.txt", std::vector<std::string>{"x"}).ok());
+  const Result<std::string> kept = KeepUnprintedReport("temp.txt", KeepMode::Move);
+  EXPECT_FALSE(kept.ok());
+  EXPECT_TRUE(fs::exists(work.File("temp.txt"))) << "the report stays where it was";
+}
+
+}  // namespace
