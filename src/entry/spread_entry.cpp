@@ -177,7 +177,11 @@ bool ChooseHomeFavourite(int slot) {
     GraphicsStateSaver saver;
     RaisedPanel(kHintLeft, top, kValuePanelHeight, kHintWidth, Colour::LightGrey);
     DrawIcon("general.lib", kHintIconX, top, 6);
-    SetNameText();
+    // The narrower variant of the small font: the standard one would run
+    // the first line past the hint's right edge.
+    SetTextStyle(SmallFont, HorizDir, UserCharSize);
+    SetUserCharSize(7, 7, 5, 4);
+    SetTextJustify(LeftText, TopText);
     SetColor(Colour::Black);
     OutTextXY(kHintTextX, top, "To select favorite, position the pointer");
     OutTextXY(kHintTextX, kRowHeight * slot - 19, "over team helmet and click button.");
