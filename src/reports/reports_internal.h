@@ -3,8 +3,10 @@
 // and tests. Every function here is pure: it formats what it is given.
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -36,3 +38,26 @@ struct ComputerPicksGame {
 };
 // One game's line, without the dashes that follow it.
 std::string ComputerPicksGameLine(const ComputerPicksGame& game);
+
+// --- Member picks report ------------------------------------------------------------
+
+inline constexpr int kMemberPartLines = 22;
+inline constexpr int kMaxPrintedMembers = 30;
+
+// Which half of a block a member's part fills: its column headings differ.
+enum class SheetSide { Left, Right };
+
+// One member's 22 lines for week `week`: `name` as stored, `picks_line` the
+// member's 45-character line of the week, `team_table` for the team names.
+// Each line is 40 characters (lines 21 and 22 are empty); names too long for
+// their column are cut.
+std::array<std::string, kMemberPartLines> MemberPicksPart(std::string_view name, int week,
+                                                          SheetSide side,
+                                                          const ScheduleWeek& schedule,
+                                                          std::span<const std::string> team_table,
+                                                          std::string_view picks_line);
+
+// The whole sheet from the members' parts in member order: two members side
+// by side a block, the last one alone when the count is odd.
+std::vector<std::string> MemberPicksSheet(
+    std::span<const std::array<std::string, kMemberPartLines>> parts);

@@ -137,12 +137,12 @@ TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
   struct Expected {
     int home, visitor;
     std::string prefix;  // names, spread and total, written out here
-    std::string pick_name;  // the picked team as this line prints it
+    std::string home_case, visitor_case;  // the nicknames as this line prints them
   };
   const std::vector<Expected> games = {
-      {1, 2, "HAWKS          bears         |03.5 41.0|", "HAWKS"},
-      {13, 5, "mustangs       EAGLES        |07.0 38.5|", "EAGLES"},
-      {28, 11, "cougars        KINGS         |00.0 00.0|", "KINGS"},
+      {1, 2, "HAWKS          bears         |03.5 41.0|", "HAWKS", "bears"},
+      {13, 5, "mustangs       EAGLES        |07.0 38.5|", "mustangs", "EAGLES"},
+      {28, 11, "cougars        KINGS         |00.0 00.0|", "cougars", "KINGS"},
   };
   const auto heading = ComputerPicksHeading(8, "100011010");
   std::vector<std::string> expected(heading.begin(), heading.end());
@@ -160,8 +160,8 @@ TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
     const std::string pick = DecidePick(8, r1, GameLineOf(schedule, slots[i]), factors);
     if (i < 2) {  // the third game has no line and no total: no pick text
       const int picked = std::stoi(pick.substr(0, 2));
-      line += picked == 0 ? std::string(11, ' ')
-                          : (g.pick_name + std::string(11 - g.pick_name.size(), ' '));
+      const std::string name = picked == g.home ? g.home_case : g.visitor_case;
+      line += picked == 0 ? std::string(11, ' ') : name + std::string(11 - name.size(), ' ');
       line += pick[2] == '1' ? "OV" : pick[2] == '2' ? "UN" : "";
     }
     expected.push_back(line);
