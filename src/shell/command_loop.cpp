@@ -33,7 +33,7 @@ constexpr std::array<Command, 22> kCommands = {{
     {"injury", InjuryAdjustments, "injury adjustments"},
     {"formula", AdjustFormula, "prediction formula"},
     {"print computer picks", PrintComputerPicks, "printed computer picks"},
-    {"print user picks", nullptr, "printed member picks"},
+    {"print user picks", PrintMemberPicks, "printed member picks"},
     {"print comparison", nullptr, "printed comparison"},
     {"print past results", nullptr, "printed past results"},
 }};
