@@ -1,0 +1,42 @@
+#pragma once
+// What the analysis screens (graphic comparison, past match-ups, power
+// ratings, team progress) share: their text styles, the statistics record of
+// a team and week, the two-team game list, and the wait for a click.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "seasondb/seasondb.h"
+
+// The small font at a user scale, left and top justified.
+void SetSmallText(int mult_x, int div_x, int mult_y, int div_y);
+// The triplex font at character size 1, left and top justified; with a
+// user scale when `mult_x` is not 0.
+void SetTriplexText(int mult_x = 0, int div_x = 1, int mult_y = 1, int div_y = 1);
+
+// The lines of the current season's statistics file (stops on a file error).
+std::vector<std::string> ReadCurrentStatLines();
+// The record of `team` for `week` as 68 characters, "0"-padded when short.
+std::string StatRecordText(std::span<const std::string> stat_lines, int team, int week);
+
+// The week's matchup line as 60 characters, read from the schedule.
+std::string ReadMatchupLine(int week);
+// True when every game slot of the line is "0000".
+bool NoGames(std::string_view matchup_line);
+// The slot (1 to 15) of the board row holding y when it has a game, else 0.
+int GameRowAt(std::string_view matchup_line, int y);
+
+// The game list of the past match-ups and power ratings screens: for each
+// game a light grey band 0..284 wide, both logos, both names on two rows in
+// blue (home) and light blue (visitor), and a white line under it.
+void DrawTeamPairList(std::string_view matchup_line, std::span<const std::string> team_table);
+
+// Shows the pointer, waits for a click and hides the pointer again.
+void TakeClick(int& x, int& y);
+// Waits for a click with the pointer hidden.
+void WaitHiddenClick();
+
+// Shows a notice box at (200, 200) from the general symbols.
+void ShowNotice(std::string_view title, std::string_view icon, std::string_view message);

@@ -1,0 +1,200 @@
+// The power ratings: a week's game chosen from its list, then the two teams'
+// fifteen ratings as pairs of bars on a grid of 45-pixel steps.
+//
+// Index
+//   --- Layout ---
+//   --- Game list ---
+//   --- Ratings ---      ShowPowerRatings
+//   --- Screen ---       PowerRatings
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/team_ratings.h"
+#include "seasondb/seasondb.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/week_board.h"
+#include "toolkit/week_selector.h"
+#include "views/analysis_internal.h"
+#include "views/views.h"
+
+namespace {
+
+// --- Layout ------------------------------------------------------------------------
+
+struct Rect {
+  int left, top, right, bottom;  // a click counts strictly inside
+};
+constexpr bool StrictlyInside(const Rect& r, int x, int y) {
+  return r.left < x && x < r.right && r.top < y && y < r.bottom;
+}
+
+// The DONE button: a panel 130 wide and 32 high at (400, 450); it answers
+// up to the bottom of the screen, and before the game rows under it.
+constexpr Rect kDoneRect = {400, 450, 530, 480};
+constexpr int kDonePanelHeight = 32;
+
+struct RatingRow {
+  PowerRating rating;
+  int label_y;
+  const char* label;
+};
+// Each row's bars start one pixel under its label: the first team's 6 high,
+// the second team's from 6 further down.
+constexpr std::array<RatingRow, kPowerRatings> kRatingRows = {{
+    {PowerRating::PassEfficiency, 95, "Pass Efficiency"},
+    {PowerRating::PassProduction, 110, "Pass Production"},
+    {PowerRating::TouchdownInterceptionRatio, 125, "TD/INT ratio"},
+    {PowerRating::YardsForPassTouchdown, 140, "Yards for Pass TD"},
+    {PowerRating::RunProduction, 155, "Run Production"},
+    {PowerRating::YardsForRunTouchdown, 170, "Yards for Run TD"},
+    {PowerRating::PassEfficiencyAllowed, 235, "Pass Efficiency"},
+    {PowerRating::PassProductionAllowed, 250, "Pass Production"},
+    {PowerRating::TouchdownInterceptionRatioAllowed, 265, "TD/INT ratio"},
+    {PowerRating::YardsForPassTouchdownAllowed, 280, "Yards for Pass TD"},
+    {PowerRating::RunProductionAllowed, 295, "Run Production"},
+    {PowerRating::YardsForRunTouchdownAllowed, 310, "Yards for Run TD"},
+    {PowerRating::Kicking, 340, "Kicking"},
+    {PowerRating::SpecialTeams, 355, "Special Teams"},
+    {PowerRating::GiveawayTakeaway, 370, "Giveaway/Takeaway"},
+}};
+static_assert([] {
+  for (std::size_t i = 0; i < kRatingRows.size(); ++i) {
+    if (static_cast<std::size_t>(kRatingRows[i].rating) != i) return false;
+  }
+  return true;
+}(), "the rows follow the order of the ratings");
+
+constexpr int kBarOrigin = 150;
+constexpr int kGridStep = 45, kGridSteps = 10;
+constexpr int kGridTop = 60, kGridBottom = 399;
+constexpr int kFirstBarOffset = 1, kSecondBarOffset = 7, kBarThickness = 5;
+
+// --- Game list ---------------------------------------------------------------------
+
+void DrawGameList(int week, std::string_view matchup_line,
+                  std::span<const std::string> team_table) {
+  DrawTeamPairList(matchup_line, team_table);
+
+  RaisedPanel(kDoneRect.left, kDoneRect.top, kDonePanelHeight, kDoneRect.right - kDoneRect.left,
+              Colour::LightGrey);
+  SetTriplexText();
+  SetColor(Colour::Black);
+  OutTextXY(440, 452, "DONE");
+
+  SetTriplexText(1, 1, 1, 1);
+  SetColor(Colour::LightGreen);
+  OutTextXY(320, 0, "Games for WEEK " + std::to_string(week));
+  SetSmallText(7, 6, 5, 4);
+  SetColor(Colour::LightBlue);
+  OutTextXY(320, 45, "Select a game to view the POWER RATINGS for or");
+  OutTextXY(320, 60, "click on the DONE button.");
+}
+
+// The slot clicked (rows answer across the whole width), or 0 for DONE.
+int TakeGameChoice(std::string_view matchup_line) {
+  for (;;) {
+    int x = 0, y = 0;
+    TakeClick(x, y);
+    if (StrictlyInside(kDoneRect, x, y)) return 0;
+    if (const int slot = GameRowAt(matchup_line, y); slot != 0) return slot;
+  }
+}
+
+// --- Ratings -------------------------------------------------------------------------
+
+void DrawRatingsFrame(int week, std::span<const std::string> team_table, int first, int second) {
+  SetTriplexText(1, 1, 1, 1);
+  SetTextJustify(CenterText, TopText);
+  SetColor(Colour::LightBlue);
+  OutTextXY(320, 0, "Power Ratings for Week " + std::to_string(week));
+  SetTriplexText(3, 4, 3, 4);
+  SetColor(Colour::LightGreen);
+  OutTextXY(0, 60, "OFFENSE");
+  OutTextXY(0, 200, "DEFENSE");
+
+  SetSmallText(7, 6, 5, 4);
+  SetColor(Colour::Green);
+  for (const RatingRow& row : kRatingRows) OutTextXY(0, row.label_y, row.label);
+
+  SetTextJustify(CenterText, TopText);
+  SetColor(Colour::LightRed);
+  OutTextXY(160, 40, TeamName(team_table, first));
+  SetColor(Colour::Magenta);
+  OutTextXY(480, 40, TeamName(team_table, second));
+  SetColor(Colour::Yellow);
+  OutTextXY(320, 420, "Click either MOUSE BUTTON when thru viewing Ratings");
+  SetTextJustify(LeftText, TopText);
+
+  SetColor(Colour::LightGrey);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Line(kBarOrigin, kGridTop, kBarOrigin, kGridBottom);
+  SetLineStyle(DottedLn, 0, NormWidth);
+  for (int k = 1; k <= kGridSteps; ++k) {
+    const int x = kBarOrigin + kGridStep * k;
+    Line(x, kGridTop, x, kGridBottom);
+  }
+  SetLineStyle(SolidLn, 0, NormWidth);
+}
+
+// One team's bars; a rating without a bar (no divisor, negative) is left out.
+void DrawRatingBars(const PowerRatingBars& bars, int offset, int colour) {
+  SetFillStyle(SolidFill, colour);
+  for (const RatingRow& row : kRatingRows) {
+    const std::optional<int>& bar = bars[static_cast<std::size_t>(row.rating)];
+    if (!bar) continue;
+    const int top = row.label_y + offset;
+    Bar(kBarOrigin, top, kBarOrigin + *bar, top + kBarThickness);
+  }
+}
+
+}  // namespace
+
+void ShowPowerRatings(int week, int first_team, int second_team) {
+  const std::vector<std::string> stat_lines = ReadCurrentStatLines();
+  const std::string first = StatRecordText(stat_lines, first_team, week);
+  const std::string second = StatRecordText(stat_lines, second_team, week);
+  if (first.substr(0, 4) == "0000") {
+    ShowNotice("ERROR", "5",
+               "There are no stats entered for the selected week.  Please select a new week.  "
+               "Press any KEY or click either BUTTON to continue.");
+    return;
+  }
+  const std::vector<std::string> team_table = OrStop(ReadTeamTable());
+  ClearViewPort();
+  DrawRatingsFrame(week, team_table, first_team, second_team);
+  DrawRatingBars(PowerRatingsOf(SplitStatRecord(first)), kFirstBarOffset, Colour::LightRed);
+  DrawRatingBars(PowerRatingsOf(SplitStatRecord(second)), kSecondBarOffset, Colour::Magenta);
+  WaitHiddenClick();
+  ClearViewPort();
+}
+
+// --- Screen -----------------------------------------------------------------------------
+
+void PowerRatings() {
+  for (;;) {
+    const int week = WeekSelector("Power Ratings");
+    ClearViewPort();
+    if (week == kWeekSelectorExit) return;
+
+    for (;;) {
+      ClearViewPort();
+      const std::string matchup_line = ReadMatchupLine(week);
+      if (NoGames(matchup_line)) {
+        ShowNotice("ERROR", "2",
+                   "There are no games entered for Week " + std::to_string(week) +
+                       ".  Press any KEY or click either MOUSE BUTTON to continue");
+        ClearViewPort();
+        return;
+      }
+      const std::vector<std::string> team_table = OrStop(ReadTeamTable());
+      DrawGameList(week, matchup_line, team_table);
+      const int slot = TakeGameChoice(matchup_line);
+      if (slot == 0) break;
+      const Matchup game = ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)];
+      ShowPowerRatings(week, game.home, game.visitor);
+    }
+    ClearViewPort();
+  }
+}
