@@ -6,6 +6,7 @@
 #include "adjust/adjust.h"
 #include "entry/entry.h"
 #include "reports/reports.h"
+#include "pool/pool.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "toolkit/toolkit.h"
@@ -21,15 +22,15 @@ constexpr std::array<Command, 22> kCommands = {{
     {"scores", ScoreEntry, "score entry"},
     {"computer picks", ShowComputerPicks, "computer picks"},
     {"computer results", ShowComputerResults, "computer results"},
-    {"user picks", nullptr, "member picks"},
-    {"user results", nullptr, "member results"},
-    {"graphic comparison", nullptr, "graphic comparison"},
-    {"past history", nullptr, "past match-ups"},
-    {"team progress", nullptr, "team progress"},
-    {"power ratings", nullptr, "power ratings"},
-    {"add user", nullptr, "add member"},
-    {"delete user", nullptr, "remove member"},
-    {"make picks", nullptr, "make picks"},
+    {"user picks", ShowMemberPicks, "member picks"},
+    {"user results", ShowMemberResults, "member results"},
+    {"graphic comparison", GraphicComparison, "graphic comparison"},
+    {"past history", PastMatchUps, "past match-ups"},
+    {"team progress", TeamProgress, "team progress"},
+    {"power ratings", PowerRatings, "power ratings"},
+    {"add user", ShowAddMember, "add member"},
+    {"delete user", ShowRemoveMember, "remove member"},
+    {"make picks", ShowMakePicks, "make picks"},
     {"injury", InjuryAdjustments, "injury adjustments"},
     {"formula", AdjustFormula, "prediction formula"},
     {"print computer picks", PrintComputerPicks, "printed computer picks"},
