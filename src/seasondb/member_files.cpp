@@ -136,6 +136,16 @@ Result<std::string> ReadWeekPicks(std::string_view stored_name, int week) {
   return FitLine(LineAt(lines.value(), week), kPickLineLength);
 }
 
+Result<std::vector<std::string>> ReadPickFile(std::string_view stored_name) {
+  Result<std::vector<std::string>> lines = ReadLines(MemberPickPath(stored_name));
+  if (!lines.ok()) return lines.error();
+  std::vector<std::string> file;
+  for (int week = 1; week <= kPickWeeks; ++week) {
+    file.push_back(FitLine(LineAt(lines.value(), week), kPickLineLength));
+  }
+  return file;
+}
+
 Result<void> ReplaceWeekPicks(std::string_view stored_name, int week,
                               std::string_view picks_line) {
   if (week < 1 || week > kPickWeeks) return {};

@@ -80,6 +80,9 @@ std::vector<std::string> MemberNames(std::span<const std::string> member_list);
 // Line `week` of the member's pick file, cut or "0"-filled to 45 characters.
 // A missing pick file is a FileError.
 [[nodiscard]] Result<std::string> ReadWeekPicks(std::string_view stored_name, int week);
+// The member's whole pick file: 25 lines, each cut or "0"-filled to 45
+// characters. A missing pick file is a FileError.
+[[nodiscard]] Result<std::vector<std::string>> ReadPickFile(std::string_view stored_name);
 // Replaces line `week` (1 to 25) of the member's pick file with `picks_line`
 // (fitted to 45 characters); every other line stays as it was. A week out of
 // range writes nothing.

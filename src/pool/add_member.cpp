@@ -1,0 +1,80 @@
+// The add screen: a new member's name typed in a prompt, checked, and added
+// to the member list with a pick file of zeros.
+
+#include <string>
+#include <vector>
+
+#include "pool/pool.h"
+#include "seasondb/member_files.h"
+#include "seasondb/seasondb.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+constexpr const char* kNamePrompt =
+    "Please enter the new members FIRST name followed by a SPACE then the LAST name. ";
+constexpr const char* kContinue = "  Click either Mouse BUTTON or press any KEY to continue.";
+
+void ShowError(const std::string& message) {
+  std::string answer;
+  MessageBox(answer, 200, 200, "general.lib", "ERROR", "5", message + kContinue,
+             BoxInput::Notice);
+}
+
+std::string RefusalText(NewMemberCheck check) {
+  switch (check) {
+    case NewMemberCheck::NoBlank:
+      return "You MUST use a SPACE between the first and last name.";
+    case NewMemberCheck::BadCharacter:
+      return "A members name may not hold a / or a \\ or a control character.";
+    case NewMemberCheck::AlreadyListed:
+      return "The members name already exists in the Users file.";
+    case NewMemberCheck::SharedPickFile:
+      return "The members name gives the same pick file name as a member already in the Pool. "
+             " Please add the name in another form.";
+    case NewMemberCheck::Accepted:
+      break;
+  }
+  return "";
+}
+
+// An answer of nothing but blanks names no-one: it leaves the screen as an
+// empty answer does.
+bool NamesNoOne(std::string_view answer) {
+  return answer.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+void ShowAddMember() {
+  const std::vector<std::string> names = OrStop(ReadMemberNames());
+  if (static_cast<int>(names.size()) >= kMaxPoolMembers) {
+    ShowError("The Pool is full: it holds " + std::to_string(kMaxPoolMembers) +
+              " members.  Remove a member before adding a new one.");
+    return;
+  }
+
+  for (;;) {
+    std::string answer;
+    MessageBox(answer, 200, 200, "menu.lib", "Add a Member", "7", kNamePrompt, BoxInput::Prompt);
+    if (NamesNoOne(answer)) return;
+
+    const std::string name = StoredMemberName(answer);
+    const NewMemberCheck check = CheckNewMember(name, OrStop(ReadMemberList()));
+    if (check != NewMemberCheck::Accepted) {
+      ShowError(RefusalText(check));
+      continue;
+    }
+
+    // The list is written first, then the pick file.
+    OrStop(AppendMember(name));
+    OrStop(CreatePickFile(name));
+    std::string ignored;
+    MessageBox(ignored, 200, 200, "menu.lib", "SUCESS", "1",
+               DisplayMemberName(name) +
+                   " has been successfully added to the Pool database. Click either Mouse BUTTON "
+                   "or press any KEY to continue.",
+               BoxInput::Notice);
+    return;
+  }
+}

@@ -1,0 +1,452 @@
+// The pick screen: a member chosen from the list, a week from the selector,
+// then the pick board of that week's games, on which the member picks sides
+// and totals. Leaving the board through EXIT stores the week's picks.
+//
+// Index
+//   --- Layout ---         chooser, board cells, buttons, side texts
+//   --- Member chooser ---
+//   --- Pick board ---     drawing, refusals, clicks
+//   --- Screen ---         ShowMakePicks
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "pool/pool.h"
+#include "pool/pool_internal.h"
+#include "seasondb/member_files.h"
+#include "seasondb/seasondb.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/week_board.h"
+#include "toolkit/week_selector.h"
+
+namespace {
+
+// --- Layout ----------------------------------------------------------------------
+
+struct Rect {
+  int left, top, right, bottom;
+};
+// Every hit test of the pool screens is strict: the edges do not count.
+constexpr bool StrictlyInside(const Rect& r, int x, int y) {
+  return x > r.left && x < r.right && y > r.top && y < r.bottom;
+}
+
+// Member chooser: two columns of 30 rows, 15 pixels a row from y 30.
+constexpr int kChooserRows = 30;
+constexpr int kChooserTop = 30, kChooserPitch = 15, kChooserColumnWidth = 320;
+constexpr Rect kChooserDoneHit = {500, 0, 600, 30};
+
+// Board rows: slot g's row starts at y0 = 32 (g - 1).
+constexpr int kRowHeight = kWeekBoardRowHeight;
+
+struct TeamCell {
+  int left, right;  // the light grey cell, y0 .. y0 + 32
+  int name_x;
+  int score_x;  // the team's score, y0 + 5
+  int logo_hit_left, logo_hit_right;
+};
+constexpr TeamCell kHomeCell = {.left = 0, .right = 179, .name_x = 45, .score_x = 140,
+                                .logo_hit_left = -1, .logo_hit_right = 32};
+constexpr TeamCell kVisitorCell = {.left = 180, .right = 359, .name_x = 225, .score_x = 320,
+                                   .logo_hit_left = 180, .logo_hit_right = 212};
+constexpr int kLineCellLeft = 365, kLineCellRight = 399, kLineTextX = 370;
+constexpr int kPickLogoX = 403;
+constexpr int kTotalsBoxLeft = 440, kTotalsBoxRight = 465, kTotalsTextX = 445;
+// RESET erases the pick area up to here.
+constexpr int kPickAreaRight = 469;
+constexpr int kRowRuleRight = 511;
+
+// RESET fills the row's upper half, UN and OV split its lower half.
+constexpr int kResetLeft = 470, kResetRight = 510, kUnderRight = 490;
+constexpr Rect kExitHit = {520, 400, 600, 430};
+
+struct Label {
+  int x, y;
+  const char* text;
+};
+struct LabelGroup {
+  int colour;
+  std::array<Label, 8> labels;  // unused rows have no text
+};
+constexpr std::array<LabelGroup, 4> kMakeHints = {{
+    {Colour::Yellow,
+     {{{520, 50, "Favorite is shown "},
+       {520, 65, "in RED."},
+       {520, 80, "ATS spread is on"},
+       {520, 95, "top,TOTALS are on"},
+       {520, 110, "bottom."}}}},
+    {Colour::LightBlue,
+     {{{520, 130, "To make a pick ATS"},
+       {520, 145, "click on the TEAM"},
+       {520, 160, "LOGO.  To make a"},
+       {520, 175, "OU pick, click on"},
+       {520, 190, "the either the UN"},
+       {520, 205, "or the OV button"},
+       {520, 220, "To erase picks,"},
+       {520, 235, "click on RESET"}}}},
+    {Colour::LightRed,
+     {{{520, 260, "You will NOT be"},
+       {520, 275, "allowed to make"},
+       {520, 290, "a pick if the"},
+       {520, 305, "scores are entered"},
+       {520, 320, "or a game is OFF"}}}},
+    {Colour::White,
+     {{{520, 335, "When done, click"}, {520, 350, "on the EXIT"}, {520, 365, "button below."}}}},
+}};
+
+constexpr const char* kScoresMakeRefusal =
+    "The scores for this game have already been entered.  You are NOT allowed to make picks "
+    "for this game.  Click either MOUSE button or press any KEY to to continue.";
+constexpr const char* kScoresChangeRefusal =
+    "The scores for this game have already been entered.  You are NOT allowed to change picks "
+    "for this game.  Click either MOUSE button or press any KEY to to continue.";
+constexpr const char* kTotalsOffRefusal =
+    "The TOTALS spread for this game is OFF.  You are NOT allowed to make picks for this "
+    "game.  Click either MOUSE button or press any KEY to to continue.";
+
+void TakeClick(int& x, int& y) {
+  ShowPointer();
+  int buttons = 0;
+  WaitClick(x, y, buttons);
+  HidePointer();
+}
+
+void SetTriplexText(int mult, int div) {
+  SetTextStyle(TriplexFont, HorizDir, UserCharSize);
+  SetUserCharSize(mult, div, mult, div);
+  SetTextJustify(LeftText, TopText);
+}
+
+}  // namespace
+
+void SetPoolText() {
+  SetTextStyle(SmallFont, HorizDir, UserCharSize);
+  SetUserCharSize(7, 6, 5, 4);
+  SetTextJustify(LeftText, TopText);
+}
+
+// --- Member chooser ----------------------------------------------------------------
+
+int MemberChooserAt(int x, int y, int member_count) {
+  if (StrictlyInside(kChooserDoneHit, x, y)) return kChooserDone;
+  if (y < kChooserTop) return -1;
+  const int row = (y - kChooserTop) / kChooserPitch + 1;
+  if (row > kChooserRows) return -1;
+  const int member = row + (x >= kChooserColumnWidth ? kChooserRows : 0);
+  return member <= member_count ? member : -1;
+}
+
+int MemberChooser(std::string_view title) {
+  SetTriplexText(3, 4);
+  SetColor(Colour::LightBlue);
+  OutTextXY(0, 0, title);
+
+  RaisedPanel(500, 0, 30, 100, Colour::LightGrey);
+  SetPoolText();
+  SetColor(Colour::Black);
+  OutTextXY(540, 7, "DONE");
+
+  const std::vector<std::string> names = OrStop(ReadMemberNames());
+  const int shown = std::min<int>(static_cast<int>(names.size()), kMaxPoolMembers);
+  for (int k = 1; k <= shown; ++k) {
+    const int x = k <= kChooserRows ? 0 : kChooserColumnWidth;
+    const int y = kChooserTop + kChooserPitch * ((k - 1) % kChooserRows);
+    SetColor(Colour::DarkGrey);
+    Line(x, y, x + 319, y);
+    Line(x + 319, y, x + 319, y + 15);
+    // The column is closed under its last entry.
+    if (k == shown || k == kChooserRows) Line(x, y + 15, x + 319, y + 15);
+    SetColor(Colour::Yellow);
+    OutTextXY(x, y, names[static_cast<std::size_t>(k - 1)]);
+  }
+  if (shown == 0) {
+    SetColor(Colour::LightGreen);
+    OutTextXY(200, 200, "No Members in Pool");
+  }
+
+  for (;;) {
+    int x = 0, y = 0;
+    TakeClick(x, y);
+    const int chosen = MemberChooserAt(x, y, shown);
+    if (chosen == kChooserDone) {
+      ClearViewPort();
+      return kChooserDone;
+    }
+    if (chosen > 0) return chosen;
+  }
+}
+
+// --- Pick board ----------------------------------------------------------------------
+
+namespace {
+
+// The week as the board shows it; `picks` is the member's week line, which
+// the clicks change.
+struct BoardState {
+  std::string member_name;
+  int week = 0;
+  std::string matchups, sides, totals, scores;
+  std::vector<std::string> team_table;
+  std::string picks;
+};
+
+int RowTop(int slot) { return kRowHeight * (slot - 1); }
+
+std::string PickFieldOf(const BoardState& board, int slot) {
+  return FieldText(board.picks, 3 * slot - 2, 3);
+}
+void SetPickField(BoardState& board, int slot, const std::string& field) {
+  board.picks.replace(static_cast<std::size_t>(3 * slot - 3), 3, field);
+}
+
+bool SlotHasGame(const BoardState& board, int slot) {
+  return MatchupGroup(board.matchups, slot) != "0000";
+}
+
+void DrawTeamCell(const BoardState& board, const TeamCell& cell, int slot, int team,
+                  std::string_view spread_part, std::string_view score) {
+  const int y0 = RowTop(slot);
+  SetFillStyle(SolidFill, Colour::LightGrey);
+  Bar(cell.left, y0, cell.right, y0 + kRowHeight);
+  DrawIcon("teams.lib", cell.left, y0, team);
+
+  const TeamNameRows name = SplitTeamName(TeamName(board.team_table, team));
+  SetPoolText();
+  SetColor(spread_part != "000" ? Colour::Red : Colour::Black);
+  OutTextXY(cell.name_x, y0 + 2, name.first);
+  OutTextXY(cell.name_x, y0 + 17, name.second);
+
+  SetTextStyle(TriplexFont, HorizDir, 1);
+  SetTextJustify(LeftText, TopText);
+  SetColor(Colour::Blue);
+  OutTextXY(cell.score_x, y0 + 5, score);
+}
+
+void DrawTenthsIfSet(int x, int y, std::string_view group) {
+  const std::string text = TenthsDisplay(group);
+  if (text != "00.0") OutTextXY(x, y, text);
+}
+
+void DrawTotalsPick(int slot, std::string_view character) {
+  const int y0 = RowTop(slot);
+  SetFillStyle(SolidFill, Colour::LightGrey);
+  Bar(kTotalsBoxLeft, y0, kTotalsBoxRight, y0 + 30);
+  SetPoolText();
+  SetColor(Colour::Black);
+  OutTextXY(kTotalsTextX, y0 + 7, character == "1" ? "OV" : character == "2" ? "UN" : "");
+}
+
+void DrawButtons(int slot) {
+  const int y0 = RowTop(slot);
+  RaisedPanel(kResetLeft, y0, 30, 40, Colour::LightGrey);
+  SetPoolText();
+  SetColor(Colour::Black);
+  OutTextXY(474, y0, "RESET");
+  RaisedPanel(kResetLeft, y0 + 15, 15, 20, Colour::DarkGrey);
+  RaisedPanel(kUnderRight, y0 + 15, 15, 20, Colour::DarkGrey);
+  SetColor(Colour::White);
+  OutTextXY(474, y0 + 15, "UN");
+  OutTextXY(494, y0 + 15, "OV");
+}
+
+void DrawSlot(const BoardState& board, int slot, BoardMode mode) {
+  const int y0 = RowTop(slot);
+  const std::string matchup = MatchupGroup(board.matchups, slot);
+  const std::string sides = SidesGroup(board.sides, slot);
+  const std::string score = ScoresGroup(board.scores, slot);
+  DrawTeamCell(board, kHomeCell, slot, FieldNumber(matchup, 1, 2), sides.substr(0, 3),
+               score.substr(0, 2));
+  DrawTeamCell(board, kVisitorCell, slot, FieldNumber(matchup, 3, 2), sides.substr(3, 3),
+               score.substr(2, 2));
+
+  SetFillStyle(SolidFill, Colour::LightGrey);
+  Bar(kLineCellLeft, y0, kLineCellRight, y0 + kRowHeight);
+  SetPoolText();
+  SetColor(Colour::Black);
+  DrawTenthsIfSet(kLineTextX, y0 + 2, sides.substr(0, 3));
+  DrawTenthsIfSet(kLineTextX, y0 + 2, sides.substr(3, 3));
+  DrawTenthsIfSet(kLineTextX, y0 + 17, TotalsGroup(board.totals, slot));
+
+  const std::string field = PickFieldOf(board, slot);
+  const int picked = FieldNumber(field, 1, 2);
+  if (picked != 0) DrawIcon("teams.lib", kPickLogoX, y0, picked);
+  if (field.substr(2, 1) != "0") DrawTotalsPick(slot, field.substr(2, 1));
+
+  if (mode == BoardMode::Make) DrawButtons(slot);
+
+  SetColor(Colour::White);
+  Line(0, y0 + 31, kRowRuleRight, y0 + 31);
+  Line(kRowRuleRight, y0, kRowRuleRight, y0 + 31);
+}
+
+void DrawLabels(int colour, std::span<const Label> labels) {
+  SetColor(colour);
+  for (const Label& label : labels) {
+    if (label.text != nullptr) OutTextXY(label.x, label.y, label.text);
+  }
+}
+
+void DrawSideTexts(const BoardState& board, BoardMode mode) {
+  SetPoolText();
+  if (mode == BoardMode::View) {
+    SetColor(Colour::LightBlue);
+    OutTextXY(520, 15, "Picks for ");
+    OutTextXY(520, 30, board.member_name);
+    OutTextXY(520, 45, "Week " + std::to_string(board.week));
+    SetColor(Colour::LightRed);
+    OutTextXY(520, 70, "Click either MOUSE");
+    OutTextXY(520, 80, "button when done");
+    return;
+  }
+  SetColor(Colour::LightGreen);
+  OutTextXY(520, 0, board.member_name);
+  OutTextXY(520, 15, "Picks for Week " + std::to_string(board.week));
+  for (const LabelGroup& group : kMakeHints) DrawLabels(group.colour, group.labels);
+
+  RaisedPanel(520, 400, 30, 80, Colour::LightGrey);
+  SetPoolText();
+  SetColor(Colour::Black);
+  OutTextXY(544, 407, "EXIT");
+}
+
+void DrawBoard(const BoardState& board, BoardMode mode) {
+  for (int slot = 1; slot <= kGameSlots; ++slot) {
+    if (SlotHasGame(board, slot)) DrawSlot(board, slot, mode);
+  }
+  DrawSideTexts(board, mode);
+}
+
+void ShowRefusal(const char* message) {
+  std::string answer;
+  MessageBox(answer, 200, 200, "general.lib", "ILLEGAL PICK", "5", message, BoxInput::Notice);
+}
+
+// The two checks of a pick: true (after the refusal is shown) when the slot
+// takes no pick.
+bool ScoresEntered(const BoardState& board, int slot, const char* refusal) {
+  if (ScoresGroup(board.scores, slot) == "0000") return false;
+  ShowRefusal(refusal);
+  return true;
+}
+bool TotalsOff(const BoardState& board, int slot) {
+  if (TotalsGroup(board.totals, slot) != "000") return false;
+  ShowRefusal(kTotalsOffRefusal);
+  return true;
+}
+
+void OnLogoClicked(BoardState& board, int slot, BoardAction side) {
+  if (!SlotHasGame(board, slot)) return;
+  if (ScoresEntered(board, slot, kScoresMakeRefusal)) return;
+  const std::string matchup = MatchupGroup(board.matchups, slot);
+  const std::string team = side == BoardAction::HomeLogo ? matchup.substr(0, 2) : matchup.substr(2, 2);
+  SetPickField(board, slot, team + PickFieldOf(board, slot).substr(2, 1));
+  DrawIcon("teams.lib", kPickLogoX, RowTop(slot), FieldNumber(team, 1, 2));
+}
+
+void OnTotalsClicked(BoardState& board, int slot, BoardAction button) {
+  if (ScoresEntered(board, slot, kScoresMakeRefusal)) return;
+  if (TotalsOff(board, slot)) return;
+  // A slot without a game takes no pick, even where a damaged totals line
+  // holds a total for it.
+  if (!SlotHasGame(board, slot)) return;
+  const std::string character = button == BoardAction::Over ? "1" : "2";
+  SetPickField(board, slot, PickFieldOf(board, slot).substr(0, 2) + character);
+  DrawTotalsPick(slot, character);
+}
+
+void OnResetClicked(BoardState& board, int slot) {
+  if (ScoresEntered(board, slot, kScoresChangeRefusal)) return;
+  SetPickField(board, slot, std::string(kNoPick));
+  const int y0 = RowTop(slot);
+  SetFillStyle(SolidFill, Colour::Black);
+  Bar(kPickLogoX, y0, kPickAreaRight, y0 + 30);
+}
+
+BoardState ReadBoard(std::string_view member_name, int week) {
+  BoardState board;
+  board.member_name = std::string(member_name);
+  board.week = week;
+  const std::vector<std::string> schedule = OrStop(ReadSchedule());
+  board.matchups = FitLine(LineAt(schedule, MatchupLine(week)), kMatchupLineLength);
+  board.sides = FitLine(LineAt(schedule, SidesLine(week)), kSidesLineLength);
+  board.totals = FitLine(LineAt(schedule, TotalsLine(week)), kTotalsLineLength);
+  board.scores = FitLine(LineAt(schedule, ScoresLine(week)), kScoresLineLength);
+  board.team_table = OrStop(ReadTeamTable());
+  board.picks = OrStop(ReadWeekPicks(member_name, week));
+  return board;
+}
+
+}  // namespace
+
+BoardClick PickBoardAt(int x, int y) {
+  if (StrictlyInside(kExitHit, x, y)) return {BoardAction::Exit, 0};
+  const int slot = y / kRowHeight + 1;
+  if (slot < 1 || slot > kGameSlots) return {};
+  const bool upper_half = (y / 16) % 2 == 0;
+  if (x > kHomeCell.logo_hit_left && x < kHomeCell.logo_hit_right) return {BoardAction::HomeLogo, slot};
+  if (x > kVisitorCell.logo_hit_left && x < kVisitorCell.logo_hit_right) {
+    return {BoardAction::VisitorLogo, slot};
+  }
+  if (x > kResetLeft && x < kResetRight && upper_half) return {BoardAction::Reset, slot};
+  if (x > kResetLeft && x < kUnderRight && !upper_half) return {BoardAction::Under, slot};
+  if (x > kUnderRight && x < kResetRight && !upper_half) return {BoardAction::Over, slot};
+  return {};
+}
+
+void PickBoard(std::string_view member_name, int week, BoardMode mode) {
+  BoardState board = ReadBoard(member_name, week);
+  DrawBoard(board, mode);
+
+  if (mode == BoardMode::View) {
+    int x = 0, y = 0, buttons = 0;
+    WaitClick(x, y, buttons);
+    ClearViewPort();
+    return;
+  }
+
+  for (;;) {
+    int x = 0, y = 0;
+    TakeClick(x, y);
+    const BoardClick click = PickBoardAt(x, y);
+    switch (click.action) {
+      case BoardAction::Exit:
+        ClearViewPort();
+        // Every visit ends with the write, changed or not.
+        OrStop(ReplaceWeekPicks(board.member_name, board.week, board.picks));
+        return;
+      case BoardAction::HomeLogo:
+      case BoardAction::VisitorLogo:
+        OnLogoClicked(board, click.slot, click.action);
+        break;
+      case BoardAction::Reset:
+        OnResetClicked(board, click.slot);
+        break;
+      case BoardAction::Under:
+      case BoardAction::Over:
+        OnTotalsClicked(board, click.slot, click.action);
+        break;
+      case BoardAction::None:
+        break;
+    }
+  }
+}
+
+// --- Screen ------------------------------------------------------------------------------
+
+void ShowMakePicks() {
+  for (;;) {
+    const int member = MemberChooser("Select Member or DONE");
+    if (member == kChooserDone) return;
+    const std::string name = OrStop(ReadMemberName(member));
+    ClearViewPort();
+    const int week = WeekSelector("Picks for " + name);
+    ClearViewPort();
+    if (week == kWeekSelectorExit) continue;
+    if (!WeekHasGames(week)) return;
+    PickBoard(name, week, BoardMode::Make);
+  }
+}

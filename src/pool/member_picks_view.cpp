@@ -1,0 +1,139 @@
+// The member picks view: for a chosen week, one member's picks on the pick
+// board, or every member's side picks at once as initials beside the teams.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "pool/pool.h"
+#include "pool/pool_internal.h"
+#include "seasondb/member_files.h"
+#include "seasondb/seasondb.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/week_board.h"
+#include "toolkit/week_selector.h"
+
+namespace {
+
+// The list beside the board has room for 30 names.
+constexpr std::size_t kListedMembers = 30;
+
+// Initials are written in rows of the team's cell: from the column after
+// the logo to the cell's right edge, then 10 pixels lower from the start.
+struct InitialsColumn {
+  int start_x;
+  int limit_x;
+};
+constexpr InitialsColumn kHomeInitials = {40, 199};
+constexpr InitialsColumn kVisitorInitials = {240, 399};
+constexpr int kInitialsStep = 18, kInitialsLineStep = 10;
+
+struct InitialsPen {
+  int x = 0;
+  int line_offset = 0;
+};
+
+void WriteInitials(InitialsPen& pen, const InitialsColumn& column, int slot,
+                   const std::string& initials) {
+  OutTextXY(pen.x, kWeekBoardRowHeight * (slot - 1) + pen.line_offset, initials);
+  pen.x += kInitialsStep;
+  if (pen.x > column.limit_x) {
+    pen.x = column.start_x;
+    pen.line_offset += kInitialsLineStep;
+  }
+}
+
+enum class AfterAll { ChoiceBox, LeaveView };
+
+AfterAll ShowAllMembers(int week) {
+  DrawWeekLogos(week);
+  SetTextStyle(TriplexFont, HorizDir, 1);
+  SetTextJustify(LeftText, TopText);
+  SetColor(Colour::LightBlue);
+  OutTextXY(420, 0, "Pool Members");
+
+  std::vector<std::string> names = OrStop(ReadMemberNames());
+  if (names.empty()) {
+    ShowEmptyPoolNotice();
+    return AfterAll::LeaveView;
+  }
+  if (names.size() > kListedMembers) names.resize(kListedMembers);
+
+  SetPoolText();
+  SetColor(Colour::Yellow);
+  for (std::size_t k = 1; k <= names.size(); ++k) {
+    OutTextXY(420, 20 + 10 * static_cast<int>(k), names[k - 1]);
+  }
+  SetColor(Colour::LightRed);
+  OutTextXY(420, 460, "Click mouse button when done");
+
+  const ScheduleWeek games = OrStop(ReadScheduleWeek(week));
+  std::array<InitialsPen, kGameSlots> home_pens{}, visitor_pens{};
+  for (std::size_t g = 0; g < kGameSlots; ++g) {
+    home_pens[g].x = kHomeInitials.start_x;
+    visitor_pens[g].x = kVisitorInitials.start_x;
+  }
+  SetColor(Colour::Black);
+  for (const std::string& name : names) {
+    const std::string initials = MemberInitials(name);
+    const std::string picks = OrStop(ReadWeekPicks(name, week));
+    for (int slot = 1; slot <= kGameSlots; ++slot) {
+      const auto g = static_cast<std::size_t>(slot - 1);
+      const int team = FieldNumber(picks, 3 * slot - 2, 2);
+      if (team == 0) continue;
+      if (team == games.matchups[g].home) {
+        WriteInitials(home_pens[g], kHomeInitials, slot, initials);
+      } else if (team == games.matchups[g].visitor) {
+        WriteInitials(visitor_pens[g], kVisitorInitials, slot, initials);
+      }
+    }
+  }
+
+  int x = 0, y = 0, buttons = 0;
+  WaitClick(x, y, buttons);
+  ClearViewPort();
+  return AfterAll::ChoiceBox;
+}
+
+void ShowOneMember(int week) {
+  ClearViewPort();
+  const int member = MemberChooser("Select Member or DONE");
+  if (member == kChooserDone) return;
+  const std::string name = OrStop(ReadMemberName(member));
+  ClearViewPort();
+  PickBoard(name, week, BoardMode::View);
+}
+
+constexpr ChoiceLabels kPicksLabels = {
+    .first_top = "View One", .first_bottom = " Member", .second_top = "View All",
+    .second_bottom = "Members"};
+
+}  // namespace
+
+void ShowMemberPicks() {
+  for (;;) {
+    ClearViewPort();
+    const int week = WeekSelector("View User Picks");
+    ClearViewPort();
+    if (week == kWeekSelectorExit) return;
+    if (!WeekHasGames(week)) return;
+
+    bool week_done = false;
+    while (!week_done) {
+      switch (TakeViewChoice("View members picks for Week " + std::to_string(week),
+                             kPicksLabels)) {
+        case ViewChoice::First:
+          ShowOneMember(week);
+          break;
+        case ViewChoice::Second:
+          ClearViewPort();
+          if (ShowAllMembers(week) == AfterAll::LeaveView) return;
+          break;
+        case ViewChoice::Done:
+        case ViewChoice::None:
+          week_done = true;
+          break;
+      }
+    }
+  }
+}

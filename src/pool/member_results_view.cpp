@@ -1,0 +1,271 @@
+// The member results view: the members' picks graded, for a week game by
+// game and member after member, or for the season as a table of every
+// member's counts over weeks 1 to 21.
+//
+// Index
+//   --- Layout ---
+//   --- Week results ---
+//   --- Season table ---
+//   --- Screen ---        ShowMemberResults
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "pool/pool.h"
+#include "pool/pool_internal.h"
+#include "seasondb/member_files.h"
+#include "seasondb/seasondb.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/week_board.h"
+#include "toolkit/week_selector.h"
+
+namespace {
+
+// --- Layout ----------------------------------------------------------------------
+
+struct Label {
+  int x, y;
+  const char* text;
+};
+constexpr std::array<Label, 6> kWeekHints = {{
+    {543, 75, "Favorites are"},
+    {543, 90, "shown in RED."},
+    {543, 110, "Spreads are "},
+    {543, 125, "shown ATS on"},
+    {543, 140, "top - TOTALS"},
+    {543, 155, "on bottom."},
+}};
+constexpr std::array<Label, 3> kWeekContinue = {{
+    {543, 180, "Click either"},
+    {543, 195, "MOUSE button"},
+    {543, 210, "to continue."},
+}};
+// The member's column, cleared before the next member is drawn.
+constexpr int kMemberColumnLeft = 405;
+
+constexpr std::array<Label, 9> kSeasonHeads = {{
+    {280, 40, "ATS"},
+    {500, 40, "O/U"},
+    {20, 55, "Name"},
+    {200, 55, "Win"},
+    {280, 55, "Loss"},
+    {380, 55, "Tie"},
+    {420, 55, "Win"},
+    {500, 55, "Loss"},
+    {600, 55, "Tie"},
+}};
+// ATS win, loss, tie, O/U win, loss, tie.
+constexpr std::array<int, 6> kCountX = {200, 280, 380, 420, 500, 600};
+// One page of the season table lists 30 members, 12 pixels a row.
+constexpr std::size_t kMembersPerPage = 30;
+constexpr int kSeasonRowPitch = 12;
+
+constexpr ChoiceLabels kResultsLabels = {
+    .first_top = "View One", .first_bottom = "  Week", .second_top = "  View ",
+    .second_bottom = "  Year"};
+
+std::string TwoDigits(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
+std::string CountsText(int wins, int losses, int ties) {
+  return std::to_string(wins) + " - " + std::to_string(losses) + " - " + std::to_string(ties);
+}
+
+void WaitForAnyClick() {
+  int x = 0, y = 0, buttons = 0;
+  WaitClick(x, y, buttons);
+}
+
+// --- Week results ------------------------------------------------------------------
+
+const char* GradeText(Grade grade) {
+  switch (grade) {
+    case Grade::Win:
+      return "WIN";
+    case Grade::Loss:
+      return "LOSE";
+    case Grade::Tie:
+      return "TIE";
+    case Grade::None:
+      break;
+  }
+  return "";
+}
+
+void DrawMemberPicks(const ScheduleWeek& week, const std::string& picks,
+                     const WeekGrades& grades) {
+  SetPoolText();
+  for (int slot = 1; slot <= kGameSlots; ++slot) {
+    const int y0 = kWeekBoardRowHeight * (slot - 1);
+    const PickGrades& grade = grades.games[static_cast<std::size_t>(slot - 1)];
+    // The grading passes over a slot without a game: nothing is drawn there.
+    if (week.matchups[static_cast<std::size_t>(slot - 1)].Empty()) continue;
+    const int team = FieldNumber(picks, 3 * slot - 2, 2);
+    if (team != 0) {
+      DrawIcon("teams.lib", 405, y0, team);
+      SetColor(Colour::Yellow);
+      OutTextXY(440, y0 + 7, GradeText(grade.ats));
+    }
+    const std::string totals = FieldText(picks, 3 * slot, 1);
+    if (totals != "0") {
+      SetFillStyle(SolidFill, Colour::LightGrey);
+      Bar(475, y0, 500, y0 + 30);
+      SetColor(Colour::Black);
+      OutTextXY(480, y0 + 7, totals == "1" ? "OV" : totals == "2" ? "UN" : "");
+      SetColor(Colour::Yellow);
+      OutTextXY(505, y0 + 7, GradeText(grade.ou));
+    }
+  }
+}
+
+void DrawMemberSideTexts(const std::string& name, int week, const GradeCounts& counts) {
+  SetPoolText();
+  SetColor(Colour::LightBlue);
+  OutTextXY(543, 0, "Results for");
+  OutTextXY(543, 15, name);
+  SetColor(Colour::LightGreen);
+  OutTextXY(543, 50, "Week " + TwoDigits(week));
+  SetColor(Colour::Yellow);
+  for (const Label& label : kWeekHints) OutTextXY(label.x, label.y, label.text);
+  SetColor(Colour::LightRed);
+  for (const Label& label : kWeekContinue) OutTextXY(label.x, label.y, label.text);
+
+  SetTextStyle(TriplexFont, HorizDir, UserCharSize);
+  SetUserCharSize(1, 2, 1, 2);
+  SetTextJustify(LeftText, TopText);
+  SetColor(Colour::LightGreen);
+  OutTextXY(543, 390, "Results ATS");
+  OutTextXY(543, 410, CountsText(counts.ats_wins, counts.ats_losses, counts.ats_ties));
+  SetColor(Colour::Green);
+  OutTextXY(543, 440, "Results O/U");
+  OutTextXY(543, 460, CountsText(counts.ou_wins, counts.ou_losses, counts.ou_ties));
+}
+
+// Every member in turn, each until a click.
+void ShowWeekResults(int week, const std::vector<std::string>& names) {
+  DrawWeekGames(week);
+  const ScheduleWeek games = OrStop(ReadScheduleWeek(week));
+  for (const std::string& name : names) {
+    const std::string picks = OrStop(ReadWeekPicks(name, week));
+    const WeekGrades grades = GradePicksLine(games, picks, GradeView::Week);
+    DrawMemberPicks(games, picks, grades);
+    DrawMemberSideTexts(name, week, grades.counts);
+    WaitForAnyClick();
+    SetFillStyle(SolidFill, Colour::Black);
+    Bar(kMemberColumnLeft, 0, 639, 479);
+  }
+}
+
+// --- Season table --------------------------------------------------------------------
+
+struct SeasonRow {
+  GradeCounts counts;
+  // Holds a pick on a game whose score is not entered yet.
+  bool incomplete = false;
+};
+
+SeasonRow GradeSeason(const std::vector<ScheduleWeek>& weeks, const std::string& name) {
+  const std::vector<std::string> pick_file = OrStop(ReadPickFile(name));
+  SeasonRow row;
+  for (const ScheduleWeek& week : weeks) {
+    const WeekGrades grades = GradePicksLine(
+        week, pick_file[static_cast<std::size_t>(week.week - 1)], GradeView::Season);
+    row.counts.Add(grades.counts);
+    row.incomplete = row.incomplete || grades.incomplete;
+  }
+  return row;
+}
+
+void DrawSeasonPage(const std::vector<ScheduleWeek>& weeks, std::span<const std::string> names) {
+  SetTextStyle(TriplexFont, HorizDir, UserCharSize);
+  SetUserCharSize(2, 2, 2, 2);
+  SetTextJustify(LeftText, TopText);
+  SetColor(Colour::LightBlue);
+  OutTextXY(10, 0, "Pool Members - Results for the Year");
+
+  SetPoolText();
+  SetColor(Colour::LightGreen);
+  for (const Label& label : kSeasonHeads) OutTextXY(label.x, label.y, label.text);
+
+  const int bottom = 72 + kSeasonRowPitch * static_cast<int>(names.size());
+  SetColor(Colour::DarkGrey);
+  Line(20, 72, 619, 72);
+  Line(190, 72, 190, bottom);
+  Line(410, 60, 410, bottom);
+  Line(20, 72, 20, bottom);
+  Line(619, 73, 619, bottom);
+
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int y = 60 + kSeasonRowPitch * static_cast<int>(i + 1);
+    const SeasonRow row = GradeSeason(weeks, names[i]);
+    SetColor(Colour::Cyan);
+    OutTextXY(22, y, names[i]);
+    const GradeCounts& c = row.counts;
+    const std::array<int, 6> values = {c.ats_wins, c.ats_losses, c.ats_ties,
+                                       c.ou_wins,  c.ou_losses,  c.ou_ties};
+    SetColor(row.incomplete ? Colour::LightRed : Colour::Cyan);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      OutTextXY(kCountX[k], y, std::to_string(values[k]));
+    }
+    SetColor(Colour::DarkGrey);
+    Line(20, y + 13, 619, y + 13);
+  }
+}
+
+// The table 30 members a page, each page until a click.
+void ShowSeasonTable(const std::vector<std::string>& names) {
+  const std::vector<std::string> schedule = OrStop(ReadSchedule());
+  std::vector<ScheduleWeek> weeks;
+  for (int week = 1; week <= kSelectableWeeks; ++week) {
+    weeks.push_back(ParseScheduleWeek(schedule, week));
+  }
+  for (std::size_t first = 0; first < names.size(); first += kMembersPerPage) {
+    const std::size_t count = std::min(kMembersPerPage, names.size() - first);
+    DrawSeasonPage(weeks, std::span<const std::string>(names).subspan(first, count));
+    WaitForAnyClick();
+    ClearViewPort();
+  }
+}
+
+}  // namespace
+
+// --- Screen ----------------------------------------------------------------------------
+
+void ShowMemberResults() {
+  const std::vector<std::string> names = OrStop(ReadMemberNames());
+  if (names.empty()) {
+    ShowEmptyPoolNotice();
+    return;
+  }
+  for (;;) {
+    switch (TakeViewChoice("View member results:", kResultsLabels)) {
+      case ViewChoice::First: {
+        ClearViewPort();
+        const int week = WeekSelector("View User Results");
+        ClearViewPort();
+        if (week == kWeekSelectorExit) break;
+        if (!WeekHasGames(week)) return;
+        ClearViewPort();
+        ShowWeekResults(week, names);
+        ClearViewPort();
+        break;
+      }
+      case ViewChoice::Second:
+        ClearViewPort();
+        ShowSeasonTable(names);
+        break;
+      case ViewChoice::Done:
+      case ViewChoice::None:
+        ClearViewPort();
+        return;
+    }
+  }
+}

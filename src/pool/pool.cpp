@@ -1,1 +1,0 @@
-// The pool folder's chief header comes with its first screen.

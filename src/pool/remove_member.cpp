@@ -1,0 +1,64 @@
+// The remove screen: a member chosen from the list and, after YES, taken out
+// of the member list with the member's pick file.
+
+#include <array>
+#include <string>
+
+#include "pool/pool.h"
+#include "pool/pool_internal.h"
+#include "seasondb/member_files.h"
+#include "seasondb/seasondb.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+struct Answer {
+  int left, right;  // the bar spans y 200 .. 220
+  int label_x;
+  const char* label;
+  bool yes;
+};
+constexpr std::array<Answer, 2> kAnswers = {{
+    {200, 250, 213, "YES", true},
+    {300, 350, 313, "NO", false},
+}};
+constexpr int kAnswerTop = 200, kAnswerBottom = 220;
+
+bool ConfirmRemoval(const std::string& name) {
+  SetPoolText();
+  SetColor(Colour::Yellow);
+  OutTextXY(200, 180, "Delete " + name + " are you SURE ???");
+  SetFillStyle(SolidFill, Colour::LightGrey);
+  for (const Answer& answer : kAnswers) Bar(answer.left, kAnswerTop, answer.right, kAnswerBottom);
+  SetColor(Colour::Black);
+  for (const Answer& answer : kAnswers) OutTextXY(answer.label_x, 202, answer.label);
+
+  for (;;) {
+    ShowPointer();
+    int x = 0, y = 0, buttons = 0;
+    WaitClick(x, y, buttons);
+    HidePointer();
+    if (!(y > kAnswerTop && y < kAnswerBottom)) continue;
+    for (const Answer& answer : kAnswers) {
+      if (x > answer.left && x < answer.right) return answer.yes;
+    }
+  }
+}
+
+}  // namespace
+
+void ShowRemoveMember() {
+  for (;;) {
+    const int member = MemberChooser("Remove Member from Pool");
+    if (member == kChooserDone) return;
+    ClearViewPort();
+    const std::string name = OrStop(ReadMemberName(member));
+    const bool yes = ConfirmRemoval(name);
+    if (yes) {
+      // The list loses the line first; a pick file already gone is no failure.
+      OrStop(RemoveMemberLine(member));
+      OrStop(ErasePickFile(name));
+    }
+    ClearViewPort();
+  }
+}
