@@ -61,3 +61,17 @@ std::array<std::string, kMemberPartLines> MemberPicksPart(std::string_view name,
 // by side a block, the last one alone when the count is odd.
 std::vector<std::string> MemberPicksSheet(
     std::span<const std::array<std::string, kMemberPartLines>> parts);
+
+// --- Past results report ---------------------------------------------------------------
+
+struct PastMeeting;
+struct PastMeetings;
+
+// The heading and the column heading of the past results of a game.
+std::array<std::string, 2> PastResultsHeading(std::string_view home_name,
+                                              std::string_view visitor_name);
+// One meeting's line; the names are the team-table lines of the game's teams.
+std::string PastMeetingLine(const PastMeeting& meeting, std::string_view home_name,
+                            std::string_view visitor_name);
+// The blank line, the averages line and the total line.
+std::array<std::string, 3> PastResultsAverages(const PastMeetings& found);

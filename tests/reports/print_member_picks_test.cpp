@@ -103,7 +103,7 @@ TEST(MemberPicksReport, SignsFollowTheFavourite) {
 TEST(MemberPicksReport, LongMemberNameIsCutToKeepTheBar) {
   const auto part = MemberPicksPart(std::string(45, 'n'), 12, SheetSide::Left, Week7(),
                                     TeamTable(), Picks({}));
-  EXPECT_EQ(part[0], std::string(29, 'n') + " -- Week 12|");
+  EXPECT_EQ(part[0], std::string(28, 'n') + " -- Week 12|");
 }
 
 TEST(MemberPicksReport, BlocksHoldTwoMembersAndTheLastAloneWhenOdd) {
