@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "seasondb/member_files.h"
 #include "seasondb/pick_file.h"
 #include "seasondb/text_file.h"
 #include "setup/demo_internal.h"
@@ -45,16 +46,6 @@ std::string WeekPicks(const SimulatedSeason& season, int week, Rng& rng) {
 }
 
 }  // namespace
-
-std::string MemberFileName(const std::string& member_name) {
-  const std::size_t blank = member_name.find(' ');
-  const std::size_t b = blank == std::string::npos ? member_name.size() : blank;
-  std::string first = member_name.substr(b >= 3 ? b - 3 : 0, b >= 3 ? 3 : b);
-  while (first.size() < 3) first.insert(first.begin(), 'x');
-  std::string last = b < member_name.size() ? member_name.substr(b + 1, 4) : std::string();
-  while (last.size() < 4) last.push_back('x');
-  return first + "_" + last + ".dat";
-}
 
 DemoPool MakeDemoPool(const SimulatedSeason& season, Rng& rng) {
   DemoPool pool;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// MemberFileName, the pick file names of the demo pool.
+#include "seasondb/member_files.h"
+
 // football.dat: the 25 prompts with their width digits, the 30 teams, the
 // strength factors 160 and 160, and the year.
 std::vector<std::string> TeamTableLines(int season_year);
@@ -13,8 +16,3 @@ std::vector<std::string> TeamTableLines(int season_year);
 // paths below the installation. `stat_file_name` is the current season's
 // statistics file ("01_stat.dat").
 std::vector<std::string> ConfigLines(const std::string& stat_file_name);
-
-// The file name of a member's pick file: the three characters before the
-// name's first blank and the four after it, "x"-filled, joined by "_", with
-// ".dat" ("john smith" gives "ohn_smit.dat").
-std::string MemberFileName(const std::string& member_name);
