@@ -1,0 +1,57 @@
+#pragma once
+// Shared by the spread entry, score entry and update import tests: the
+// script pieces that reach the menu and leave it, a week of games written
+// into an installation, and byte-exact expectations of rewritten files.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/installation.h"
+#include "shell/screen_check.h"
+
+namespace lines_entry_test {
+
+// Past the title picture to the main menu, and Exit from it.
+inline constexpr const char* kToMenu = "click 320 240\nmove 320 240\nclick 320 240\n";
+inline constexpr const char* kExit = "click 600 20\n";
+inline constexpr const char* kSelectorExit = "click 320 222\n";
+
+inline std::string Two(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
+inline std::string JoinCrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// The click on week w of the week selector.
+inline std::string WeekClick(int week) {
+  const int column = (week - 1) / 7;
+  const int row = (week - 1) % 7 + 1;
+  return "click " + std::to_string(220 + 101 * column) + " " + std::to_string(23 * row + 37) +
+         "\n";
+}
+
+// The schedule line of `groups` followed by zeros up to `length`.
+inline std::string Padded(const std::string& groups, std::size_t length) {
+  return groups + std::string(length - groups.size(), '0');
+}
+
+// The name rows of team n as the screens split it.
+struct NameRows {
+  std::string first;
+  std::string second;
+};
+inline NameRows SplitName(int team) {
+  const std::string name = TestTeamName(team);
+  const std::size_t blank = name.rfind(' ');
+  return {name.substr(0, blank + 1), name.substr(blank + 1)};
+}
+
+}  // namespace lines_entry_test
