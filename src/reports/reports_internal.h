@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/comparison.h"
 #include "engine/engine.h"
 
 // --- Text helpers --------------------------------------------------------------------
@@ -75,3 +76,18 @@ std::string PastMeetingLine(const PastMeeting& meeting, std::string_view home_na
                             std::string_view visitor_name);
 // The blank line, the averages line and the total line.
 std::array<std::string, 3> PastResultsAverages(const PastMeetings& found);
+
+// --- Comparison report ------------------------------------------------------------------
+
+inline constexpr int kComparisonBlockLines = 30;
+// The dark and light shade characters of the bars, in UTF-8.
+inline constexpr std::string_view kDarkShade = "\xe2\x96\x93";   // U+2593
+inline constexpr std::string_view kLightShade = "\xe2\x96\x91";  // U+2591
+
+// The number of characters (not bytes) of a UTF-8 text.
+int CharacterCount(std::string_view text);
+
+// The 30 lines of one team's block: `team_name` its full name, `half` its
+// figures against the opponent (CompareHalf(team, opponent)).
+std::array<std::string, kComparisonBlockLines> ComparisonBlock(std::string_view team_name,
+                                                               const ComparisonHalf& half);

@@ -1,0 +1,259 @@
+// The printed comparison: the figures of a game's graphic comparison as two
+// blocks of text lines, one per team, with bars of shade characters. The
+// game is chosen on the week's board; the report goes to the printer with no
+// notice first.
+
+#include <string>
+#include <vector>
+
+#include "engine/comparison.h"
+#include "reports/reports.h"
+#include "reports/reports_internal.h"
+#include "seasondb/seasondb.h"
+#include "toolkit/share_text.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/week_board.h"
+#include "toolkit/week_selector.h"
+
+namespace {
+
+// --- Layout ----------------------------------------------------------------------
+
+// Bar widths at full scale: 58 characters where the screen has 150 pixels,
+// 29 where it has 75.
+constexpr int kBarWidth = 58;
+constexpr int kHalfBarWidth = 29;
+constexpr int kSecondYardsColumn = 51;  // the run yards' bar starts in column 52
+
+enum class RowText { Split, Single, Yards, Rank };
+
+struct BlockRow {
+  int line;  // 1..30
+  const char* label;
+  ComparisonRow row;
+  RowText text;
+};
+constexpr std::array<BlockRow, 17> kBlockRows = {{
+    {3, "Passes/Runs per game  ", ComparisonRow::PassRunShare, RowText::Split},
+    {4, "Allowed by oppenent   ", ComparisonRow::PassRunShareAllowed, RowText::Split},
+    {6, "Pass Completion %     ", ComparisonRow::Completion, RowText::Single},
+    {7, "Allowed by oppenent   ", ComparisonRow::CompletionAllowed, RowText::Single},
+    {9, "Yds/Complete  Yds/Run ", ComparisonRow::Yards, RowText::Yards},
+    {10, "Allowed by oppenent   ", ComparisonRow::YardsAllowed, RowText::Yards},
+    {12, "% TD by Pass/Run      ", ComparisonRow::TouchdownShare, RowText::Split},
+    {13, "Allowed by oppenent   ", ComparisonRow::TouchdownShareAllowed, RowText::Split},
+    {15, "Interceptions/Game    ", ComparisonRow::Interceptions, RowText::Single},
+    {16, "Fumbles/Game          ", ComparisonRow::Fumbles, RowText::Single},
+    {17, "Fieldgoals/Game       ", ComparisonRow::FieldGoals, RowText::Single},
+    {19, "Points per game       ", ComparisonRow::Points, RowText::Single},
+    {20, "Allowed by oppenent   ", ComparisonRow::PointsAllowed, RowText::Single},
+    {22, "Offensive Run Rank  ", ComparisonRow::OffensiveRunRank, RowText::Rank},
+    {23, "Offensive Pass Rank ", ComparisonRow::OffensivePassRank, RowText::Rank},
+    {24, "Defensive Run Rank  ", ComparisonRow::DefensiveRunRank, RowText::Rank},
+    {25, "Defensive Pass Rank ", ComparisonRow::DefensivePassRank, RowText::Rank},
+}};
+
+// The game choice: the week's board left of x 400, the DONE button.
+struct Rect {
+  int left, top, right, bottom;
+};
+constexpr Rect kDone = {.left = 480, .top = 400, .right = 580, .bottom = 430};
+constexpr int kBoardClickRight = 400;
+
+struct Label {
+  int x, y;
+  const char* text;
+};
+constexpr std::array<Label, 4> kInstructions = {{
+    {420, 60, "Use the MOUSE to select a game"},
+    {420, 75, "to view, or click on the DONE"},
+    {420, 90, "button when finished with the"},
+    {420, 105, "selected week."},
+}};
+
+bool StrictlyInside(const Rect& r, int x, int y) {
+  return r.left < x && x < r.right && r.top < y && y < r.bottom;
+}
+
+std::string Repeat(std::string_view text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+// A bar segment of length n: its character, its text, then the character
+// again n - 6 times.
+std::string Segment(int length, std::string_view text, std::string_view shade) {
+  return std::string(shade) + std::string(text) + Repeat(shade, length - 6);
+}
+
+// A figure's text; one whose divisor is 0 reads "0" and has no bar.
+std::string FigureText(const ComparisonFigure& figure) {
+  if (!figure.defined) return "0";
+  switch (figure.kind) {
+    case FigureKind::Share:
+      return SharePercentText(figure.value);
+    case FigureKind::Decimal:
+      return FormatDecimal(figure.value, 1);
+    case FigureKind::Rank:
+      return ZeroPad(static_cast<long>(figure.value), 2);
+  }
+  return "0";
+}
+
+std::string SingleBar(const ComparisonFigure& figure, int width) {
+  if (!figure.defined) return "0";
+  return Segment(figure.BarLength(width), FigureText(figure), kDarkShade);
+}
+
+std::string BarText(const BlockRow& row, const ComparisonRowFigures& figures) {
+  switch (row.text) {
+    case RowText::Split:
+      if (!figures.first.defined) return "0";
+      return Segment(figures.SplitFirst(kBarWidth), FigureText(figures.first), kDarkShade) +
+             Segment(figures.SplitSecond(kBarWidth), FigureText(figures.second), kLightShade);
+    case RowText::Single:
+      return SingleBar(figures.first, kBarWidth);
+    case RowText::Yards: {
+      std::string text = std::string(row.label) + SingleBar(figures.first, kHalfBarWidth);
+      const int filled = CharacterCount(text);
+      if (filled < kSecondYardsColumn) text += std::string(kSecondYardsColumn - filled, ' ');
+      text += figures.second.defined ? Segment(figures.second.BarLength(kHalfBarWidth),
+                                               FigureText(figures.second), kLightShade)
+                                     : "0";
+      return text.substr(std::string_view(row.label).size());
+    }
+    case RowText::Rank: {
+      const int rank = static_cast<int>(figures.first.value);
+      return std::string(kDarkShade) + ZeroPad(rank, 2) +
+             (2 * rank > 3 ? Repeat(kDarkShade, 2 * rank - 3) : "");
+    }
+  }
+  return "";
+}
+
+std::string ReadMatchupLine(int week) {
+  const std::vector<std::string> schedule = OrStop(ReadSchedule());
+  return FitLine(LineAt(schedule, MatchupLine(week)), kMatchupLineLength);
+}
+
+void ShowNotice(std::string_view icon, std::string_view message) {
+  std::string answer;
+  MessageBox(answer, 200, 200, "general.lib", "ERROR", icon, message, BoxInput::Notice);
+}
+
+void DrawGameChoice(int week) {
+  DrawWeekGames(week);
+  SetTextStyle(TriplexFont, HorizDir, 1);
+  SetTextJustify(LeftText, TopText);
+  SetColor(Colour::LightBlue);
+  OutTextXY(420, 0, "Print Comparison");
+  OutTextXY(420, 20, "Week " + std::to_string(week));
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(7, 6, 5, 4);
+  SetColor(Colour::Yellow);
+  for (const Label& label : kInstructions) OutTextXY(label.x, label.y, label.text);
+  RaisedPanel(kDone.left, kDone.top, kDone.bottom - kDone.top, kDone.right - kDone.left,
+              Colour::LightGrey);
+  SetColor(Colour::Black);
+  OutTextXY(515, 408, "DONE");
+}
+
+// The slot clicked, or 0 for DONE.
+int TakeGameChoice(std::string_view matchup_line) {
+  for (;;) {
+    int x = 0, y = 0, buttons = 0;
+    ShowPointer();
+    WaitClick(x, y, buttons);
+    HidePointer();
+    if (StrictlyInside(kDone, x, y)) return 0;
+    if (x < kBoardClickRight) {
+      const int slot = WeekBoardRowAt(y);
+      if (slot != 0 && MatchupGroup(matchup_line, slot) != "0000") return slot;
+    }
+  }
+}
+
+bool HasStats(std::string_view record) { return record.substr(0, 10) != "0000000000"; }
+
+enum class AfterGame { NextGame, EndScreen };
+
+AfterGame PrintGame(int week, const Matchup& game) {
+  const std::vector<std::string> stat_lines =
+      OrStop(ReadStatFile(OrStop(CurrentStatPath())));
+  const std::string home = FitLine(LineAt(stat_lines, StatLine(game.home, week)), 68);
+  const std::string visitor = FitLine(LineAt(stat_lines, StatLine(game.visitor, week)), 68);
+  if (!HasStats(home) || !HasStats(visitor)) {
+    ShowNotice("5",
+               "There are not stats entered for the selected game.  Press any KEY or click "
+               "either mouse BUTTON to continue.");
+    return AfterGame::EndScreen;
+  }
+  const std::vector<std::string> team_table = OrStop(ReadTeamTable());
+  const StatRecord home_record = SplitStatRecord(home);
+  const StatRecord visitor_record = SplitStatRecord(visitor);
+  std::vector<std::string> lines;
+  for (const std::string& line : ComparisonBlock(TeamName(team_table, game.home),
+                                                 CompareHalf(home_record, visitor_record))) {
+    lines.push_back(line);
+  }
+  for (const std::string& line : ComparisonBlock(TeamName(team_table, game.visitor),
+                                                 CompareHalf(visitor_record, home_record))) {
+    lines.push_back(line);
+  }
+  OrStop(WriteReportFile(kComparisonReportName, lines));
+  PrintFile(kComparisonReportName, DeleteAfter::Yes);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  return AfterGame::NextGame;
+}
+
+}  // namespace
+
+// --- Report lines --------------------------------------------------------------------------
+
+int CharacterCount(std::string_view text) {
+  int count = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+std::array<std::string, kComparisonBlockLines> ComparisonBlock(std::string_view team_name,
+                                                               const ComparisonHalf& half) {
+  std::array<std::string, kComparisonBlockLines> block;
+  block[0] = team_name;
+  for (const BlockRow& row : kBlockRows) {
+    block[static_cast<std::size_t>(row.line - 1)] =
+        std::string(row.label) + BarText(row, half[static_cast<std::size_t>(row.row)]);
+  }
+  return block;
+}
+
+// --- Screen ----------------------------------------------------------------------------------
+
+void PrintComparison() {
+  for (;;) {
+    const int week = WeekSelector("Print Graphic Comparison");
+    ClearViewPort();
+    if (week == kWeekSelectorExit) return;
+    if (week == 1) {
+      ShowNotice("",
+                 "Cannot view a graphical comparison for Week 1.  Press any KEY or click either "
+                 "BUTTON to continue");
+      return;
+    }
+    if (!WeekHasGames(week)) return;
+
+    for (;;) {
+      ClearViewPort();
+      const std::string matchup_line = ReadMatchupLine(week);
+      DrawGameChoice(week);
+      const int slot = TakeGameChoice(matchup_line);
+      ClearViewPort();
+      if (slot == 0) break;
+      const Matchup game = ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)];
+      if (PrintGame(week, game) == AfterGame::EndScreen) return;
+    }
+  }
+}
