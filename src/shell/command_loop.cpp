@@ -35,8 +35,8 @@ constexpr std::array<Command, 22> kCommands = {{
     {"formula", AdjustFormula, "prediction formula"},
     {"print computer picks", PrintComputerPicks, "printed computer picks"},
     {"print user picks", PrintMemberPicks, "printed member picks"},
-    {"print comparison", nullptr, "printed comparison"},
-    {"print past results", nullptr, "printed past results"},
+    {"print comparison", PrintComparison, "printed comparison"},
+    {"print past results", PrintPastResults, "printed past results"},
 }};
 
 // A screen that a later build brings: say so and go back to the menu.
