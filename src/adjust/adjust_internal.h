@@ -30,8 +30,8 @@ struct PersonnelItem {
   std::string_view key;    // the item's name in the record layout
   std::string_view label;  // as the board shows it
   ItemKind kind;
-  int limit;               // the largest percentage either way
-  int bar_tenths;          // bar length in tenths of a pixel per percent
+  int limit;       // the largest percentage either way
+  int bar_tenths;  // bar length in tenths of a pixel per percent
 };
 
 // Item k (1..11) is at index k - 1; its two characters are 2k - 1 and 2k of

@@ -33,8 +33,7 @@ void SetTenths(std::string& game_part, int position, int tenths) {
 // A tenths item moved by half a point within 0..max.
 void StepTenths(std::string& game_part, int position, int max_tenths, int direction) {
   const int tenths = std::clamp(FieldNumber(game_part, position, 2), 0, max_tenths);
-  SetTenths(game_part, position,
-            std::clamp(tenths + direction * kHalfPointTenths, 0, max_tenths));
+  SetTenths(game_part, position, std::clamp(tenths + direction * kHalfPointTenths, 0, max_tenths));
 }
 
 }  // namespace
@@ -90,8 +89,8 @@ void StepGameItem(GameItem item, Arrow arrow, std::string& game_part) {
   switch (item) {
     case GameItem::FieldCondition: {
       const int points = FieldConditionPoints(game_part[kFieldConditionAt - 1]);
-      const int stepped = std::clamp(points + (arrow == Arrow::Left ? -1 : 1),
-                                     kFieldConditionMin, kFieldConditionMax);
+      const int stepped = std::clamp(points + (arrow == Arrow::Left ? -1 : 1), kFieldConditionMin,
+                                     kFieldConditionMax);
       game_part[kFieldConditionAt - 1] = FieldConditionDigit(stepped);
       return;
     }

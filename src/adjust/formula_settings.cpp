@@ -208,10 +208,9 @@ std::string Ask(std::string_view title, std::string_view message) {
 }
 
 void AskWeeks(FormulaState& state) {
-  const std::string answer =
-      Ask("CHANGE # WEEKS FROM LAST YEAR",
-          "Please enter a value from 1 to 21.  This is how many "
-          "weeks you want to use from the last seasons stats.");
+  const std::string answer = Ask("CHANGE # WEEKS FROM LAST YEAR",
+                                 "Please enter a value from 1 to 21.  This is how many "
+                                 "weeks you want to use from the last seasons stats.");
   int weeks = 0;
   if (!AnswerNumber(answer, weeks)) weeks = 0;
   state.weeks = std::clamp(weeks, 1, kMaxWeeks);
@@ -220,11 +219,10 @@ void AskWeeks(FormulaState& state) {
 
 void AskSeasons(FormulaState& state) {
   const int stored = HistorySeasonCount(OrStop(ReadHistory()));
-  const std::string answer =
-      Ask("CHANGE # YEARS FROM PAST MATCHES",
-          "Please enter a value from 1 to " + std::to_string(stored) +
-              ".  This is how many "
-              "years you want to use from past match ups.");
+  const std::string answer = Ask("CHANGE # YEARS FROM PAST MATCHES",
+                                 "Please enter a value from 1 to " + std::to_string(stored) +
+                                     ".  This is how many "
+                                     "years you want to use from past match ups.");
   int seasons = 0;
   if (!AnswerNumber(answer, seasons)) seasons = 0;
   // Raised to 1 first, then lowered to what the file holds: 0 when it holds
@@ -260,9 +258,8 @@ void EditFormula(FormulaState& state) {
     WaitClick(x, y, buttons);
     HidePointer();
 
-    const auto area = std::find_if(kHitAreas.begin(), kHitAreas.end(), [&](const HitArea& a) {
-      return StrictlyInside(a.rect, x, y);
-    });
+    const auto area = std::find_if(kHitAreas.begin(), kHitAreas.end(),
+                                   [&](const HitArea& a) { return StrictlyInside(a.rect, x, y); });
     if (area == kHitAreas.end()) continue;
     switch (area->hit) {
       case FormulaHit::Done:

@@ -110,14 +110,38 @@ struct GameItemLayout {
   Rect value_area;  // cleared before every redraw
 };
 constexpr std::array<GameItemLayout, 4> kGameItems = {{
-    {GameItem::FieldCondition, {0, 370, "Field Condition"}, 118, 211, 360,
-     {120, 370, 150, 385}, {210, 370, 240, 385}, {150, 370, 210, 385}},
-    {GameItem::HomeField, {250, 370, "Home Field Advantage"}, 410, 551, 360,
-     {420, 370, 450, 385}, {550, 370, 580, 385}, {450, 370, 550, 385}},
-    {GameItem::Trend, {0, 415, "Team trends"}, 118, 211, 405,
-     {120, 415, 150, 430}, {210, 415, 240, 430}, {150, 415, 210, 430}},
-    {GameItem::Weather, {250, 415, "Detrimental Weather"}, 410, 511, 405,
-     {420, 415, 450, 430}, {510, 415, 540, 430}, {450, 415, 510, 430}},
+    {GameItem::FieldCondition,
+     {0, 370, "Field Condition"},
+     118,
+     211,
+     360,
+     {120, 370, 150, 385},
+     {210, 370, 240, 385},
+     {150, 370, 210, 385}},
+    {GameItem::HomeField,
+     {250, 370, "Home Field Advantage"},
+     410,
+     551,
+     360,
+     {420, 370, 450, 385},
+     {550, 370, 580, 385},
+     {450, 370, 550, 385}},
+    {GameItem::Trend,
+     {0, 415, "Team trends"},
+     118,
+     211,
+     405,
+     {120, 415, 150, 430},
+     {210, 415, 240, 430},
+     {150, 415, 210, 430}},
+    {GameItem::Weather,
+     {250, 415, "Detrimental Weather"},
+     410,
+     511,
+     405,
+     {420, 415, 450, 430},
+     {510, 415, 540, 430},
+     {450, 415, 510, 430}},
 }};
 constexpr Rect kTrendSideText = {125, 430, 250, 445};
 
@@ -369,11 +393,11 @@ void AdjustWeek(int week) {
     }
 
     ClearViewPort();
-    Board board{.week = week,
-                .slot = slot,
-                .matchup = schedule.matchups[static_cast<std::size_t>(slot - 1)],
-                .parts = SplitAdjustmentRecord(
-                    schedule.adjustments[static_cast<std::size_t>(slot - 1)])};
+    Board board{
+        .week = week,
+        .slot = slot,
+        .matchup = schedule.matchups[static_cast<std::size_t>(slot - 1)],
+        .parts = SplitAdjustmentRecord(schedule.adjustments[static_cast<std::size_t>(slot - 1)])};
     const bool save = EditBoard(board);
     ClearViewPort();
     if (save) SaveBoard(board);

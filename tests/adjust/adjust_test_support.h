@@ -10,10 +10,12 @@
 #include "shell/screen_check.h"
 
 // Past the title picture, then the Adjust menu's Injury or Formula button.
-inline constexpr const char* kOpenInjury = "click 320 240\nmove 320 240\nclick 320 240\n"
-                                           "click 360 20\nclick 360 60\n";
-inline constexpr const char* kOpenFormula = "click 320 240\nmove 320 240\nclick 320 240\n"
-                                            "click 360 20\nclick 360 100\n";
+inline constexpr const char* kOpenInjury =
+    "click 320 240\nmove 320 240\nclick 320 240\n"
+    "click 360 20\nclick 360 60\n";
+inline constexpr const char* kOpenFormula =
+    "click 320 240\nmove 320 240\nclick 320 240\n"
+    "click 360 20\nclick 360 100\n";
 // The week selector's EXIT, then Exit in the main menu.
 inline constexpr const char* kLeave = "click 320 222\nclick 600 20\n";
 

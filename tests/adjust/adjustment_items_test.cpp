@@ -169,9 +169,8 @@ TEST(AdjustmentEncoding, GameItemsAreAppliedAsShown) {
     ApplyAdjustments(record, pa, pb);
     EXPECT_NEAR(pa, 20.0 + c.home_change, 1e-9) << c.game_part;
     EXPECT_NEAR(pb, 30.0 + c.visitor_change, 1e-9) << c.game_part;
-    EXPECT_EQ(FieldConditionPoints(c.game_part[0]), c.game_part[0] <= '3'
-                                                        ? c.game_part[0] - '0'
-                                                        : 3 - (c.game_part[0] - '0'))
+    EXPECT_EQ(FieldConditionPoints(c.game_part[0]),
+              c.game_part[0] <= '3' ? c.game_part[0] - '0' : 3 - (c.game_part[0] - '0'))
         << c.game_part;
   }
 }
@@ -193,10 +192,11 @@ TEST(FormulaAnswer, Numbers) {
     bool is_number;
     int number;
   };
-  const Case cases[] = {{"30", true, 30},     {" 12 ", true, 12},  {"0", true, 0},
-                        {"007", true, 7},     {"", false, 0},      {"   ", false, 0},
-                        {"1a", false, 0},     {"-3", false, 0},    {"2.5", false, 0},
-                        {"99999999999", true, 1'000'000}};
+  const Case cases[] = {{"30", true, 30},  {" 12 ", true, 12},
+                        {"0", true, 0},    {"007", true, 7},
+                        {"", false, 0},    {"   ", false, 0},
+                        {"1a", false, 0},  {"-3", false, 0},
+                        {"2.5", false, 0}, {"99999999999", true, 1'000'000}};
   for (const Case& c : cases) {
     int number = -1;
     EXPECT_EQ(AnswerNumber(c.answer, number), c.is_number) << "'" << c.answer << "'";

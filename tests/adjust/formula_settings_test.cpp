@@ -27,7 +27,9 @@ std::string Answer(const std::string& text) {
 }
 
 // A check box image at (4, y): its tick crosses column 13, row 18.
-bool Ticked(const RgbImage& shot, int y) { return ColourAt(shot, 4 + 1 + 13, y + 18) == 0; }
+bool Ticked(const RgbImage& shot, int y) {
+  return ColourAt(shot, 4 + 1 + 13, y + 18) == 0;
+}
 
 class FormulaScreen : public ::testing::Test {
  protected:
@@ -96,10 +98,10 @@ TEST_F(FormulaScreen, AnswersAreClampedAndDoneWritesFormulaAndFactors) {
   std::vector<std::string> schedule = install_.ReadLines("data/schedule.dat");
   std::vector<std::string> table = install_.ReadLines("data/football.dat");
 
-  const RunResult run = Run(std::string(kOpenFormula) + ClickWeek(9) + kLastSeasonCheck +
-                            Answer("30") + kSeasonsBox + "shot seasons_prompt\n" + Answer("12") +
-                            kAdjustmentsCheck + kAtsBox + Answer("35") + kOuBox + Answer("300") +
-                            "shot changed\n" + kDone + kLeave);
+  const RunResult run =
+      Run(std::string(kOpenFormula) + ClickWeek(9) + kLastSeasonCheck + Answer("30") + kSeasonsBox +
+          "shot seasons_prompt\n" + Answer("12") + kAdjustmentsCheck + kAtsBox + Answer("35") +
+          kOuBox + Answer("300") + "shot changed\n" + kDone + kLeave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
   schedule[475 + 9 - 1] = "112110810";
@@ -114,8 +116,8 @@ TEST_F(FormulaScreen, AnswersAreClampedAndDoneWritesFormulaAndFactors) {
   bool found = false;
   for (int y = 210; y <= 232 && !found; ++y) {
     for (int x = 200; x <= 215 && !found; ++x) {
-      found = TextAt(prompt, x, y, "Please enter a value from 1 to 8.  This", 0,
-                     TextStyle::Standard);
+      found =
+          TextAt(prompt, x, y, "Please enter a value from 1 to 8.  This", 0, TextStyle::Standard);
     }
   }
   EXPECT_TRUE(found) << "the seasons prompt counts 600 lines as 8 seasons";

@@ -26,9 +26,13 @@ constexpr int kGames = 6;
 constexpr int kSaveX = 260, kSaveY = 470;
 constexpr int kCancelX = 380, kCancelY = 470;
 constexpr int kListDoneX = 530, kListDoneY = 415;
-std::string ClickSlot(int slot) { return Click(100, 32 * (slot - 1) + 16); }
+std::string ClickSlot(int slot) {
+  return Click(100, 32 * (slot - 1) + 16);
+}
 // Personnel item k's row, 5 pixels into it.
-int ItemY(int k) { return 30 * k + 7; }
+int ItemY(int k) {
+  return 30 * k + 7;
+}
 constexpr int kHomeLeft = 135, kHomeRight = 315, kVisitorLeft = 450, kVisitorRight = 565;
 constexpr int kFirstRowY = 377, kSecondRowY = 422;
 
@@ -59,25 +63,24 @@ class InjuryBoard : public ::testing::Test {
 
 // The edits of one game, as clicks, and the record they make.
 const std::string kEdits =
-    Clicks(kHomeRight, ItemY(5), 21) +     // quarterback up to +20 % and not past it
-    Click(kVisitorLeft, ItemY(1)) +        // the visitor's head coach down to -1 %
-    Click(200, ItemY(1)) +                 // the same spot in the home column: nothing
-    Clicks(kVisitorRight, ItemY(4), 3) +   // the visitor's morale +3 %
-    Clicks(kHomeLeft, ItemY(11), 2) +      // the home secondary -2 %
-    Click(kHomeLeft, kFirstRowY) +         // field condition -1 point
-    Clicks(kVisitorRight, kFirstRowY, 2) + // home field advantage 1.0
-    Clicks(kHomeLeft, kSecondRowY, 2) +    // trend: below 0.0 to the home team at 3.0, then 2.5
-    Clicks(435, kSecondRowY, 2);           // weather 1.0
-const std::string kEditedRecord = std::string("00000000200000000000") + "12" +
-                                  "11000003000000000000" + "00" + "41012510";
+    Clicks(kHomeRight, ItemY(5), 21) +      // quarterback up to +20 % and not past it
+    Click(kVisitorLeft, ItemY(1)) +         // the visitor's head coach down to -1 %
+    Click(200, ItemY(1)) +                  // the same spot in the home column: nothing
+    Clicks(kVisitorRight, ItemY(4), 3) +    // the visitor's morale +3 %
+    Clicks(kHomeLeft, ItemY(11), 2) +       // the home secondary -2 %
+    Click(kHomeLeft, kFirstRowY) +          // field condition -1 point
+    Clicks(kVisitorRight, kFirstRowY, 2) +  // home field advantage 1.0
+    Clicks(kHomeLeft, kSecondRowY, 2) +     // trend: below 0.0 to the home team at 3.0, then 2.5
+    Clicks(435, kSecondRowY, 2);            // weather 1.0
+const std::string kEditedRecord =
+    std::string("00000000200000000000") + "12" + "11000003000000000000" + "00" + "41012510";
 
 TEST_F(InjuryBoard, SaveWritesOnlyTheGamesRecordAndTheBoardShowsIt) {
   const std::vector<std::string> before = install_.ReadLines("data/schedule.dat");
-  const RunResult run = Run(std::string(kOpenInjury) + ClickWeek(kWeek) + "shot list\n" +
-                            ClickSlot(2) + "shot fresh\n" + kEdits + "shot board\n" +
-                            Click(kSaveX, kSaveY) + "shot list_after\n" + ClickSlot(2) +
-                            "shot board_again\n" + Click(kCancelX, kCancelY) +
-                            Click(kListDoneX, kListDoneY) + kLeave);
+  const RunResult run = Run(
+      std::string(kOpenInjury) + ClickWeek(kWeek) + "shot list\n" + ClickSlot(2) + "shot fresh\n" +
+      kEdits + "shot board\n" + Click(kSaveX, kSaveY) + "shot list_after\n" + ClickSlot(2) +
+      "shot board_again\n" + Click(kCancelX, kCancelY) + Click(kListDoneX, kListDoneY) + kLeave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
   std::vector<std::string> expected = before;
@@ -187,7 +190,8 @@ TEST_F(InjuryBoard, SavedItemsMoveTheAdjustedPrediction) {
   });
   constexpr std::string_view kFormula = "100000010";
   const PredictionString plain = OrStop(PredictGame(kWeek, 3, 4, kFormula));
-  ASSERT_EQ(PredictionText(plain, Prediction::Adjusted), PredictionText(plain, Prediction::Computer));
+  ASSERT_EQ(PredictionText(plain, Prediction::Adjusted),
+            PredictionText(plain, Prediction::Computer));
 
   const RunResult run = Run(std::string(kOpenInjury) + ClickWeek(kWeek) + ClickSlot(2) + kEdits +
                             Click(kSaveX, kSaveY) + Click(kListDoneX, kListDoneY) + kLeave);
