@@ -109,40 +109,26 @@ struct GameItemLayout {
   Rect left_hit, right_hit;
   Rect value_area;  // cleared before every redraw
 };
+// clang-format off
 constexpr std::array<GameItemLayout, 4> kGameItems = {{
-    {GameItem::FieldCondition,
-     {0, 370, "Field Condition"},
-     118,
-     211,
-     360,
-     {120, 370, 150, 385},
-     {210, 370, 240, 385},
-     {150, 370, 210, 385}},
-    {GameItem::HomeField,
-     {250, 370, "Home Field Advantage"},
-     410,
-     551,
-     360,
-     {420, 370, 450, 385},
-     {550, 370, 580, 385},
-     {450, 370, 550, 385}},
-    {GameItem::Trend,
-     {0, 415, "Team trends"},
-     118,
-     211,
-     405,
-     {120, 415, 150, 430},
-     {210, 415, 240, 430},
-     {150, 415, 210, 430}},
-    {GameItem::Weather,
-     {250, 415, "Detrimental Weather"},
-     410,
-     511,
-     405,
-     {420, 415, 450, 430},
-     {510, 415, 540, 430},
-     {450, 415, 510, 430}},
+    {.item = GameItem::FieldCondition, .label = {0, 370, "Field Condition"},
+     .left_arrow_x = 118, .right_arrow_x = 211, .arrow_y = 360,
+     .left_hit = {120, 370, 150, 385}, .right_hit = {210, 370, 240, 385},
+     .value_area = {150, 370, 210, 385}},
+    {.item = GameItem::HomeField, .label = {250, 370, "Home Field Advantage"},
+     .left_arrow_x = 410, .right_arrow_x = 551, .arrow_y = 360,
+     .left_hit = {420, 370, 450, 385}, .right_hit = {550, 370, 580, 385},
+     .value_area = {450, 370, 550, 385}},
+    {.item = GameItem::Trend, .label = {0, 415, "Team trends"},
+     .left_arrow_x = 118, .right_arrow_x = 211, .arrow_y = 405,
+     .left_hit = {120, 415, 150, 430}, .right_hit = {210, 415, 240, 430},
+     .value_area = {150, 415, 210, 430}},
+    {.item = GameItem::Weather, .label = {250, 415, "Detrimental Weather"},
+     .left_arrow_x = 410, .right_arrow_x = 511, .arrow_y = 405,
+     .left_hit = {420, 415, 450, 430}, .right_hit = {510, 415, 540, 430},
+     .value_area = {450, 415, 510, 430}},
 }};
+// clang-format on
 constexpr Rect kTrendSideText = {125, 430, 250, 445};
 
 static_assert(kPersonnelItems * kItemPitch + kItemHeight < 355, "personnel rows above the rule");
