@@ -29,7 +29,9 @@ constexpr int kHeadingX = 0, kTeamNameX = 320, kHeadingY = 0;
 
 // Row k (1 to 25) of the editor stands at y = 15k + 30.
 constexpr int kRowPitch = 15, kRowOrigin = 30;
-constexpr int RowY(int k) { return kRowPitch * k + kRowOrigin; }
+constexpr int RowY(int k) {
+  return kRowPitch * k + kRowOrigin;
+}
 constexpr int kPromptX = 0, kCurrentX = 400, kNewX = 520, kNewCellRight = 639;
 static_assert(RowY(kStatPromptCount) + kRowPitch < 430, "the rows end above the buttons");
 
@@ -83,7 +85,9 @@ struct RecordEditor {
   std::string before_typing;
 };
 
-std::size_t Index(int k) { return static_cast<std::size_t>(k - 1); }
+std::size_t Index(int k) {
+  return static_cast<std::size_t>(k - 1);
+}
 
 // The digits typed for statistic k: the team table's width, or the field's
 // own width when the table's digit is damaged.
@@ -250,7 +254,9 @@ struct StatsBoard {
   std::vector<std::string> base;     // where the editor starts for each team
 };
 
-bool RecordEntered(std::string_view record) { return SplitStatRecord(record).Entered(); }
+bool RecordEntered(std::string_view record) {
+  return SplitStatRecord(record).Entered();
+}
 
 std::string& TeamRecord(std::vector<std::string>& records, int team) {
   return records[static_cast<std::size_t>(team - 1)];

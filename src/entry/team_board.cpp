@@ -36,12 +36,24 @@ struct Button {
   const char* label;
 };
 constexpr std::array<Button, 3> kButtons = {{
-    {.button = BoardButton::Reset, .panel_x = 320, .hit_right = 421, .label_x = 329,
-     .label_y = 445, .label = "Reset"},
-    {.button = BoardButton::Save, .panel_x = 421, .hit_right = 522, .label_x = 439,
-     .label_y = 445, .label = "Save"},
-    {.button = BoardButton::Cancel, .panel_x = 522, .hit_right = 623, .label_x = 526,
-     .label_y = 445, .label = "Cancel"},
+    {.button = BoardButton::Reset,
+     .panel_x = 320,
+     .hit_right = 421,
+     .label_x = 329,
+     .label_y = 445,
+     .label = "Reset"},
+    {.button = BoardButton::Save,
+     .panel_x = 421,
+     .hit_right = 522,
+     .label_x = 439,
+     .label_y = 445,
+     .label = "Save"},
+    {.button = BoardButton::Cancel,
+     .panel_x = 522,
+     .hit_right = 623,
+     .label_x = 526,
+     .label_y = 445,
+     .label = "Cancel"},
 }};
 static_assert(kButtons[2].panel_x + kButtonWidth < 640, "buttons stay on the screen");
 static_assert(kButtons[0].hit_right == kButtons[1].panel_x &&

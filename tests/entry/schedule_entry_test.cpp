@@ -41,7 +41,11 @@ class ScheduleEntry : public ::testing::Test {
  protected:
   void SetUp() override {
     shots_ = install_.Dir() / "shots";
-    install_.SetLine("data/schedule.dat", 4, "0102" "0304" "0506" + std::string(48, '0'));
+    install_.SetLine("data/schedule.dat", 4,
+                     "0102"
+                     "0304"
+                     "0506" +
+                         std::string(48, '0'));
     // A line of another week and a sides line, to see that they stay.
     install_.SetLine("data/schedule.dat", 5, "2930" + std::string(56, '0'));
     install_.SetLine("data/schedule.dat", 29, std::string(85, '0') + "00035");
@@ -75,8 +79,11 @@ TEST_F(ScheduleEntry, FourthGameJoinsThreeStoredOnesAndOnlyTheWeekLineChanges) {
                             ClickTeam(7) + "shot visitor\n" + kSave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
-  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"),
-            ExpectedWithWeek4("0102" "0304" "0506" "2007" + std::string(44, '0')));
+  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), ExpectedWithWeek4("0102"
+                                                                       "0304"
+                                                                       "0506"
+                                                                       "2007" +
+                                                                       std::string(44, '0')));
   EXPECT_FALSE(fs::exists(install_.Dir() / "sched.tmp"));
 
   // Teams 1 to 6 are off the board; the others are there.
@@ -120,9 +127,13 @@ TEST_F(ScheduleEntry, SaveWithoutVisitorIsRefusedAndTheHomeTeamStays) {
   EXPECT_EQ(ColourAt(refused, 600, 260), 7) << "the ERROR box's body";
   const RgbImage dismissed = Shot("dismissed");
   EXPECT_EQ(ColourAt(dismissed, 600, 260), 0) << "the screen under the notice is back";
-  EXPECT_TRUE(TextAt(dismissed, 397, 330, "AWAY", 9, TextStyle::Tall)) << "still choosing the visitor";
-  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"),
-            ExpectedWithWeek4("0102" "0304" "0506" "1011" + std::string(44, '0')));
+  EXPECT_TRUE(TextAt(dismissed, 397, 330, "AWAY", 9, TextStyle::Tall))
+      << "still choosing the visitor";
+  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), ExpectedWithWeek4("0102"
+                                                                       "0304"
+                                                                       "0506"
+                                                                       "1011" +
+                                                                       std::string(44, '0')));
 }
 
 TEST_F(ScheduleEntry, CancelWritesNothing) {
