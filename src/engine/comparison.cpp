@@ -43,13 +43,15 @@ ComparisonFigure PerGame(int figure, int games, double scale) {
 
 // Ranks run 1 to 30 across the whole width: 5 pixels a rank on the screen.
 ComparisonFigure Rank(int rank) {
-  return {.kind = FigureKind::Rank, .defined = true, .value = static_cast<double>(rank),
-          .scale = 30.0};
+  return {
+      .kind = FigureKind::Rank, .defined = true, .value = static_cast<double>(rank), .scale = 30.0};
 }
 
 }  // namespace
 
-int NearestWhole(double x) { return static_cast<int>(std::round(x)); }
+int NearestWhole(double x) {
+  return static_cast<int>(std::round(x));
+}
 
 int ComparisonFigure::BarLength(int width) const {
   if (!defined) return 0;
@@ -75,14 +77,13 @@ ComparisonHalf CompareHalf(const StatRecord& t, const StatRecord& o) {
                o[F::RushingAttemptsAllowed]),
       SingleRow(ComparisonRow::Completion,
                 Ratio(FigureKind::Share, t[F::PassCompletions], t[F::PassAttempts], 1.0)),
-      SingleRow(ComparisonRow::CompletionAllowed,
-                Ratio(FigureKind::Share, o[F::PassCompletionsAllowed], o[F::PassAttemptsAllowed],
-                      1.0)),
-      YardsRow(ComparisonRow::Yards, t[F::PassingYards], t[F::PassCompletions],
-               t[F::RushingYards], t[F::RushingAttempts]),
-      YardsRow(ComparisonRow::YardsAllowed, o[F::PassingYardsAllowed],
-               o[F::PassCompletionsAllowed], o[F::RushingYardsAllowed],
-               o[F::RushingAttemptsAllowed]),
+      SingleRow(
+          ComparisonRow::CompletionAllowed,
+          Ratio(FigureKind::Share, o[F::PassCompletionsAllowed], o[F::PassAttemptsAllowed], 1.0)),
+      YardsRow(ComparisonRow::Yards, t[F::PassingYards], t[F::PassCompletions], t[F::RushingYards],
+               t[F::RushingAttempts]),
+      YardsRow(ComparisonRow::YardsAllowed, o[F::PassingYardsAllowed], o[F::PassCompletionsAllowed],
+               o[F::RushingYardsAllowed], o[F::RushingAttemptsAllowed]),
       ShareRow(ComparisonRow::TouchdownShare, t[F::PassingTouchdowns], t[F::RushingTouchdowns]),
       ShareRow(ComparisonRow::TouchdownShareAllowed, o[F::PassingTouchdownsAllowed],
                o[F::RushingTouchdownsAllowed]),
@@ -90,8 +91,7 @@ ComparisonHalf CompareHalf(const StatRecord& t, const StatRecord& o) {
       SingleRow(ComparisonRow::Fumbles, PerGame(t[F::Fumbles], games, 5.0)),
       SingleRow(ComparisonRow::FieldGoals, PerGame(t[F::FieldGoals], games, 5.0)),
       SingleRow(ComparisonRow::Points, PerGame(t[F::PointsScored], games, 50.0)),
-      SingleRow(ComparisonRow::PointsAllowed,
-                PerGame(o[F::PointsAllowed], o[F::Games], 50.0)),
+      SingleRow(ComparisonRow::PointsAllowed, PerGame(o[F::PointsAllowed], o[F::Games], 50.0)),
       SingleRow(ComparisonRow::OffensiveRunRank, Rank(t[F::OffensiveRunRank])),
       SingleRow(ComparisonRow::OffensivePassRank, Rank(t[F::OffensivePassRank])),
       SingleRow(ComparisonRow::DefensiveRunRank, Rank(t[F::DefensiveRunRank])),

@@ -14,7 +14,9 @@ std::optional<int> RoundedAverage(int sum, int count) {
 
 }  // namespace
 
-int SearchableSeasons(std::span<const std::string> history) { return HistorySeasonCount(history); }
+int SearchableSeasons(std::span<const std::string> history) {
+  return HistorySeasonCount(history);
+}
 
 std::optional<int> ParseSearchYears(std::string_view answer, int most) {
   while (!answer.empty() && answer.front() == ' ') answer.remove_prefix(1);

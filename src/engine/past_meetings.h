@@ -22,8 +22,8 @@ struct PastMeeting {
   int week = 0;    // 1 to 25
   int home_score = 0;
   int visitor_score = 0;
-  std::string score_group;  // the four stored digits, home then visitor
-  std::string sides_group;  // the six stored digits, home half then visitor half
+  std::string score_group;        // the four stored digits, home then visitor
+  std::string sides_group;        // the six stored digits, home half then visitor half
   bool home_favoured = false;     // the home half of the spread is not "000"
   bool visitor_favoured = false;  // the visiting half is not "000"
 };

@@ -10,7 +10,9 @@ namespace {
 using F = StatField;
 
 // Rounded to the nearest whole number, halves away from zero.
-int Rounded(double x) { return static_cast<int>(std::round(x)); }
+int Rounded(double x) {
+  return static_cast<int>(std::round(x));
+}
 
 // numerator / divisor, when the divisor is not 0.
 std::optional<double> Ratio(int numerator, int divisor) {
@@ -35,7 +37,9 @@ std::optional<int> Inverted(std::optional<int> value) {
   return 450 - *value;
 }
 
-int Clamp(int x) { return std::clamp(x, 0, 100); }
+int Clamp(int x) {
+  return std::clamp(x, 0, 100);
+}
 
 }  // namespace
 
@@ -84,16 +88,13 @@ std::optional<int> PerTouchdownAllowed(std::optional<double> t) {
   return Clamp(100 - Rounded(100 - (*t - 100) / 2));
 }
 
-
 ProgressBars OffenseBars(const StatRecord& r) {
   const int attempts = r[F::PassAttempts] == 0 ? 1 : r[F::PassAttempts];
   const auto pass_efficiency = Scaled(Ratio(r[F::PassCompletions], attempts), 100);
   const auto pass_production = Scaled(Ratio(r[F::PassingYards], r[F::PassCompletions]), 10);
   const auto td_int = Scaled(Ratio(r[F::PassingTouchdowns], r[F::InterceptionsThrown]), 10);
-  const auto run_production =
-      Scaled(Ratio(r[F::RushingYards], r[F::RushingAttempts]), 10);
-  const auto td_fumble =
-      Scaled(Ratio(r[F::RushingTouchdowns], r[F::Fumbles]), 100);
+  const auto run_production = Scaled(Ratio(r[F::RushingYards], r[F::RushingAttempts]), 10);
+  const auto td_fumble = Scaled(Ratio(r[F::RushingTouchdowns], r[F::Fumbles]), 100);
   const auto map = [](std::optional<int> p, auto f) -> std::optional<int> {
     if (!p) return std::nullopt;
     return f(*p);
@@ -116,12 +117,10 @@ ProgressBars DefenseBars(const StatRecord& r) {
       Scaled(Ratio(r[F::PassCompletionsAllowed], r[F::PassAttemptsAllowed]), 100);
   const auto pass_production =
       Scaled(Ratio(r[F::PassingYardsAllowed], r[F::PassCompletionsAllowed]), 10);
-  const auto td_int =
-      Scaled(Ratio(r[F::PassingTouchdownsAllowed], r[F::InterceptionsTaken]), 10);
+  const auto td_int = Scaled(Ratio(r[F::PassingTouchdownsAllowed], r[F::InterceptionsTaken]), 10);
   const auto run_production =
       Scaled(Ratio(r[F::RushingYardsAllowed], r[F::RushingAttemptsAllowed]), 10);
-  const auto td_fumble =
-      Scaled(Ratio(r[F::RushingTouchdownsAllowed], r[F::Fumbles]), 100);
+  const auto td_fumble = Scaled(Ratio(r[F::RushingTouchdownsAllowed], r[F::Fumbles]), 100);
   const auto map = [](std::optional<int> p, auto f) -> std::optional<int> {
     if (!p) return std::nullopt;
     return f(*p);

@@ -1,9 +1,8 @@
 // Helpers of the analysis screens.
 
-#include "views/analysis_internal.h"
-
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
+#include "views/analysis_internal.h"
 
 void SetSmallText(int mult_x, int div_x, int mult_y, int div_y) {
   SetTextStyle(SmallFont, HorizDir, 1);

@@ -51,9 +51,9 @@ constexpr std::array<Label, 4> kChoiceHints = {{
 
 // How a row draws its figures.
 enum class RowDrawing {
-  Split,     // a share and its rest: two bars end to end, both texts
-  Single,    // one bar from bar x
-  Yards,     // two half-width bars, from bar x and bar x + 75
+  Split,   // a share and its rest: two bars end to end, both texts
+  Single,  // one bar from bar x
+  Yards,   // two half-width bars, from bar x and bar x + 75
 };
 
 struct ComparisonRowLayout {
@@ -68,8 +68,8 @@ struct ComparisonRowLayout {
 constexpr std::array<ComparisonRowLayout, kComparisonRows> kRows = {{
     {ComparisonRow::PassRunShare, 35, "Passes/Runs per game", RowDrawing::Split, Colour::Blue,
      Colour::LightBlue, Colour::White},
-    {ComparisonRow::PassRunShareAllowed, 50, "Allowed by oppenent", RowDrawing::Split,
-     Colour::Blue, Colour::LightBlue, Colour::White},
+    {ComparisonRow::PassRunShareAllowed, 50, "Allowed by oppenent", RowDrawing::Split, Colour::Blue,
+     Colour::LightBlue, Colour::White},
     {ComparisonRow::Completion, 70, "Pass Completion %", RowDrawing::Single, Colour::Red, 0,
      Colour::White},
     {ComparisonRow::CompletionAllowed, 85, "Allowed by oppenent", RowDrawing::Single, Colour::Red,
@@ -88,8 +88,7 @@ constexpr std::array<ComparisonRowLayout, kComparisonRows> kRows = {{
      Colour::Black},
     {ComparisonRow::FieldGoals, 215, "Fieldgoals/Game", RowDrawing::Single, Colour::LightCyan, 0,
      Colour::Black},
-    {ComparisonRow::Points, 235, "Points/Game", RowDrawing::Single, Colour::Cyan, 0,
-     Colour::White},
+    {ComparisonRow::Points, 235, "Points/Game", RowDrawing::Single, Colour::Cyan, 0, Colour::White},
     {ComparisonRow::PointsAllowed, 250, "Allowed by opponent", RowDrawing::Single, Colour::Cyan, 0,
      Colour::White},
     {ComparisonRow::OffensiveRunRank, 270, "Offensive Run Rank", RowDrawing::Single,
@@ -101,18 +100,20 @@ constexpr std::array<ComparisonRowLayout, kComparisonRows> kRows = {{
     {ComparisonRow::DefensivePassRank, 330, "Defensive Pass Rank", RowDrawing::Single,
      Colour::LightGrey, 0, Colour::Blue},
 }};
-static_assert([] {
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
-    if (static_cast<std::size_t>(kRows[i].row) != i) return false;
-    if (i > 0 && kRows[i].y <= kRows[i - 1].y) return false;
-  }
-  return true;
-}(), "the layout lists the rows in order, top to bottom");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kRows.size(); ++i) {
+        if (static_cast<std::size_t>(kRows[i].row) != i) return false;
+        if (i > 0 && kRows[i].y <= kRows[i - 1].y) return false;
+      }
+      return true;
+    }(),
+    "the layout lists the rows in order, top to bottom");
 
 constexpr int kBarHeight = 15;
-constexpr int kBarWidth = 150;       // full scale of a bar
-constexpr int kHalfBarWidth = 75;    // each bar of the yards rows
-constexpr int kSecondYardsText = 77; // from bar x
+constexpr int kBarWidth = 150;        // full scale of a bar
+constexpr int kHalfBarWidth = 75;     // each bar of the yards rows
+constexpr int kSecondYardsText = 77;  // from bar x
 // The second text of the allowed touchdown share moves this much further
 // right when the first bar is too short to hold the first text.
 constexpr int kShortBar = 32, kShortBarShift = 20;
@@ -273,7 +274,9 @@ void DrawComparison(const Matchup& game, const StatRecord& home, const StatRecor
 }
 
 // The record has figures: its first ten characters are not all zeros.
-bool HasStats(std::string_view record) { return record.substr(0, 10) != "0000000000"; }
+bool HasStats(std::string_view record) {
+  return record.substr(0, 10) != "0000000000";
+}
 
 enum class AfterGame { NextGame, EndScreen };
 

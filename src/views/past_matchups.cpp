@@ -181,12 +181,11 @@ void ShowMeetings(const Matchup& game) {
   }
   const int years = AskSearchYears(seasons);
   const int season_year = FieldNumber(SeasonYear(team_table), 1, 4);
-  const PastMeetings found = FindPastMeetings(history, season_year, years, game.home,
-                                              game.visitor);
+  const PastMeetings found = FindPastMeetings(history, season_year, years, game.home, game.visitor);
   // Four columns of twenty fill the screen; further meetings still count in
   // the averages.
-  const int shown = std::min<int>(static_cast<int>(found.meetings.size()),
-                                  kColumns * kMeetingsPerColumn);
+  const int shown =
+      std::min<int>(static_cast<int>(found.meetings.size()), kColumns * kMeetingsPerColumn);
   for (int i = 0; i < shown; ++i) DrawMeeting(found.meetings[static_cast<std::size_t>(i)], i);
   DrawAverages(found);
 

@@ -59,12 +59,14 @@ constexpr std::array<RatingRow, kPowerRatings> kRatingRows = {{
     {PowerRating::SpecialTeams, 355, "Special Teams"},
     {PowerRating::GiveawayTakeaway, 370, "Giveaway/Takeaway"},
 }};
-static_assert([] {
-  for (std::size_t i = 0; i < kRatingRows.size(); ++i) {
-    if (static_cast<std::size_t>(kRatingRows[i].rating) != i) return false;
-  }
-  return true;
-}(), "the rows follow the order of the ratings");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kRatingRows.size(); ++i) {
+        if (static_cast<std::size_t>(kRatingRows[i].rating) != i) return false;
+      }
+      return true;
+    }(),
+    "the rows follow the order of the ratings");
 
 constexpr int kBarOrigin = 150;
 constexpr int kGridStep = 45, kGridSteps = 10;

@@ -71,17 +71,21 @@ constexpr std::array<Chart, kProgressCharts> kCharts = {{
     {ProgressChart::TouchdownFumbleRatio, 320, 0, "TD to Fumble Ratio", Colour::LightBlue},
     {ProgressChart::ScoringEfficiency, 480, 0, "Scoring Efficiency", Colour::Red},
 }};
-static_assert([] {
-  for (std::size_t i = 0; i < kCharts.size(); ++i) {
-    if (static_cast<std::size_t>(kCharts[i].chart) != i) return false;
-  }
-  return true;
-}(), "the charts follow the order of their bars");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kCharts.size(); ++i) {
+        if (static_cast<std::size_t>(kCharts[i].chart) != i) return false;
+      }
+      return true;
+    }(),
+    "the charts follow the order of their bars");
 constexpr int kUpperTitleY = 30, kLowerTitleY = 260;
 constexpr int kProgressWeeks = 20;
 constexpr int kBarIndent = 40, kBarDrop = 5, kBarHeight = 4;
 
-constexpr int WeekRowY(int week, bool upper) { return 10 * week + (upper ? 35 : 265); }
+constexpr int WeekRowY(int week, bool upper) {
+  return 10 * week + (upper ? 35 : 265);
+}
 static_assert(WeekRowY(20, false) + kBarDrop + kBarHeight < 480, "week 20 fits on the screen");
 
 // --- Club list ---------------------------------------------------------------------
@@ -168,7 +172,9 @@ ProgressOption ChooseOption() {
 // --- Charts ----------------------------------------------------------------------------
 
 // The record of 68 zeros has not been entered.
-bool Entered(std::string_view record) { return record != std::string(kStatRecordLength, '0'); }
+bool Entered(std::string_view record) {
+  return record != std::string(kStatRecordLength, '0');
+}
 
 void DrawWeekBars(int week, const ProgressBars& bars) {
   const std::string label = "WK " + ZeroPad(week, 2);
@@ -189,8 +195,9 @@ void ShowProgress(int club, ProgressSide side) {
 
   SetTriplexText(2, 3, 2, 3);
   SetColor(Colour::LightBlue);
-  OutTextXY(0, 0, "Team Progress - " + TeamName(team_table, club) +
-                      (side == ProgressSide::Offense ? " - Offense" : " - Defense"));
+  OutTextXY(0, 0,
+            "Team Progress - " + TeamName(team_table, club) +
+                (side == ProgressSide::Offense ? " - Offense" : " - Defense"));
   SetSmallText(7, 6, 5, 4);
   SetColor(Colour::White);
   for (const Chart& chart : kCharts) {
@@ -217,8 +224,8 @@ void TeamProgress() {
     for (;;) {
       const ProgressOption option = ChooseOption();
       if (option == ProgressOption::Done) break;
-      ShowProgress(club, option == ProgressOption::Offense ? ProgressSide::Offense
-                                                           : ProgressSide::Defense);
+      ShowProgress(
+          club, option == ProgressOption::Offense ? ProgressSide::Offense : ProgressSide::Defense);
     }
   }
 }

@@ -44,10 +44,11 @@ TEST(Comparison, PassRunShareSplitsTheBar) {
 }
 
 TEST(Comparison, YardsRowScalesEachHalf) {
-  const ComparisonHalf half = CompareHalf(
-      Record({{F::PassingYards, 205}, {F::PassCompletions, 18}, {F::RushingYards, 450},
-              {F::RushingAttempts, 100}}),
-      StatRecord{});
+  const ComparisonHalf half = CompareHalf(Record({{F::PassingYards, 205},
+                                                  {F::PassCompletions, 18},
+                                                  {F::RushingYards, 450},
+                                                  {F::RushingAttempts, 100}}),
+                                          StatRecord{});
   const ComparisonRowFigures& row = Row(half, ComparisonRow::Yards);
   ASSERT_TRUE(row.has_second);
   EXPECT_NEAR(row.first.value, 11.3888, 1e-3);
@@ -56,8 +57,8 @@ TEST(Comparison, YardsRowScalesEachHalf) {
 }
 
 TEST(Comparison, RanksAreFivePixelsEach) {
-  const ComparisonHalf half = CompareHalf(
-      Record({{F::OffensiveRunRank, 12}, {F::DefensivePassRank, 30}}), StatRecord{});
+  const ComparisonHalf half =
+      CompareHalf(Record({{F::OffensiveRunRank, 12}, {F::DefensivePassRank, 30}}), StatRecord{});
   const ComparisonRowFigures& run = Row(half, ComparisonRow::OffensiveRunRank);
   EXPECT_EQ(run.first.kind, FigureKind::Rank);
   EXPECT_EQ(run.first.value, 12);
@@ -67,10 +68,13 @@ TEST(Comparison, RanksAreFivePixelsEach) {
 
 TEST(Comparison, AllowedRowsReadTheOpponent) {
   const StatRecord team = Record({{F::Games, 4}, {F::PointsAllowed, 999}});
-  const StatRecord opponent =
-      Record({{F::Games, 5}, {F::PassAttemptsAllowed, 100}, {F::RushingAttemptsAllowed, 300},
-              {F::PassCompletionsAllowed, 55}, {F::PointsAllowed, 110},
-              {F::PassingTouchdownsAllowed, 3}, {F::RushingTouchdownsAllowed, 1}});
+  const StatRecord opponent = Record({{F::Games, 5},
+                                      {F::PassAttemptsAllowed, 100},
+                                      {F::RushingAttemptsAllowed, 300},
+                                      {F::PassCompletionsAllowed, 55},
+                                      {F::PointsAllowed, 110},
+                                      {F::PassingTouchdownsAllowed, 3},
+                                      {F::RushingTouchdownsAllowed, 1}});
   const ComparisonHalf half = CompareHalf(team, opponent);
   EXPECT_DOUBLE_EQ(Row(half, ComparisonRow::PassRunShareAllowed).first.value, 0.25);
   EXPECT_DOUBLE_EQ(Row(half, ComparisonRow::CompletionAllowed).first.value, 0.55);
@@ -83,10 +87,12 @@ TEST(Comparison, AllowedRowsReadTheOpponent) {
 }
 
 TEST(Comparison, PerGameFiguresUseTheirScales) {
-  const ComparisonHalf half =
-      CompareHalf(Record({{F::Games, 8}, {F::InterceptionsThrown, 10}, {F::Fumbles, 4},
-                          {F::FieldGoals, 12}, {F::PointsScored, 200}}),
-                  StatRecord{});
+  const ComparisonHalf half = CompareHalf(Record({{F::Games, 8},
+                                                  {F::InterceptionsThrown, 10},
+                                                  {F::Fumbles, 4},
+                                                  {F::FieldGoals, 12},
+                                                  {F::PointsScored, 200}}),
+                                          StatRecord{});
   struct Case {
     ComparisonRow row;
     double value;

@@ -119,9 +119,16 @@ TEST(PastMeetings, YearsAnswerIsAWholeNumberInRange) {
     std::optional<int> years;
   };
   const Case cases[] = {
-      {"3", 3},           {"27", 27},        {" 5 ", 5},  {"28", std::nullopt},
-      {"0", std::nullopt}, {"", std::nullopt}, {"x", std::nullopt}, {"-2", std::nullopt},
-      {"2.5", std::nullopt}, {"99999999999", std::nullopt},
+      {"3", 3},
+      {"27", 27},
+      {" 5 ", 5},
+      {"28", std::nullopt},
+      {"0", std::nullopt},
+      {"", std::nullopt},
+      {"x", std::nullopt},
+      {"-2", std::nullopt},
+      {"2.5", std::nullopt},
+      {"99999999999", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseSearchYears(c.answer, 27), c.years) << "answer '" << c.answer << "'";

@@ -64,17 +64,24 @@ class AnalysisViews : public ::testing::Test {
 TEST_F(AnalysisViews, ComparisonDrawsFiguresAndBarsOfBothHalves) {
   SetWeek8Games();
   SetStats(1, 8,
-           Record(8, {{F::Games, 7}, {F::PassAttempts, 300}, {F::RushingAttempts, 200},
-                      {F::PassCompletions, 18}, {F::PassingYards, 205}, {F::OffensiveRunRank, 12},
+           Record(8, {{F::Games, 7},
+                      {F::PassAttempts, 300},
+                      {F::RushingAttempts, 200},
+                      {F::PassCompletions, 18},
+                      {F::PassingYards, 205},
+                      {F::OffensiveRunRank, 12},
                       {F::PointsScored, 175}}));
   // The visitor has figures but no game yet: its per-game figures divide by 0.
   SetStats(2, 8,
-           Record(8, {{F::Games, 0}, {F::PassAttempts, 50}, {F::RushingAttempts, 50},
-                      {F::InterceptionsThrown, 3}, {F::PointsAllowed, 40}}));
-  const RunResult run = Run(std::string(kPastTitle) + kComparison + kWeek8 + "shot board\n" +
-                            "click 100 470\nclick 480 415\n" +  // an empty row, the outline
-                            "click 100 10\nshot game\nclick 5 5\n" +
-                            "click 530 415\n" + kSelectorExit + kExit);
+           Record(8, {{F::Games, 0},
+                      {F::PassAttempts, 50},
+                      {F::RushingAttempts, 50},
+                      {F::InterceptionsThrown, 3},
+                      {F::PointsAllowed, 40}}));
+  const RunResult run =
+      Run(std::string(kPastTitle) + kComparison + kWeek8 + "shot board\n" +
+          "click 100 470\nclick 480 415\n" +  // an empty row, the outline
+          "click 100 10\nshot game\nclick 5 5\n" + "click 530 415\n" + kSelectorExit + kExit);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
   const RgbImage board = Shot("board");
@@ -109,8 +116,8 @@ TEST_F(AnalysisViews, ComparisonDrawsFiguresAndBarsOfBothHalves) {
   // Labels, the names and the closing line.
   EXPECT_TRUE(TextAt(game, 2, 50, "Allowed by oppenent", 3, TextStyle::Standard));
   EXPECT_TRUE(TextAt(game, 322, 330, "Defensive Pass Rank", 3, TextStyle::Standard));
-  EXPECT_TRUE(TextAt(game, 200, 400, "Click either MOUSE button when done", 12,
-                     TextStyle::Standard));
+  EXPECT_TRUE(
+      TextAt(game, 200, 400, "Click either MOUSE button when done", 12, TextStyle::Standard));
   EXPECT_EQ(ColourAt(game, 320, 200), 8) << "the dotted middle line";
 }
 
@@ -139,21 +146,21 @@ TEST_F(AnalysisViews, ComparisonNoticesReturnToTheMenu) {
 // team 2, one of them at the other venue and one never scored.
 void MakeHistory(const Installation& install) {
   std::vector<std::string> history;
-  const auto block = [&](const std::vector<std::tuple<int, std::string, std::string, std::string>>&
-                             games) {
-    std::vector<std::string> lines(75);
-    for (int w = 1; w <= 25; ++w) {
-      lines[static_cast<std::size_t>(w - 1)] = std::string(60, '0');
-      lines[static_cast<std::size_t>(24 + w)] = std::string(60, '0');
-      lines[static_cast<std::size_t>(49 + w)] = std::string(90, '0');
-    }
-    for (const auto& [week, matchup, score, sides] : games) {
-      lines[static_cast<std::size_t>(week - 1)].replace(0, 4, matchup);
-      lines[static_cast<std::size_t>(24 + week)].replace(0, 4, score);
-      lines[static_cast<std::size_t>(49 + week)].replace(0, 6, sides);
-    }
-    history.insert(history.end(), lines.begin(), lines.end());
-  };
+  const auto block =
+      [&](const std::vector<std::tuple<int, std::string, std::string, std::string>>& games) {
+        std::vector<std::string> lines(75);
+        for (int w = 1; w <= 25; ++w) {
+          lines[static_cast<std::size_t>(w - 1)] = std::string(60, '0');
+          lines[static_cast<std::size_t>(24 + w)] = std::string(60, '0');
+          lines[static_cast<std::size_t>(49 + w)] = std::string(90, '0');
+        }
+        for (const auto& [week, matchup, score, sides] : games) {
+          lines[static_cast<std::size_t>(week - 1)].replace(0, 4, matchup);
+          lines[static_cast<std::size_t>(24 + week)].replace(0, 4, score);
+          lines[static_cast<std::size_t>(49 + week)].replace(0, 6, sides);
+        }
+        history.insert(history.end(), lines.begin(), lines.end());
+      };
   block({{3, "0102", "2410", "035000"}});
   block({{5, "0201", "3003", "000000"}, {6, "0102", "0000", "000000"}});
   block({{7, "0102", "1721", "000065"}, {9, "0102", "3124", "000000"}});
@@ -166,8 +173,8 @@ TEST_F(AnalysisViews, PastMatchupsListMeetingsOfTheLastYearsAsked) {
   // 0 and 4 years are asked again; 3 searches every season.
   const RunResult run = Run(std::string(kPastTitle) + kPastHistory + kWeek8 + "shot list\n" +
                             "click 100 10\nshot prompt\ntype 0\nkey Enter\ntype 4\nkey Enter\n" +
-                            "type 3\nkey Enter\nshot meetings\nclick 5 5\n" +
-                            "click 465 465\n" + kSelectorExit + kExit);
+                            "type 3\nkey Enter\nshot meetings\nclick 5 5\n" + "click 465 465\n" +
+                            kSelectorExit + kExit);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
   EXPECT_TRUE(TextAt(Shot("list"), 290, 100, "Use the MOUSE to pick the game you wish to research.",
@@ -190,10 +197,9 @@ TEST_F(AnalysisViews, PastMatchupsListMeetingsOfTheLastYearsAsked) {
   EXPECT_FALSE(TextAt(meetings, 0, 105, "2000", 15, TextStyle::Standard));
   // Home 24, 17, 31 average 24; visiting 10, 21, 24 average 18.33, shown 18.
   EXPECT_TRUE(TextAt(meetings, 0, 370, "Home Team average score - 24", 11, TextStyle::Standard));
-  EXPECT_TRUE(TextAt(meetings, 210, 370, "Visiting Team average score - 18", 3,
-                     TextStyle::Standard));
-  EXPECT_TRUE(TextAt(meetings, 440, 370, "Average Total score is - 42", 10,
-                     TextStyle::Standard));
+  EXPECT_TRUE(
+      TextAt(meetings, 210, 370, "Visiting Team average score - 18", 3, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(meetings, 440, 370, "Average Total score is - 42", 10, TextStyle::Standard));
   EXPECT_TRUE(TextAt(meetings, 170, 465, "Click either MOUSE BUTTON to continue.", 12,
                      TextStyle::Standard));
 }
@@ -232,11 +238,14 @@ TEST_F(AnalysisViews, PastMatchupsWithoutHistorySayKnownAndReturn) {
 TEST_F(AnalysisViews, PowerRatingsDrawBothTeamsBars) {
   SetWeek8Games();
   SetStats(1, 8,
-           Record(8, {{F::PassAttempts, 300}, {F::PassCompletions, 180}, {F::FieldGoals, 12},
-                      {F::Fumbles, 10}, {F::InterceptionsThrown, 12}}));
+           Record(8, {{F::PassAttempts, 300},
+                      {F::PassCompletions, 180},
+                      {F::FieldGoals, 12},
+                      {F::Fumbles, 10},
+                      {F::InterceptionsThrown, 12}}));
   // No interceptions thrown: the TD/INT ratio has no bar.
-  SetStats(2, 8, Record(8, {{F::PassAttempts, 120}, {F::PassingYards, 960},
-                            {F::PassingTouchdowns, 5}}));
+  SetStats(2, 8,
+           Record(8, {{F::PassAttempts, 120}, {F::PassingYards, 960}, {F::PassingTouchdowns, 5}}));
   const RunResult run = Run(std::string(kPowerRatings).insert(0, kPastTitle) + kWeek8 +
                             "shot list\nclick 600 10\nshot ratings\nclick 5 5\n" +
                             "click 465 465\n" + kSelectorExit + kExit);
@@ -264,15 +273,15 @@ TEST_F(AnalysisViews, PowerRatingsDoneBeatsTheLastRowAndMissingStatsNotice) {
   // A game in every slot: DONE sits over slot 15's row and wins.
   std::string matchups;
   for (int g = 1; g <= 15; ++g) {
-    matchups += (g < 10 ? "0" : "") + std::to_string(g) +
-                (g + 15 < 10 ? "0" : "") + std::to_string(g + 15);
+    matchups +=
+        (g < 10 ? "0" : "") + std::to_string(g) + (g + 15 < 10 ? "0" : "") + std::to_string(g + 15);
   }
   install_.SetLine("data/schedule.dat", 8, matchups);
   // Slot 3 (team 3) has no record: the notice, then the list again.
-  const RunResult run = Run(std::string(kPastTitle) + kPowerRatings + kWeek8 +
-                            "click 465 465\nshot selector\n" + kWeek8 +
-                            "click 600 70\nshot notice\nkey Enter\nshot list\n" +
-                            "click 465 465\n" + kSelectorExit + kExit);
+  const RunResult run =
+      Run(std::string(kPastTitle) + kPowerRatings + kWeek8 + "click 465 465\nshot selector\n" +
+          kWeek8 + "click 600 70\nshot notice\nkey Enter\nshot list\n" + "click 465 465\n" +
+          kSelectorExit + kExit);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_TRUE(TextAt(Shot("list"), 320, 45, "Select a game to view the POWER RATINGS for or", 9,
                      TextStyle::Standard));
@@ -284,16 +293,19 @@ TEST_F(AnalysisViews, TeamProgressSkipsWeeksWithoutRecords) {
   // Club 16: weeks 1 to 4 and 6 entered, week 5 not.
   for (const int week : {1, 2, 3, 4, 6}) {
     SetStats(16, week,
-             Record(week, {{F::PassAttempts, 300}, {F::PassCompletions, 180},
-                           {F::RushingYards, 800}, {F::RushingAttempts, 200},
-                           {F::PassCompletionsAllowed, 85}, {F::PassAttemptsAllowed, 100},
-                           {F::RushingYardsAllowed, 800}, {F::RushingAttemptsAllowed, 200}}));
+             Record(week, {{F::PassAttempts, 300},
+                           {F::PassCompletions, 180},
+                           {F::RushingYards, 800},
+                           {F::RushingAttempts, 200},
+                           {F::PassCompletionsAllowed, 85},
+                           {F::PassAttemptsAllowed, 100},
+                           {F::RushingYardsAllowed, 800},
+                           {F::RushingAttemptsAllowed, 200}}));
   }
-  const RunResult run = Run(std::string(kPastTitle) + kTeamProgress + "shot clubs\n" +
-                            "click 400 100\nclick 200 10\nshot options\n" +
-                            "click 200 255\nshot offense\nclick 5 5\n" +
-                            "click 300 255\nshot defense\nclick 5 5\n" +
-                            "click 420 255\nclick 480 415\n" + kExit);
+  const RunResult run = Run(
+      std::string(kPastTitle) + kTeamProgress + "shot clubs\n" +
+      "click 400 100\nclick 200 10\nshot options\n" + "click 200 255\nshot offense\nclick 5 5\n" +
+      "click 300 255\nshot defense\nclick 5 5\n" + "click 420 255\nclick 480 415\n" + kExit);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
   EXPECT_EQ(ColourAt(Shot("clubs"), 480, 415), 7) << "EXIT bar";
