@@ -10,6 +10,11 @@ namespace {
 // A program that keeps polling after the script is used up while keys it
 // never reads are waiting would otherwise wait for ever.
 constexpr int kPollsWithUnreadKeys = 10000;
+// Typed keys the program has not read yet hold the script's next line, so a
+// program that reads one key between pointer polls still gets them all
+// before the next click. A program that ignores keys (the main menu after a
+// key ended the title picture) gets the next line after this many polls.
+constexpr int kPollsHeldForUnreadKeys = 1000;
 
 }  // namespace
 
@@ -23,6 +28,8 @@ void ScriptBackend::Present(const Framebuffer& screen) {
 void ScriptBackend::Poll() {
   const Framebuffer& screen = _screen != nullptr ? *_screen : Screen();
   ++_polls_since_key_taken;
+  _polls_with_unread_keys = _player.Keys().empty() ? 0 : _polls_with_unread_keys + 1;
+  if (_polls_with_unread_keys > 0 && _polls_with_unread_keys <= kPollsHeldForUnreadKeys) return;
   const ScriptPlayer::Step step = _player.Advance(screen);
   if (step == ScriptPlayer::Step::Finished) {
     if (_player.Keys().empty() || _polls_since_key_taken > kPollsWithUnreadKeys) {
@@ -58,6 +65,7 @@ int ScriptBackend::TakeKey() {
   const int key = _player.Keys().front();
   _player.Keys().pop_front();
   _polls_since_key_taken = 0;
+  _polls_with_unread_keys = 0;
   return key;
 }
 

@@ -39,6 +39,7 @@ class ScriptBackend : public Backend {
   long long _elapsed_ms = 0;
   bool _pointer_visible = false;
   int _polls_since_key_taken = 0;
+  int _polls_with_unread_keys = 0;  // polls since a key was taken while keys wait
 };
 
 // Installs a script backend playing `script_text` (tests of other folders

@@ -5,8 +5,8 @@
 
 #include "adjust/adjust.h"
 #include "entry/entry.h"
-#include "reports/reports.h"
 #include "pool/pool.h"
+#include "reports/reports.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "toolkit/toolkit.h"
@@ -15,46 +15,33 @@
 namespace {
 
 constexpr std::array<Command, 22> kCommands = {{
-    {"update", WeeklyUpdateImport, "weekly update import", false},
-    {"schedule", ScheduleEntry, "schedule entry"},
-    {"statistics", StatisticsEntry, "statistics entry"},
-    {"spreads", SpreadEntry, "spread entry"},
-    {"scores", ScoreEntry, "score entry"},
-    {"computer picks", ShowComputerPicks, "computer picks"},
-    {"computer results", ShowComputerResults, "computer results"},
-    {"user picks", ShowMemberPicks, "member picks"},
-    {"user results", ShowMemberResults, "member results"},
-    {"graphic comparison", GraphicComparison, "graphic comparison"},
-    {"past history", PastMatchUps, "past match-ups"},
-    {"team progress", TeamProgress, "team progress"},
-    {"power ratings", PowerRatings, "power ratings"},
-    {"add user", ShowAddMember, "add member"},
-    {"delete user", ShowRemoveMember, "remove member"},
-    {"make picks", ShowMakePicks, "make picks"},
-    {"injury", InjuryAdjustments, "injury adjustments"},
-    {"formula", AdjustFormula, "prediction formula"},
-    {"print computer picks", PrintComputerPicks, "printed computer picks"},
-    {"print user picks", PrintMemberPicks, "printed member picks"},
-    {"print comparison", PrintComparison, "printed comparison"},
-    {"print past results", PrintPastResults, "printed past results"},
+    {"update", WeeklyUpdateImport, false},
+    {"schedule", ScheduleEntry},
+    {"statistics", StatisticsEntry},
+    {"spreads", SpreadEntry},
+    {"scores", ScoreEntry},
+    {"computer picks", ShowComputerPicks},
+    {"computer results", ShowComputerResults},
+    {"user picks", ShowMemberPicks},
+    {"user results", ShowMemberResults},
+    {"graphic comparison", GraphicComparison},
+    {"past history", PastMatchUps},
+    {"team progress", TeamProgress},
+    {"power ratings", PowerRatings},
+    {"add user", ShowAddMember},
+    {"delete user", ShowRemoveMember},
+    {"make picks", ShowMakePicks},
+    {"injury", InjuryAdjustments},
+    {"formula", AdjustFormula},
+    {"print computer picks", PrintComputerPicks},
+    {"print user picks", PrintMemberPicks},
+    {"print comparison", PrintComparison},
+    {"print past results", PrintPastResults},
 }};
-
-// A screen that a later build brings: say so and go back to the menu.
-void ShowNotAvailable(const Command& command) {
-  std::string answer;
-  const std::string message = "The " + std::string(command.screen_name) +
-                              " screen is not in this build yet.  Press any key or click either "
-                              "mouse button to continue.";
-  MessageBox(answer, 200, 200, "", "Not available", "", message, BoxInput::Notice);
-}
 
 void Run(const Command& command) {
   if (command.clears_screen) ClearViewPort();
-  if (command.run != nullptr) {
-    command.run();
-  } else {
-    ShowNotAvailable(command);
-  }
+  command.run();
   if (command.clears_screen) ClearViewPort();
 }
 

@@ -36,9 +36,8 @@ MenuAction ActionOf(const MenuHit& hit);
 
 struct Command {
   std::string_view keyword;
-  void (*run)() = nullptr;       // nullptr: the screen is not in this build
-  std::string_view screen_name;  // named in the "Not available" notice
-  bool clears_screen = true;     // "update" runs on the screen the menu cleared
+  void (*run)() = nullptr;
+  bool clears_screen = true;  // "update" runs on the screen the menu cleared
 };
 // nullptr for a keyword the dispatch table does not know (and for "exit").
 const Command* FindCommand(std::string_view keyword);

@@ -89,12 +89,9 @@ TEST(CommandTable, EveryMenuKeywordIsDispatched) {
   for (const char* keyword : keywords) {
     const Command* command = FindCommand(keyword);
     ASSERT_NE(command, nullptr) << keyword;
-    EXPECT_FALSE(command->screen_name.empty()) << keyword;
+    EXPECT_NE(command->run, nullptr) << keyword;
   }
-  // The two screens of this build run; "update" draws on the menu's cleared screen.
-  EXPECT_NE(FindCommand("computer picks")->run, nullptr);
-  EXPECT_NE(FindCommand("computer results")->run, nullptr);
-  EXPECT_EQ(FindCommand("schedule")->run, nullptr);
+  // "update" draws on the menu's cleared screen.
   EXPECT_FALSE(FindCommand("update")->clears_screen);
   EXPECT_TRUE(FindCommand("schedule")->clears_screen);
   EXPECT_EQ(FindCommand("exit"), nullptr);

@@ -151,11 +151,13 @@ TEST_F(ProgramTest, NoDisplayFailsTheDisplayCheckOnTheConsoleAndEndsWithZero) {
 }
 
 TEST_F(ProgramTest, AKeyEndsTheTitlePictureAndStaysInTheBuffer) {
-  // The menu ignores the key; the next notice finds it waiting and closes at
-  // once, so the menu is back before any key is given for the notice.
+  // The menu and the week selector ignore the key; the notice of a week
+  // without games finds it waiting and closes at once, so the menu is back
+  // before any key is given for the notice.
   const RunResult run =
       Run(std::string("shot title\nkey x\nwait 1\nshot menu\n") +
-          "click 100 20\nclick 100 60\nwait 1\nmove 200 20\nshot after\n" + kExit);
+          "click 200 20\nclick 200 60\nclick 220 60\nwait 1\nmove 200 20\nshot after\n" +
+          kExit);
   EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_TRUE(TextAt(Shot("title"), 0, 0, "File doesn't exist", 15, TextStyle::Bitmap))
       << "the missing title picture's message at the pen";
@@ -206,19 +208,6 @@ TEST_F(ProgramTest, ExitAnswersFromX581AndNotAt570) {
   EXPECT_EQ(Run(std::string(kPastTitle) + "click 581 20\n").exit_code, 0);
   // At x 570 the menu stays: the script runs out while it waits.
   EXPECT_EQ(Run(std::string(kPastTitle) + "click 570 20\nwait 10\n").exit_code, 3);
-}
-
-TEST_F(ProgramTest, ScreensOfLaterBuildsSayNotAvailableAndTheMenuComesBack) {
-  const RunResult run = Run(std::string(kPastTitle) +
-                            "click 100 20\nclick 100 60\nshot notice\nkey Enter\nwait 1\n"
-                            "move 200 20\nshot menu\n" +
-                            kExit);
-  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
-  ExpectMessageBox(Shot("notice"), 200, 200, "Not available", "",
-                   "The schedule entry screen is not in this build yet.  Press any key or click "
-                   "either mouse button to continue.",
-                   3);
-  EXPECT_TRUE(TextAt(Shot("menu"), 205, 11, "View", 0, TextStyle::MenuBar));
 }
 
 }  // namespace
