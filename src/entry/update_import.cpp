@@ -4,12 +4,10 @@
 // update.dat is erased once both files hold them. A file that is not whole
 // and well formed is refused before anything is written.
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "entry/entry.h"
-#include "platform/backend.h"
 #include "seasondb/seasondb.h"
 #include "seasondb/update_file.h"
 #include "toolkit/toolkit.h"
@@ -37,9 +35,7 @@ void ShowNotExecuted() {
          "Could not locate " + path + "  This is a critical error " +
              "and will terminate the program.  Press any key or click" +
              " either mouse button to exit.");
-  CloseGraph();
-  StopBackend();
-  std::exit(0);
+  EndProgram();
 }
 
 std::string RefusalReason(const UpdateCheck& check) {

@@ -23,8 +23,7 @@ constexpr int kFavouredColumn = 22;
 constexpr int kNoFavouriteBlanks = 30;  // the name column, its two blanks and no spread
 
 // The game list: one band per game slot left of x 284; DONE below right.
-constexpr int kListRight = 284, kListClickRight = 290;
-constexpr int kHomeLogoX = 0, kVisitorLogoX = 140, kHomeNameX = 45, kVisitorNameX = 185;
+constexpr int kListClickRight = 290;
 struct Rect {
   int left, top, right, bottom;
 };
@@ -60,27 +59,7 @@ void ShowNotice(std::string_view title, std::string_view icon, std::string_view 
 
 void DrawGameList(int week, std::string_view matchup_line,
                   std::span<const std::string> team_table) {
-  const Matchups matchups = ParseMatchups(matchup_line);
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
-    if (MatchupGroup(matchup_line, slot) == "0000") continue;
-    const Matchup& game = matchups[static_cast<std::size_t>(slot - 1)];
-    const int top = kWeekBoardRowHeight * (slot - 1);
-    SetFillStyle(SolidFill, Colour::LightGrey);
-    Bar(0, top, kListRight, top + kWeekBoardRowHeight);
-    DrawIcon("teams.lib", kHomeLogoX, top, game.home);
-    DrawIcon("teams.lib", kVisitorLogoX, top, game.visitor);
-    SetSmallText();
-    const TeamNameRows home = SplitTeamName(TeamName(team_table, game.home));
-    const TeamNameRows visitor = SplitTeamName(TeamName(team_table, game.visitor));
-    SetColor(Colour::Blue);
-    OutTextXY(kHomeNameX, top + 2, home.first);
-    OutTextXY(kHomeNameX, top + 17, home.second);
-    SetColor(Colour::LightBlue);
-    OutTextXY(kVisitorNameX, top + 2, visitor.first);
-    OutTextXY(kVisitorNameX, top + 17, visitor.second);
-    SetColor(Colour::White);
-    Line(0, top + 31, kListRight, top + 31);
-  }
+  DrawTeamPairList(matchup_line, team_table);
 
   RaisedPanel(kDone.left, kDone.top, kDone.bottom - kDone.top, kDone.right - kDone.left,
               Colour::LightGrey);

@@ -33,8 +33,8 @@ struct ComputerPicksGame {
   GameLine game;
   std::string home_name;     // team-table name lines
   std::string visitor_name;
-  PredictionString computer;      // R1, with the computer's formula
-  PredictionString week_formula;  // R2, with F
+  PredictionString computer{};      // R1, with the computer's formula
+  PredictionString week_formula{};  // R2, with F
   PickField pick = PickField(kNoPick);
 };
 // One game's line, without the dashes that follow it.

@@ -23,12 +23,15 @@
 //   stat_file.h        <code>_stat.dat: StatRecord, week blocks, week state
 //   history_file.h     history.dat: seasons, pair search, append
 //   pick_file.h        com_pick.dat and users.dat names and empty forms
+//   member_files.h     users.dat and the members' pick files
+//   update_file.h      update.dat, the weekly update: checked whole, then parsed
 //   season_rollover.h  SeasonRolloverCheck and its hooks
 
 #include "seasondb/atomic_rewrite.h"
 #include "seasondb/config_file.h"
 #include "seasondb/file_error.h"
 #include "seasondb/history_file.h"
+#include "seasondb/member_files.h"
 #include "seasondb/paths.h"
 #include "seasondb/pick_file.h"
 #include "seasondb/schedule_file.h"
@@ -36,3 +39,4 @@
 #include "seasondb/stat_file.h"
 #include "seasondb/team_table.h"
 #include "seasondb/text_file.h"
+#include "seasondb/update_file.h"

@@ -60,6 +60,10 @@ bool FileExists(std::string_view name);
 // The 16 colours of the program's own palette.
 void SetStandardPalette();
 
+// Closes the graphics screen and ends the program with exit code 0, the
+// orderly end (after a message that a screen cannot go on).
+[[noreturn]] void EndProgram();
+
 // --- Panels and icons ------------------------------------------------------------
 
 // Outer corners (x, y) and (x + width, y + height), both inclusive. Height

@@ -119,6 +119,34 @@ void DrawWeekGames(int week) {
   SetGraphicsState(saved);
 }
 
+void DrawTeamPairList(std::string_view matchup_line, std::span<const std::string> team_table) {
+  const Matchups matchups = ParseMatchups(matchup_line);
+  for (int slot = 1; slot <= kGameSlots; ++slot) {
+    if (MatchupGroup(matchup_line, slot) == "0000") continue;
+    const Matchup& game = matchups[static_cast<std::size_t>(slot - 1)];
+    const int top = kWeekBoardRowHeight * (slot - 1);
+    SetFillStyle(SolidFill, Colour::LightGrey);
+    Bar(0, top, 284, top + kWeekBoardRowHeight);
+    DrawIcon("teams.lib", 0, top, game.home);
+    DrawIcon("teams.lib", 140, top, game.visitor);
+
+    SetTextStyle(SmallFont, HorizDir, 1);
+    SetUserCharSize(7, 6, 5, 4);
+    SetTextJustify(LeftText, TopText);
+    const TeamNameRows home = SplitTeamName(TeamName(team_table, game.home));
+    const TeamNameRows visitor = SplitTeamName(TeamName(team_table, game.visitor));
+    SetColor(Colour::Blue);
+    OutTextXY(45, top + 2, home.first);
+    OutTextXY(45, top + 17, home.second);
+    SetColor(Colour::LightBlue);
+    OutTextXY(185, top + 2, visitor.first);
+    OutTextXY(185, top + 17, visitor.second);
+
+    SetColor(Colour::White);
+    Line(0, top + 31, 284, top + 31);
+  }
+}
+
 void DrawWeekLogos(int week) {
   const WeekLines lines = ReadWeekLines(week);
   const GraphicsState saved = GetGraphicsState();

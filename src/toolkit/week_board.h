@@ -6,6 +6,7 @@
 // y = 32k .. 32k + 32. Screens hit-test their own clicks against it with
 // WeekBoardRowAt().
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,13 @@ bool WeekHasGames(int week);
 void DrawWeekGames(int week);
 // The board with the two logos of each game only.
 void DrawWeekLogos(int week);
+
+// The games of a matchup line as a list of team pairs (the analysis
+// screens' and printed reports' game picker): each game's row filled light
+// grey from x 0 to 284, both logos (at 0 and 140), the home team's name in
+// blue at x 45 and the visitor's in light blue at x 185, a white rule at
+// the row's foot. `team_table` is the lines of the team table.
+void DrawTeamPairList(std::string_view matchup_line, std::span<const std::string> team_table);
 
 // The game slot (1..15) whose row band holds y, or 0 above or below the
 // board. Whether the slot holds a game is for the caller to check.

@@ -28,11 +28,6 @@ bool NoGames(std::string_view matchup_line);
 // The slot (1 to 15) of the board row holding y when it has a game, else 0.
 int GameRowAt(std::string_view matchup_line, int y);
 
-// The game list of the past match-ups and power ratings screens: for each
-// game a light grey band 0..284 wide, both logos, both names on two rows in
-// blue (home) and light blue (visitor), and a white line under it.
-void DrawTeamPairList(std::string_view matchup_line, std::span<const std::string> team_table);
-
 // Shows the pointer, waits for a click and hides the pointer again.
 void TakeClick(int& x, int& y);
 // Waits for a click with the pointer hidden.

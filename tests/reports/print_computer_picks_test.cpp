@@ -98,7 +98,6 @@ constexpr const char* kWeek8 = "click 321 60\n";
 constexpr const char* kSelectorExit = "click 320 222\n";
 constexpr const char* kExit = "click 600 20\n";
 
-std::string Two(int value) { return ZeroPad(value, 2); }
 
 // Week 8 with games in slots 1, 3 and 4 (slot 2 empty): a home favourite,
 // a visiting favourite and a game without a line; statistics of weeks 1 to 7.
