@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The folders' one-way dependencies, checked on the sources:
+# - seasondb/ and engine/ include nothing of toolkit/, platform/ or SDL;
+# - no screen folder (entry, views, pool, adjust, reports) includes another,
+#   nor the shell;
+# - SDL headers appear only in src/platform/sdl_*.cpp.
+#   check_layers.sh SOURCE_ROOT
+set -u
+src=$1/src
+status=0
+
+complain() {
+  echo "$1"
+  status=1
+}
+
+for low in seasondb engine; do
+  while IFS= read -r hit; do
+    complain "$low may not include the screen layers: $hit"
+  done < <(grep -Hn -E '#include [<"](toolkit|platform|SDL2?)/|#include [<"]SDL' "$src/$low"/* 2>/dev/null)
+done
+
+screens=(entry views pool adjust reports)
+for screen in "${screens[@]}"; do
+  for other in "${screens[@]}" shell; do
+    [ "$screen" = "$other" ] && continue
+    while IFS= read -r hit; do
+      complain "a screen folder may not include another: $hit"
+    done < <(grep -Hn "#include \"$other/" "$src/$screen"/* 2>/dev/null)
+  done
+done
+
+while IFS= read -r hit; do
+  case "$hit" in
+    "$src"/platform/sdl_*) ;;
+    *) complain "SDL outside the window backend: $hit" ;;
+  esac
+done < <(grep -rHn -E '#include [<"]SDL' "$src" 2>/dev/null)
+
+[ $status -eq 0 ] && echo "layers are one-way"
+exit $status
