@@ -11,19 +11,13 @@
 #include "adjust/adjust.h"
 #include "adjust/adjust_internal.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/hit_rect.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_selector.h"
 
 namespace {
 
 // --- Layout ----------------------------------------------------------------------
-
-struct Rect {
-  int left, top, right, bottom;  // hit tests are strict on every side
-};
-constexpr bool StrictlyInside(const Rect& r, int x, int y) {
-  return x > r.left && x < r.right && y > r.top && y < r.bottom;
-}
 
 struct Label {
   int x, y;

@@ -19,6 +19,7 @@
 #include "pool/pool_internal.h"
 #include "seasondb/member_files.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/hit_rect.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -26,14 +27,6 @@
 namespace {
 
 // --- Layout ----------------------------------------------------------------------
-
-struct Rect {
-  int left, top, right, bottom;
-};
-// Every hit test of the pool screens is strict: the edges do not count.
-constexpr bool StrictlyInside(const Rect& r, int x, int y) {
-  return x > r.left && x < r.right && y > r.top && y < r.bottom;
-}
 
 // Member chooser: two columns of 30 rows, 15 pixels a row from y 30.
 constexpr int kChooserRows = 30;

@@ -10,6 +10,7 @@
 #include "reports/reports.h"
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/hit_rect.h"
 #include "toolkit/share_text.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -54,9 +55,6 @@ constexpr std::array<BlockRow, 17> kBlockRows = {{
 }};
 
 // The game choice: the week's board left of x 400, the DONE button.
-struct Rect {
-  int left, top, right, bottom;
-};
 constexpr Rect kDone = {.left = 480, .top = 400, .right = 580, .bottom = 430};
 constexpr int kBoardClickRight = 400;
 
@@ -70,10 +68,6 @@ constexpr std::array<Label, 4> kInstructions = {{
     {420, 90, "button when finished with the"},
     {420, 105, "selected week."},
 }};
-
-bool StrictlyInside(const Rect& r, int x, int y) {
-  return r.left < x && x < r.right && r.top < y && y < r.bottom;
-}
 
 std::string Repeat(std::string_view text, int times) {
   std::string result;

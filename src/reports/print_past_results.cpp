@@ -11,6 +11,7 @@
 #include "reports/reports.h"
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/hit_rect.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -24,14 +25,7 @@ constexpr int kNoFavouriteBlanks = 30;  // the name column, its two blanks and n
 
 // The game list: one band per game slot left of x 284; DONE below right.
 constexpr int kListClickRight = 290;
-struct Rect {
-  int left, top, right, bottom;
-};
 constexpr Rect kDone = {.left = 400, .top = 450, .right = 530, .bottom = 482};
-
-bool StrictlyInside(const Rect& r, int x, int y) {
-  return r.left < x && x < r.right && r.top < y && y < r.bottom;
-}
 
 void SetSmallText() {
   SetTextStyle(SmallFont, HorizDir, 1);

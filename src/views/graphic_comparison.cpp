@@ -15,6 +15,7 @@
 
 #include "engine/comparison.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/hit_rect.h"
 #include "toolkit/share_text.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -25,13 +26,6 @@
 namespace {
 
 // --- Layout ------------------------------------------------------------------------
-
-struct Rect {
-  int left, top, right, bottom;  // a click counts strictly inside
-};
-constexpr bool StrictlyInside(const Rect& r, int x, int y) {
-  return r.left < x && x < r.right && r.top < y && y < r.bottom;
-}
 
 // The DONE button: a panel 100 wide and 30 high at (480, 400).
 constexpr Rect kDone = {480, 400, 580, 430};

@@ -13,6 +13,7 @@
 
 #include "engine/team_ratings.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/hit_rect.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -22,13 +23,6 @@
 namespace {
 
 // --- Layout ------------------------------------------------------------------------
-
-struct Rect {
-  int left, top, right, bottom;  // a click counts strictly inside
-};
-constexpr bool StrictlyInside(const Rect& r, int x, int y) {
-  return r.left < x && x < r.right && r.top < y && y < r.bottom;
-}
 
 // The DONE button: a panel 130 wide and 32 high at (400, 450); it answers
 // up to the bottom of the screen, and before the game rows under it.

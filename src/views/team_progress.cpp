@@ -14,6 +14,7 @@
 
 #include "engine/team_ratings.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/hit_rect.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "views/analysis_internal.h"
@@ -22,13 +23,6 @@
 namespace {
 
 // --- Layout ------------------------------------------------------------------------
-
-struct Rect {
-  int left, top, right, bottom;  // a click counts strictly inside
-};
-constexpr bool StrictlyInside(const Rect& r, int x, int y) {
-  return r.left < x && x < r.right && r.top < y && y < r.bottom;
-}
 
 // The club list: two columns of fifteen 160 wide, one 32-pixel row a club.
 constexpr int kClubRowHeight = 32, kClubColumnWidth = 160, kClubsPerColumn = 15;
