@@ -156,7 +156,7 @@ struct HistoryAverage {
 // `visiting_team` in the last `seasons` seasons of the history file (all
 // of them when it holds fewer). Every meeting adds its score; one whose
 // stored score is "0000" is no meeting. Nothing when none is found.
-std::optional<HistoryAverage> AverageHistory(std::span<const std::string> history_lines,
+std::optional<HistoryAverage> AverageHistory(std::span<const std::string_view> history_lines,
                                              int seasons, int home_team, int visiting_team);
 
 // Predicts one game of week `week` (1..21) in up to four ways. Reads the

@@ -127,7 +127,7 @@ void ApplyAdjustments(std::string_view adjustment_record, double& pa, double& pb
   pb -= weather;
 }
 
-std::optional<HistoryAverage> AverageHistory(std::span<const std::string> history_lines,
+std::optional<HistoryAverage> AverageHistory(std::span<const std::string_view> history_lines,
                                              int seasons, int home_team, int visiting_team) {
   // Seasons are counted back from the last block, which is always last season.
   const int stored = HistorySeasonCount(history_lines);
@@ -206,10 +206,10 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
 
   // Past meetings with the home team at home.
   if (FormulaFlag(formula, 5)) {
-    Result<std::vector<std::string>> history = ReadHistory();
+    Result<TextLines> history = ReadHistoryLines();
     if (!history) return history.error();
-    const std::optional<HistoryAverage> average =
-        AverageHistory(history.value(), FormulaCount(formula, 6), home_team, visiting_team);
+    const std::optional<HistoryAverage> average = AverageHistory(
+        history.value().lines, FormulaCount(formula, 6), home_team, visiting_team);
     if (average) WritePair(prediction, Prediction::History, average->home, average->visitor);
   }
 

@@ -9,6 +9,10 @@ int HistorySeasonCount(std::span<const std::string> history) {
   return static_cast<int>(history.size() / kHistoryBlockLines);
 }
 
+int HistorySeasonCount(std::span<const std::string_view> history) {
+  return static_cast<int>(history.size() / kHistoryBlockLines);
+}
+
 int HistoryBlockOfSeason(int season_year, int block_count, int year) {
   const int block = year - season_year + block_count + 1;
   return block >= 1 && block <= block_count ? block : 0;
@@ -16,6 +20,12 @@ int HistoryBlockOfSeason(int season_year, int block_count, int year) {
 
 std::vector<PastGame> FindPairInSeason(std::span<const std::string> history, int block, int home,
                                        int visitor) {
+  const std::vector<std::string_view> views = LineViews(history);
+  return FindPairInSeason(std::span<const std::string_view>(views), block, home, visitor);
+}
+
+std::vector<PastGame> FindPairInSeason(std::span<const std::string_view> history, int block,
+                                       int home, int visitor) {
   std::vector<PastGame> games;
   if (block < 1 || home < 1 || home > kTeamCount || visitor < 1 || visitor > kTeamCount) {
     return games;
@@ -61,6 +71,8 @@ std::vector<std::string> HistoryBlockFromSchedule(std::span<const std::string> s
 }
 
 Result<std::vector<std::string>> ReadHistory() { return ReadLines(DataPath(kHistoryName)); }
+
+Result<TextLines> ReadHistoryLines() { return ReadTextLines(DataPath(kHistoryName)); }
 
 Result<void> AppendHistorySeason(std::span<const std::string> block) {
   auto history = ReadHistory();

@@ -13,6 +13,7 @@
 
 #include "seasondb/file_error.h"
 #include "seasondb/schedule_file.h"
+#include "seasondb/text_file.h"
 
 inline constexpr int kHistoryBlockLines = 75;
 inline constexpr int kHistoryWeeks = 25;
@@ -22,6 +23,7 @@ inline constexpr std::string_view kHistoryTempName = "hist.tmp";
 
 // Number of lines div 75.
 int HistorySeasonCount(std::span<const std::string> history);
+int HistorySeasonCount(std::span<const std::string_view> history);
 // The season year of block k (1 to block_count).
 constexpr int HistoryBlockSeason(int season_year, int block_count, int block) {
   return season_year - block_count - 1 + block;
@@ -50,6 +52,8 @@ struct PastGame {
 // Every game of block k in which `home` played at home against `visitor`,
 // week by week and slot by slot. A block past the end of the file holds no
 // games; team numbers outside 1 to 30 are never found.
+std::vector<PastGame> FindPairInSeason(std::span<const std::string_view> history, int block,
+                                       int home, int visitor);
 std::vector<PastGame> FindPairInSeason(std::span<const std::string> history, int block, int home,
                                        int visitor);
 
@@ -60,6 +64,8 @@ std::vector<std::string> HistoryBlockFromSchedule(std::span<const std::string> s
 // --- Files --------------------------------------------------------------------
 
 [[nodiscard]] Result<std::vector<std::string>> ReadHistory();
+// The same as views into one text: what every prediction reads.
+[[nodiscard]] Result<TextLines> ReadHistoryLines();
 // The history file with `block` added at its end, written in one step
 // through hist.tmp: it holds either all of the new season or none of it.
 [[nodiscard]] Result<void> AppendHistorySeason(std::span<const std::string> block);

@@ -8,11 +8,10 @@
 
 #include "seasondb/seasondb_internal.h"
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  // Every prediction rereads the history file's thousands of lines: one
-  // allocation for the vector instead of a growing one.
-  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
+  // Season file lines run 45 to 90 characters: room for most files at once.
+  lines.reserve(text.size() / 40 + 1);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -20,10 +19,15 @@ std::vector<std::string> SplitLines(std::string_view text) {
     if (!has_end) end = text.size();
     std::size_t stop = end;
     if (has_end && stop > start && text[stop - 1] == '\r') --stop;
-    lines.emplace_back(text.substr(start, stop - start));
+    lines.push_back(text.substr(start, stop - start));
     start = has_end ? end + 1 : end;
   }
   return lines;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  const std::vector<std::string_view> views = SplitLineViews(text);
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
 Result<std::vector<std::string>> ReadLines(const std::string& path) {
@@ -35,6 +39,24 @@ Result<std::vector<std::string>> ReadLines(const std::string& path) {
 std::string_view LineAt(std::span<const std::string> lines, int n) {
   if (n < 1 || static_cast<std::size_t>(n) > lines.size()) return {};
   return lines[static_cast<std::size_t>(n) - 1];
+}
+
+std::string_view LineAt(std::span<const std::string_view> lines, int n) {
+  if (n < 1 || static_cast<std::size_t>(n) > lines.size()) return {};
+  return lines[static_cast<std::size_t>(n) - 1];
+}
+
+Result<TextLines> ReadTextLines(const std::string& path) {
+  auto text = ReadWholeFile(path);
+  if (!text.ok()) return text.error();
+  TextLines file;
+  file.text = std::make_unique<const std::string>(std::move(text.value()));
+  file.lines = SplitLineViews(*file.text);
+  return file;
+}
+
+std::vector<std::string_view> LineViews(std::span<const std::string> lines) {
+  return std::vector<std::string_view>(lines.begin(), lines.end());
 }
 
 std::string JoinLines(std::span<const std::string> lines) {

@@ -4,6 +4,7 @@
 // parser here is total: short lines, long lines, empty lines and non-digits
 // never fail, they read as zeros.
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,19 @@ std::vector<std::string> SplitLines(std::string_view text);
 
 // Line n (from 1) of `lines`, or an empty line when n is outside the file.
 std::string_view LineAt(std::span<const std::string> lines, int n);
+std::string_view LineAt(std::span<const std::string_view> lines, int n);
+
+// A file's lines as views into its one text: one allocation instead of one
+// per line, for the files read again at every prediction (the history
+// file). The text lives on the heap, so the views survive moves.
+struct TextLines {
+  std::unique_ptr<const std::string> text;
+  std::vector<std::string_view> lines;  // as SplitLines splits them
+};
+std::vector<std::string_view> SplitLineViews(std::string_view text);
+[[nodiscard]] Result<TextLines> ReadTextLines(const std::string& path);
+// Views of lines held as strings.
+std::vector<std::string_view> LineViews(std::span<const std::string> lines);
 
 // Every line followed by CR LF: the text of a file as the system writes it.
 std::string JoinLines(std::span<const std::string> lines);

@@ -98,21 +98,21 @@ TEST_F(HistoryTest, EveryMeetingAddsItsScoreAndUnplayedOnesDoNot) {
   install.AddHistorySeason({{.week = 5, .slot = 3, .home = 4, .visitor = 9, .score = "1000"},
                             {.week = 6, .slot = 1, .home = 9, .visitor = 4, .score = "4545"},
                             {.week = 9, .slot = 1, .home = 4, .visitor = 9, .score = "0000"}});
-  const std::optional<HistoryAverage> average = AverageHistory(install.history, 5, 4, 9);
+  const std::optional<HistoryAverage> average = AverageHistory(LineViews(install.history), 5, 4, 9);
   ASSERT_TRUE(average);
   EXPECT_EQ(average->meetings, 3) << "reversed and unscored meetings do not count";
   EXPECT_DOUBLE_EQ(average->home, 60.0 / 3);
   EXPECT_DOUBLE_EQ(average->visitor, 27.0 / 3);
-  EXPECT_FALSE(AverageHistory(install.history, 5, 4, 10));
+  EXPECT_FALSE(AverageHistory(LineViews(install.history), 5, 4, 10));
 }
 
 TEST_F(HistoryTest, SeasonsAreCountedBackFromTheLastBlock) {
   install.AddHistorySeason({{.week = 1, .slot = 1, .home = 1, .visitor = 2, .score = "4000"}});
   install.AddHistorySeason({{.week = 1, .slot = 1, .home = 1, .visitor = 2, .score = "2010"}});
   install.AddHistorySeason({{.week = 1, .slot = 1, .home = 1, .visitor = 2, .score = "1020"}});
-  EXPECT_DOUBLE_EQ(AverageHistory(install.history, 1, 1, 2)->home, 10.0);
-  EXPECT_DOUBLE_EQ(AverageHistory(install.history, 2, 1, 2)->home, 15.0);
-  EXPECT_EQ(AverageHistory(install.history, 10, 1, 2)->meetings, 3) << "more than stored: all";
+  EXPECT_DOUBLE_EQ(AverageHistory(LineViews(install.history), 1, 1, 2)->home, 10.0);
+  EXPECT_DOUBLE_EQ(AverageHistory(LineViews(install.history), 2, 1, 2)->home, 15.0);
+  EXPECT_EQ(AverageHistory(LineViews(install.history), 10, 1, 2)->meetings, 3) << "more than stored: all";
   EXPECT_FALSE(AverageHistory({}, 5, 1, 2));
 }
 

@@ -90,7 +90,9 @@ TEST_F(DemoInstallation, ScheduleHasAFullSeasonWithLinesAndScoresSoFar) {
     }
     for (int total : ParseTotals(totals)) {
       if (week <= kDemoWeeksLined && total == 0) ++totals_off;
-      if (total != 0) EXPECT_TRUE(total >= 300 && total <= 600 && total % 5 == 0) << total;
+      if (total != 0) {
+        EXPECT_TRUE(total >= 300 && total <= 600 && total % 5 == 0) << total;
+      }
     }
     for (const Score& score : ParseScores(scores)) {
       if (week <= kDemoWeeksPlayed) {
@@ -290,8 +292,12 @@ TEST_F(DemoInstallation, HistoryHoldsTwentySevenSeasonsEndingWithLastSeason) {
         entered_sides += sides[slot].SpreadTenths() != 0 ? 1 : 0;
       }
       EXPECT_EQ(entered_scores, week <= kSeasonWeeks ? 15 : 0) << what << " week " << week;
-      if (week <= kSeasonWeeks) EXPECT_GE(entered_sides, 7) << what << " week " << week;
-      if (week > kSeasonWeeks) EXPECT_EQ(entered_sides, 0) << what << " week " << week;
+      if (week <= kSeasonWeeks) {
+        EXPECT_GE(entered_sides, 7) << what << " week " << week;
+      }
+      if (week > kSeasonWeeks) {
+        EXPECT_EQ(entered_sides, 0) << what << " week " << week;
+      }
       if (week <= kSeasonWeeks) {
         for (const Matchup& game : ParseMatchups(matchups[static_cast<std::size_t>(week - 1)])) {
           pairs.insert({std::min(game.home, game.visitor), std::max(game.home, game.visitor)});
@@ -357,7 +363,9 @@ TEST_F(DemoInstallation, PoolMembersHavePicksOnTheirWeeksGames) {
         EXPECT_TRUE(team == 0 || team == game.home || team == game.visitor)
             << file_name << " week " << week << " slot " << slot;
         EXPECT_LE(over_under, 2);
-        if (totals[static_cast<std::size_t>(slot - 1)] == 0) EXPECT_EQ(over_under, 0);
+        if (totals[static_cast<std::size_t>(slot - 1)] == 0) {
+          EXPECT_EQ(over_under, 0);
+        }
         picked += team != 0 ? 1 : 0;
       }
     }
