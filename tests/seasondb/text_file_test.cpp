@@ -36,6 +36,23 @@ TEST(TextFile, SplitEdgeCases) {
   for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << "text: " << c.text;
 }
 
+TEST(TextFile, LinesAsViewsMatchTheLinesAndSurviveAMove) {
+  for (const char* name : {"crlf.dat", "lf_no_trail.dat", "short_lines.dat"}) {
+    auto strings = ReadLines(kFixtures + name);
+    auto views = ReadTextLines(kFixtures + name);
+    ASSERT_TRUE(strings.ok() && views.ok()) << name;
+    // A small file's text would fit a string's own buffer: the views must
+    // still point at the text after the lines have been moved.
+    TextLines moved = std::move(views.value());
+    ASSERT_EQ(moved.lines.size(), strings.value().size()) << name;
+    for (std::size_t i = 0; i < moved.lines.size(); ++i) {
+      EXPECT_EQ(moved.lines[i], strings.value()[i]) << name << " line " << i + 1;
+      EXPECT_EQ(LineAt(moved.lines, static_cast<int>(i) + 1), strings.value()[i]);
+    }
+  }
+  EXPECT_FALSE(ReadTextLines(kFixtures + "no_such_file.dat").ok());
+}
+
 TEST(TextFile, MissingFileIsAnOpenError) {
   auto lines = ReadLines(kFixtures + "no_such_file.dat");
   ASSERT_FALSE(lines.ok());
