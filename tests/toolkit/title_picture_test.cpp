@@ -39,29 +39,29 @@ void Put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value
   Put16(bytes, at + 2, value >> 16);
 }
 
-std::vector<std::uint8_t> MakeBitmap(const BitmapSpec& spec) {
+std::vector<std::uint8_t> MakeBitmap(const BitmapSpec& bitmap) {
   std::vector<std::uint8_t> bytes(54, 0);
-  bytes[0] = spec.signature[0];
-  bytes[1] = spec.signature[1];
-  Put16(bytes, 6, spec.reserved);
+  bytes[0] = bitmap.signature[0];
+  bytes[1] = bitmap.signature[1];
+  Put16(bytes, 6, bitmap.reserved);
   Put32(bytes, 10, 118);
   Put32(bytes, 14, 40);
-  Put32(bytes, 18, static_cast<std::uint32_t>(spec.width));
-  Put32(bytes, 22, static_cast<std::uint32_t>(spec.height));
-  Put16(bytes, 26, spec.planes);
-  Put16(bytes, 28, spec.bits_per_pixel);
-  Put32(bytes, 30, spec.compression);
-  for (const auto& entry : spec.palette) bytes.insert(bytes.end(), entry.begin(), entry.end());
-  const int data_bytes = (spec.width + 1) / 2;
-  const int row_bytes = static_cast<int>(BitmapRowBytes(spec.width));
-  for (int r = 0; r < spec.height; ++r) {
+  Put32(bytes, 18, static_cast<std::uint32_t>(bitmap.width));
+  Put32(bytes, 22, static_cast<std::uint32_t>(bitmap.height));
+  Put16(bytes, 26, bitmap.planes);
+  Put16(bytes, 28, bitmap.bits_per_pixel);
+  Put32(bytes, 30, bitmap.compression);
+  for (const auto& entry : bitmap.palette) bytes.insert(bytes.end(), entry.begin(), entry.end());
+  const int data_bytes = (bitmap.width + 1) / 2;
+  const int row_bytes = static_cast<int>(BitmapRowBytes(bitmap.width));
+  for (int r = 0; r < bitmap.height; ++r) {
     for (int i = 0; i < row_bytes; ++i) {
       if (i >= data_bytes) {
-        bytes.push_back(spec.padding_byte);
+        bytes.push_back(bitmap.padding_byte);
         continue;
       }
-      const int high = spec.pixel(2 * i, r) & 15;
-      const int low = 2 * i + 1 < spec.width ? spec.pixel(2 * i + 1, r) & 15 : 0;
+      const int high = bitmap.pixel(2 * i, r) & 15;
+      const int low = 2 * i + 1 < bitmap.width ? bitmap.pixel(2 * i + 1, r) & 15 : 0;
       bytes.push_back(static_cast<std::uint8_t>(high << 4 | low));
     }
   }
@@ -88,9 +88,9 @@ class TitlePicture : public testing::Test {
     SetFillStyle(SolidFill, 15);
   }
 
-  std::string Write(const BitmapSpec& spec, std::string_view name = "main.scn") {
+  std::string Write(const BitmapSpec& bitmap, std::string_view name = "main.scn") {
     const std::string path = dir_.File(name);
-    WriteBytes(path, MakeBitmap(spec));
+    WriteBytes(path, MakeBitmap(bitmap));
     return path;
   }
 
@@ -98,24 +98,24 @@ class TitlePicture : public testing::Test {
 };
 
 TEST_F(TitlePicture, FullScreenPictureSkipsTransparentBlackAndSetsThePalette) {
-  BitmapSpec spec{.width = 640, .height = 480};
-  spec.palette = DistinctPalette();
-  spec.palette[0] = {0, 0, 0, 0};
-  spec.pixel = [](int x, int r) { return (x / 3 + r) % 16; };
-  LoadTitlePicture(Write(spec), 0, 480);
+  BitmapSpec bitmap{.width = 640, .height = 480};
+  bitmap.palette = DistinctPalette();
+  bitmap.palette[0] = {0, 0, 0, 0};
+  bitmap.pixel = [](int x, int r) { return (x / 3 + r) % 16; };
+  LoadTitlePicture(Write(bitmap), 0, 480);
 
   for (int i = 0; i < 16; ++i) {
     const Rgb63 reg = Screen().registers[i];
-    EXPECT_EQ(reg.red, spec.palette[i][2] / 4) << "colour " << i;
-    EXPECT_EQ(reg.green, spec.palette[i][1] / 4) << "colour " << i;
-    EXPECT_EQ(reg.blue, spec.palette[i][0] / 4) << "colour " << i;
+    EXPECT_EQ(reg.red, bitmap.palette[i][2] / 4) << "colour " << i;
+    EXPECT_EQ(reg.green, bitmap.palette[i][1] / 4) << "colour " << i;
+    EXPECT_EQ(reg.blue, bitmap.palette[i][0] / 4) << "colour " << i;
     EXPECT_EQ(Screen().palette_map[i], i);
   }
   int skipped = 0;
   for (int y = 1; y <= 479; ++y) {
     const int r = 480 - y;
     for (int x = 0; x < 640; ++x) {
-      const int colour = spec.pixel(x, r);
+      const int colour = bitmap.pixel(x, r);
       const int expected = colour == 0 ? 5 : colour;
       if (GetPixel(x, y) != expected) {
         ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
@@ -129,11 +129,11 @@ TEST_F(TitlePicture, FullScreenPictureSkipsTransparentBlackAndSetsThePalette) {
 }
 
 TEST_F(TitlePicture, WithoutAnAllZeroEntryEveryPixelIsDrawn) {
-  BitmapSpec spec{.width = 8, .height = 2};
-  spec.palette = DistinctPalette();
-  spec.palette[0] = {0, 0, 0, 1};  // black, but its reserved byte is set
-  spec.pixel = [](int, int) { return 0; };
-  LoadTitlePicture(Write(spec), 100, 100);
+  BitmapSpec bitmap{.width = 8, .height = 2};
+  bitmap.palette = DistinctPalette();
+  bitmap.palette[0] = {0, 0, 0, 1};  // black, but its reserved byte is set
+  bitmap.pixel = [](int, int) { return 0; };
+  LoadTitlePicture(Write(bitmap), 100, 100);
   for (int x = 100; x < 108; ++x) {
     EXPECT_EQ(GetPixel(x, 100), 0);
     EXPECT_EQ(GetPixel(x, 99), 0);
@@ -148,9 +148,9 @@ TEST_F(TitlePicture, TheLastAllZeroEntryIsTheTransparentOne) {
   EXPECT_EQ(TransparentColour(palette), 9);
   EXPECT_EQ(TransparentColour(DistinctPalette()), -1);
 
-  BitmapSpec spec{.width = 2, .height = 1, .palette = palette};
-  spec.pixel = [](int x, int) { return x == 0 ? 3 : 9; };
-  LoadTitlePicture(Write(spec), 10, 10);
+  BitmapSpec bitmap{.width = 2, .height = 1, .palette = palette};
+  bitmap.pixel = [](int x, int) { return x == 0 ? 3 : 9; };
+  LoadTitlePicture(Write(bitmap), 10, 10);
   EXPECT_EQ(GetPixel(10, 10), 3);
   EXPECT_EQ(GetPixel(11, 10), 5);
 }
@@ -161,14 +161,14 @@ TEST_F(TitlePicture, A643WideRowReads324BytesAndDrawsItsPaddingNibbles) {
   EXPECT_EQ(BitmapRowBytes(1), 4);
   EXPECT_EQ(BitmapRowBytes(0), 0);
 
-  BitmapSpec spec{.width = 643, .height = 3, .palette = DistinctPalette(), .padding_byte = 0xEC};
-  spec.pixel = [](int x, int r) { return (x + 5 * r) % 16; };
+  BitmapSpec bitmap{.width = 643, .height = 3, .palette = DistinctPalette(), .padding_byte = 0xEC};
+  bitmap.pixel = [](int x, int r) { return (x + 5 * r) % 16; };
   // From left -8 the row's 648 pixels end at x 639, so the padding shows.
-  LoadTitlePicture(Write(spec), -8, 200);
+  LoadTitlePicture(Write(bitmap), -8, 200);
   for (int r = 0; r < 3; ++r) {
     const int y = 200 - r;
     for (int x = 0; x < 635; ++x) {
-      ASSERT_EQ(GetPixel(x, y), spec.pixel(x + 8, r)) << "pixel " << x << " of stored row " << r;
+      ASSERT_EQ(GetPixel(x, y), bitmap.pixel(x + 8, r)) << "pixel " << x << " of stored row " << r;
     }
     // Pixel 643 is the low half of the last data byte (0); 644..647 are the padding byte.
     EXPECT_EQ(GetPixel(635, y), 0) << "row " << r;
@@ -181,13 +181,13 @@ TEST_F(TitlePicture, A643WideRowReads324BytesAndDrawsItsPaddingNibbles) {
 
   // From left 0 the padding falls past the right edge and is clipped.
   InitGraph();
-  LoadTitlePicture(Write(spec), 0, 100);
-  EXPECT_EQ(GetPixel(639, 100), spec.pixel(639, 0));
+  LoadTitlePicture(Write(bitmap), 0, 100);
+  EXPECT_EQ(GetPixel(639, 100), bitmap.pixel(639, 0));
 }
 
 struct RefusalCase {
   const char* name;
-  BitmapSpec spec;
+  BitmapSpec bitmap;
   std::string message;
 };
 
@@ -195,9 +195,9 @@ class TitlePictureRefusal : public TitlePicture, public testing::WithParamInterf
 
 TEST_P(TitlePictureRefusal, WritesItsMessageAtThePenAndChangesNoColour) {
   const RefusalCase& c = GetParam();
-  BitmapSpec spec = c.spec;
-  spec.palette = DistinctPalette();
-  const std::string path = Write(spec);
+  BitmapSpec bitmap = c.bitmap;
+  bitmap.palette = DistinctPalette();
+  const std::string path = Write(bitmap);
   const auto palette_before = Screen().registers;
 
   // The message is what OutText at the pen draws, in white bitmap text.
@@ -255,15 +255,15 @@ TEST(TitlePictureHeader, FourBitsNeedsSixteenColours) {
 }
 
 TEST_F(TitlePicture, AFileCutShortDrawsWhatItHasAndStops) {
-  BitmapSpec spec{.width = 8, .height = 4, .palette = DistinctPalette()};
-  spec.pixel = [](int, int r) { return r + 1; };
-  std::vector<std::uint8_t> whole = MakeBitmap(spec);
+  BitmapSpec bitmap{.width = 8, .height = 4, .palette = DistinctPalette()};
+  bitmap.pixel = [](int, int r) { return r + 1; };
+  std::vector<std::uint8_t> whole = MakeBitmap(bitmap);
 
   // Cut inside the palette: the first entries are set, nothing is drawn.
   std::vector<std::uint8_t> in_palette(whole.begin(), whole.begin() + 54 + 4 * 5 + 2);
   WriteBytes(dir_.File("palette.scn"), in_palette);
   LoadTitlePicture(dir_.File("palette.scn"), 0, 50);
-  EXPECT_EQ(Screen().registers[4].red, spec.palette[4][2] / 4);
+  EXPECT_EQ(Screen().registers[4].red, bitmap.palette[4][2] / 4);
   EXPECT_EQ(Screen().registers[5].red, 43) << "entry 5 was never read: still the standard magenta";
   EXPECT_EQ(GetPixel(0, 50), 5);
 
@@ -280,13 +280,13 @@ TEST_F(TitlePicture, AFileCutShortDrawsWhatItHasAndStops) {
 }
 
 TEST_F(TitlePicture, HugeDimensionsDoNotCrashOrHang) {
-  BitmapSpec spec{.width = 4, .height = 2, .palette = DistinctPalette()};
-  std::vector<std::uint8_t> bytes = MakeBitmap(spec);
+  BitmapSpec bitmap{.width = 4, .height = 2, .palette = DistinctPalette()};
+  std::vector<std::uint8_t> bytes = MakeBitmap(bitmap);
   Put32(bytes, 18, 0x7FFFFFFF);
   Put32(bytes, 22, 0x7FFFFFFF);
   WriteBytes(dir_.File("huge.scn"), bytes);
   LoadTitlePicture(dir_.File("huge.scn"), 0, 479);
-  EXPECT_EQ(GetPixel(0, 479), spec.pixel(0, 0));
+  EXPECT_EQ(GetPixel(0, 479), bitmap.pixel(0, 0));
 
   Put32(bytes, 18, 0xFFFFFFF0);  // a negative width has no rows to draw
   WriteBytes(dir_.File("negative.scn"), bytes);
