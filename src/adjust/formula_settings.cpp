@@ -247,10 +247,8 @@ void AskFactor(int& factor, const ValueBox& box, std::string_view title,
 // Until DONE.
 void EditFormula(FormulaState& state) {
   for (;;) {
-    ShowPointer();
-    int x = 0, y = 0, buttons = 0;
-    WaitClick(x, y, buttons);
-    HidePointer();
+    int x = 0, y = 0;
+    TakeClick(x, y);
 
     const auto area = std::find_if(kHitAreas.begin(), kHitAreas.end(),
                                    [&](const HitArea& a) { return StrictlyInside(a.rect, x, y); });

@@ -333,10 +333,8 @@ void OnGameItemClick(Board& board, int x, int y) {
 bool EditBoard(Board& board) {
   DrawBoard(board, OrStop(ReadTeamTable()));
   for (;;) {
-    ShowPointer();
-    int x = 0, y = 0, buttons = 0;
-    WaitClick(x, y, buttons);
-    HidePointer();
+    int x = 0, y = 0;
+    TakeClick(x, y);
     if (StrictlyInside(kSaveButton.hit, x, y)) return true;
     if (StrictlyInside(kCancelButton.hit, x, y)) return false;
     OnPersonnelClick(board, x, y);
@@ -361,10 +359,8 @@ void AdjustWeek(int week) {
 
     int slot = 0;
     while (slot == 0) {
-      ShowPointer();
-      int x = 0, y = 0, buttons = 0;
-      WaitClick(x, y, buttons);
-      HidePointer();
+      int x = 0, y = 0;
+      TakeClick(x, y);
       if (StrictlyInside(kListDone, x, y)) return;
       if (x >= kGameListRight) continue;
       const int row = WeekBoardRowAt(y);

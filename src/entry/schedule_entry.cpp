@@ -102,13 +102,6 @@ int FreeTeamAt(const WeekScreen& screen, int x, int y) {
   return team;
 }
 
-void WaitBoardClick(int& x, int& y) {
-  int buttons = 0;
-  ShowPointer();
-  WaitClick(x, y, buttons);
-  HidePointer();
-}
-
 void OpenWeek(WeekScreen& screen) {
   ClearViewPort();
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
@@ -138,7 +131,7 @@ Outcome EnterGame(WeekScreen& screen) {
   int home = 0;
   while (home == 0) {
     int x = 0, y = 0;
-    WaitBoardClick(x, y);
+    TakeClick(x, y);
     switch (BoardButtonAt(x, y)) {
       case BoardButton::Reset:
         ResetWeek(screen);
@@ -158,7 +151,7 @@ Outcome EnterGame(WeekScreen& screen) {
   int visitor = 0;
   while (visitor == 0) {
     int x = 0, y = 0;
-    WaitBoardClick(x, y);
+    TakeClick(x, y);
     switch (BoardButtonAt(x, y)) {
       case BoardButton::Reset:
         // The half-entered game goes with the rest of the week.

@@ -183,10 +183,8 @@ void RunScoreWeek(int week) {
   DrawWeekScreen(state);
 
   for (;;) {
-    ShowPointer();
-    int x = 0, y = 0, buttons = 0;
-    WaitClick(x, y, buttons);
-    HidePointer();
+    int x = 0, y = 0;
+    TakeClick(x, y);
 
     const SaveCancelHit button = SaveCancelAt(x, y);
     if (button == SaveCancelHit::Cancel) return;

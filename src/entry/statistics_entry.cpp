@@ -303,10 +303,8 @@ void RunStatsBoard(int week) {
   DrawStatsBoard(board);
 
   for (;;) {
-    int x = 0, y = 0, buttons = 0;
-    ShowPointer();
-    WaitClick(x, y, buttons);
-    HidePointer();
+    int x = 0, y = 0;
+    TakeClick(x, y);
 
     const BoardButton button = BoardButtonAt(x, y);
     if (button == BoardButton::Save) {

@@ -101,13 +101,6 @@ constexpr const char* kTotalsOffRefusal =
     "The TOTALS spread for this game is OFF.  You are NOT allowed to make picks for this "
     "game.  Click either MOUSE button or press any KEY to to continue.";
 
-void TakeClick(int& x, int& y) {
-  ShowPointer();
-  int buttons = 0;
-  WaitClick(x, y, buttons);
-  HidePointer();
-}
-
 void SetTriplexText(int mult, int div) {
   SetTextStyle(TriplexFont, HorizDir, UserCharSize);
   SetUserCharSize(mult, div, mult, div);

@@ -34,10 +34,8 @@ bool ConfirmRemoval(const std::string& name) {
   for (const Answer& answer : kAnswers) OutTextXY(answer.label_x, 202, answer.label);
 
   for (;;) {
-    ShowPointer();
-    int x = 0, y = 0, buttons = 0;
-    WaitClick(x, y, buttons);
-    HidePointer();
+    int x = 0, y = 0;
+    TakeClick(x, y);
     if (!(y > kAnswerTop && y < kAnswerBottom)) continue;
     for (const Answer& answer : kAnswers) {
       if (x > answer.left && x < answer.right) return answer.yes;

@@ -156,10 +156,8 @@ void DrawGameChoice(int week) {
 // The slot clicked, or 0 for DONE.
 int TakeGameChoice(std::string_view matchup_line) {
   for (;;) {
-    int x = 0, y = 0, buttons = 0;
-    ShowPointer();
-    WaitClick(x, y, buttons);
-    HidePointer();
+    int x = 0, y = 0;
+    TakeClick(x, y);
     if (StrictlyInside(kDone, x, y)) return 0;
     if (x < kBoardClickRight) {
       const int slot = WeekBoardRowAt(y);

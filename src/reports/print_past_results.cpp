@@ -76,10 +76,8 @@ void DrawGameList(int week, std::string_view matchup_line,
 // The slot clicked, or 0 for DONE.
 int TakeGameChoice(std::string_view matchup_line) {
   for (;;) {
-    int x = 0, y = 0, buttons = 0;
-    ShowPointer();
-    WaitClick(x, y, buttons);
-    HidePointer();
+    int x = 0, y = 0;
+    TakeClick(x, y);
     if (StrictlyInside(kDone, x, y)) return 0;
     if (x < kListClickRight) {
       const int slot = WeekBoardRowAt(y);

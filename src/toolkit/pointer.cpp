@@ -100,6 +100,13 @@ void WaitClick(int& x, int& y, int& buttons) {
   } while (buttons == 0);
 }
 
+void TakeClick(int& x, int& y) {
+  int buttons = 0;
+  ShowPointer();
+  WaitClick(x, y, buttons);
+  HidePointer();
+}
+
 void WaitKeyOrButton() {
   int x = 0;
   int y = 0;

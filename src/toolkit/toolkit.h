@@ -50,6 +50,9 @@ void MouseFullScreen();
 // Waits until every button is up, then until one goes down; returns that
 // reading. The release of this press is awaited by the next WaitClick.
 void WaitClick(int& x, int& y, int& buttons);
+// The standard pointer interaction of a screen: shows the pointer, waits for
+// a click (WaitClick), hides the pointer, and gives where the click was made.
+void TakeClick(int& x, int& y);
 // Polls the pointer until a key is waiting or a button is down. The key is
 // left in the buffer.
 void WaitKeyOrButton();

@@ -123,10 +123,8 @@ void DrawSelector(Mode mode, std::string_view task_name, const std::array<WeekSt
 int ChooseWeek() {
   MouseWindow(kConfineLeft, kConfineTop, kConfineRight, kConfineBottom);
   MouseMoveTo(kPointerStartX, kPointerStartY);
-  ShowPointer();
-  int x = 0, y = 0, buttons = 0;
-  WaitClick(x, y, buttons);
-  HidePointer();
+  int x = 0, y = 0;
+  TakeClick(x, y);
   MouseFullScreen();
   return WeekFromClick(x, y);
 }

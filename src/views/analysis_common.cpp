@@ -39,13 +39,6 @@ int GameRowAt(std::string_view matchup_line, int y) {
   return slot;
 }
 
-void TakeClick(int& x, int& y) {
-  int buttons = 0;
-  ShowPointer();
-  WaitClick(x, y, buttons);
-  HidePointer();
-}
-
 void WaitHiddenClick() {
   int x = 0, y = 0, buttons = 0;
   WaitClick(x, y, buttons);

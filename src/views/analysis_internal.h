@@ -28,8 +28,6 @@ bool NoGames(std::string_view matchup_line);
 // The slot (1 to 15) of the board row holding y when it has a game, else 0.
 int GameRowAt(std::string_view matchup_line, int y);
 
-// Shows the pointer, waits for a click and hides the pointer again.
-void TakeClick(int& x, int& y);
 // Waits for a click with the pointer hidden.
 void WaitHiddenClick();
 

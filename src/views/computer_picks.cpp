@@ -200,10 +200,8 @@ void ShowComputerPicks() {
     const ComputerWeekPicks picks = OrStop(MakeComputerPicks(week));
     DrawComputerPicksWeek(picks);
 
-    ShowPointer();
-    int x = 0, y = 0, buttons = 0;
-    WaitClick(x, y, buttons);
-    HidePointer();
+    int x = 0, y = 0;
+    TakeClick(x, y);
     ClearViewPort();
     // Week 1 is never picked: its line is stored as 45 zeros.
     (void)OrStop(StoreComputerPicks(week, picks.picks_line));

@@ -107,10 +107,8 @@ std::string TwoDigits(int value) {
 }
 
 void WaitForClick() {
-  ShowPointer();
-  int x = 0, y = 0, buttons = 0;
-  WaitClick(x, y, buttons);
-  HidePointer();
+  int x = 0, y = 0;
+  TakeClick(x, y);
 }
 
 // --- Choice box --------------------------------------------------------------------
