@@ -153,19 +153,6 @@ void DrawGameChoice(int week) {
   OutTextXY(515, 408, "DONE");
 }
 
-// The slot clicked, or 0 for DONE.
-int TakeGameChoice(std::string_view matchup_line) {
-  for (;;) {
-    int x = 0, y = 0;
-    TakeClick(x, y);
-    if (StrictlyInside(kDone, x, y)) return 0;
-    if (x < kBoardClickRight) {
-      const int slot = WeekBoardRowAt(y);
-      if (slot != 0 && MatchupGroup(matchup_line, slot) != "0000") return slot;
-    }
-  }
-}
-
 bool HasStats(std::string_view record) { return record.substr(0, 10) != "0000000000"; }
 
 enum class AfterGame { NextGame, EndScreen };
@@ -241,7 +228,7 @@ void PrintComparison() {
       ClearViewPort();
       const std::string matchup_line = ReadMatchupLine(week);
       DrawGameChoice(week);
-      const int slot = TakeGameChoice(matchup_line);
+      const int slot = TakeGameClick(matchup_line, kDone, kBoardClickRight);
       ClearViewPort();
       if (slot == 0) break;
       const Matchup game = ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)];

@@ -73,19 +73,6 @@ void DrawGameList(int week, std::string_view matchup_line,
   OutTextXY(290, 120, "Click on the DONE button to exit this week.");
 }
 
-// The slot clicked, or 0 for DONE.
-int TakeGameChoice(std::string_view matchup_line) {
-  for (;;) {
-    int x = 0, y = 0;
-    TakeClick(x, y);
-    if (StrictlyInside(kDone, x, y)) return 0;
-    if (x < kListClickRight) {
-      const int slot = WeekBoardRowAt(y);
-      if (slot != 0 && MatchupGroup(matchup_line, slot) != "0000") return slot;
-    }
-  }
-}
-
 // --- Report --------------------------------------------------------------------------
 
 int AskSearchYears(int seasons) {
@@ -182,7 +169,7 @@ void PrintPastResults() {
         return;
       }
       DrawGameList(week, matchup_line, OrStop(ReadTeamTable()));
-      const int slot = TakeGameChoice(matchup_line);
+      const int slot = TakeGameClick(matchup_line, kDone, kListClickRight);
       ClearViewPort();
       if (slot == 0) break;
 

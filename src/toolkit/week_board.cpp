@@ -147,6 +147,17 @@ void DrawTeamPairList(std::string_view matchup_line, std::span<const std::string
   }
 }
 
+int TakeGameClick(std::string_view matchup_line, const Rect& done, int board_right) {
+  for (;;) {
+    int x = 0, y = 0;
+    TakeClick(x, y);
+    if (StrictlyInside(done, x, y)) return 0;
+    if (x >= board_right) continue;
+    const int slot = WeekBoardRowAt(y);
+    if (slot != 0 && MatchupGroup(matchup_line, slot) != "0000") return slot;
+  }
+}
+
 void DrawWeekLogos(int week) {
   const WeekLines lines = ReadWeekLines(week);
   const GraphicsState saved = GetGraphicsState();

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/hit_rect.h"
+
 // Row band of the board: slot g spans y from kWeekBoardRowHeight * (g - 1).
 constexpr int kWeekBoardRowHeight = 32;
 constexpr int kWeekBoardSlots = 15;
@@ -36,6 +38,12 @@ void DrawTeamPairList(std::string_view matchup_line, std::span<const std::string
 // The game slot (1..15) whose row band holds y, or 0 above or below the
 // board. Whether the slot holds a game is for the caller to check.
 int WeekBoardRowAt(int y);
+
+// Waits for the click that picks one game of a board or list drawn from
+// `matchup_line`: the slot (1..15) of a row holding a game, clicked left of
+// x = board_right, or 0 for the DONE button `done`. Other clicks are passed
+// over.
+int TakeGameClick(std::string_view matchup_line, const Rect& done, int board_right);
 
 struct TeamNameRows {
   std::string first;   // everything before the last word, its blank included

@@ -33,12 +33,6 @@ bool NoGames(std::string_view matchup_line) {
   return FitLine(matchup_line, kMatchupLineLength) == std::string(kMatchupLineLength, '0');
 }
 
-int GameRowAt(std::string_view matchup_line, int y) {
-  const int slot = WeekBoardRowAt(y);
-  if (slot == 0 || MatchupGroup(matchup_line, slot) == "0000") return 0;
-  return slot;
-}
-
 void WaitHiddenClick() {
   int x = 0, y = 0, buttons = 0;
   WaitClick(x, y, buttons);

@@ -25,8 +25,6 @@ std::string StatRecordText(std::span<const std::string> stat_lines, int team, in
 std::string ReadMatchupLine(int week);
 // True when every game slot of the line is "0000".
 bool NoGames(std::string_view matchup_line);
-// The slot (1 to 15) of the board row holding y when it has a game, else 0.
-int GameRowAt(std::string_view matchup_line, int y);
 
 // Waits for a click with the pointer hidden.
 void WaitHiddenClick();

@@ -153,18 +153,6 @@ void DrawGameChoice(int week) {
   OutTextXY(515, 408, "DONE");
 }
 
-// The slot clicked, or 0 for DONE.
-int TakeGameChoice(std::string_view matchup_line) {
-  for (;;) {
-    int x = 0, y = 0;
-    TakeClick(x, y);
-    if (StrictlyInside(kDone, x, y)) return 0;
-    if (x < kBoardRight) {
-      if (const int slot = GameRowAt(matchup_line, y); slot != 0) return slot;
-    }
-  }
-}
-
 // --- Comparison -----------------------------------------------------------------------
 
 // A figure's text; a figure whose divisor is 0 reads "0".
@@ -316,7 +304,7 @@ void GraphicComparison() {
     for (;;) {
       const std::string matchup_line = ReadMatchupLine(week);
       DrawGameChoice(week);
-      const int slot = TakeGameChoice(matchup_line);
+      const int slot = TakeGameClick(matchup_line, kDone, kBoardRight);
       ClearViewPort();
       if (slot == 0) break;
       if (ShowGame(week, slot, matchup_line) == AfterGame::EndScreen) {

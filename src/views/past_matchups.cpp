@@ -82,18 +82,6 @@ void DrawGameList(int week, std::string_view matchup_line,
   OutTextXY(290, 120, "Click on the DONE button to exit this week.");
 }
 
-// The slot clicked, or 0 for DONE.
-int TakeGameChoice(std::string_view matchup_line) {
-  for (;;) {
-    int x = 0, y = 0;
-    TakeClick(x, y);
-    if (StrictlyInside(kDone, x, y)) return 0;
-    if (x < kListRight) {
-      if (const int slot = GameRowAt(matchup_line, y); slot != 0) return slot;
-    }
-  }
-}
-
 // --- Meetings ------------------------------------------------------------------------
 
 void DrawMeetingsHeader(const Matchup& game, std::span<const std::string> team_table) {
@@ -210,7 +198,7 @@ void PastMatchUps() {
       }
       const std::vector<std::string> team_table = OrStop(ReadTeamTable());
       DrawGameList(week, matchup_line, team_table);
-      const int slot = TakeGameChoice(matchup_line);
+      const int slot = TakeGameClick(matchup_line, kDone, kListRight);
       ClearViewPort();
       if (slot == 0) break;
       ShowMeetings(ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)]);

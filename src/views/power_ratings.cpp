@@ -89,15 +89,6 @@ void DrawGameList(int week, std::string_view matchup_line,
 }
 
 // The slot clicked (rows answer across the whole width), or 0 for DONE.
-int TakeGameChoice(std::string_view matchup_line) {
-  for (;;) {
-    int x = 0, y = 0;
-    TakeClick(x, y);
-    if (StrictlyInside(kDoneRect, x, y)) return 0;
-    if (const int slot = GameRowAt(matchup_line, y); slot != 0) return slot;
-  }
-}
-
 // --- Ratings -------------------------------------------------------------------------
 
 void DrawRatingsFrame(int week, std::span<const std::string> team_table, int first, int second) {
@@ -186,7 +177,7 @@ void PowerRatings() {
       }
       const std::vector<std::string> team_table = OrStop(ReadTeamTable());
       DrawGameList(week, matchup_line, team_table);
-      const int slot = TakeGameChoice(matchup_line);
+      const int slot = TakeGameClick(matchup_line, kDoneRect, GetMaxX() + 1);
       if (slot == 0) break;
       const Matchup game = ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)];
       ShowPowerRatings(week, game.home, game.visitor);
