@@ -276,3 +276,9 @@ enum class PercentageOf { Spread, Totals };
 // cut to one decimal with at least two digits before the point. Nothing
 // when no pick was decided.
 std::optional<std::string> WinPercentage(int wins, int losses, PercentageOf of);
+
+// A grade as the results screens write it: "WIN", "LOSE", "TIE", or empty.
+const char* GradeText(Grade grade);
+// The ATS or the O/U counts as "wins - losses - ties".
+std::string AtsCountsText(const GradeCounts& counts);
+std::string OuCountsText(const GradeCounts& counts);

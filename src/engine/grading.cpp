@@ -134,3 +134,33 @@ std::optional<std::string> WinPercentage(int wins, int losses, PercentageOf of) 
   text += of == PercentageOf::Spread ? "% Wins against the Spread" : "% Wins against the Totals";
   return text;
 }
+
+const char* GradeText(Grade grade) {
+  switch (grade) {
+    case Grade::Win:
+      return "WIN";
+    case Grade::Loss:
+      return "LOSE";
+    case Grade::Tie:
+      return "TIE";
+    case Grade::None:
+      break;
+  }
+  return "";
+}
+
+namespace {
+
+std::string CountsText(int wins, int losses, int ties) {
+  return std::to_string(wins) + " - " + std::to_string(losses) + " - " + std::to_string(ties);
+}
+
+}  // namespace
+
+std::string AtsCountsText(const GradeCounts& counts) {
+  return CountsText(counts.ats_wins, counts.ats_losses, counts.ats_ties);
+}
+
+std::string OuCountsText(const GradeCounts& counts) {
+  return CountsText(counts.ou_wins, counts.ou_losses, counts.ou_ties);
+}

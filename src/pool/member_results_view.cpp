@@ -69,36 +69,12 @@ constexpr ChoiceLabels kResultsLabels = {
     .first_top = "View One", .first_bottom = "  Week", .second_top = "  View ",
     .second_bottom = "  Year"};
 
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
-
-std::string CountsText(int wins, int losses, int ties) {
-  return std::to_string(wins) + " - " + std::to_string(losses) + " - " + std::to_string(ties);
-}
-
 void WaitForAnyClick() {
   int x = 0, y = 0, buttons = 0;
   WaitClick(x, y, buttons);
 }
 
 // --- Week results ------------------------------------------------------------------
-
-const char* GradeText(Grade grade) {
-  switch (grade) {
-    case Grade::Win:
-      return "WIN";
-    case Grade::Loss:
-      return "LOSE";
-    case Grade::Tie:
-      return "TIE";
-    case Grade::None:
-      break;
-  }
-  return "";
-}
 
 void DrawMemberPicks(const ScheduleWeek& week, const std::string& picks,
                      const WeekGrades& grades) {
@@ -132,7 +108,7 @@ void DrawMemberSideTexts(const std::string& name, int week, const GradeCounts& c
   OutTextXY(543, 0, "Results for");
   OutTextXY(543, 15, name);
   SetColor(Colour::LightGreen);
-  OutTextXY(543, 50, "Week " + TwoDigits(week));
+  OutTextXY(543, 50, "Week " + ZeroPad(week, 2));
   SetColor(Colour::Yellow);
   for (const Label& label : kWeekHints) OutTextXY(label.x, label.y, label.text);
   SetColor(Colour::LightRed);
@@ -143,10 +119,10 @@ void DrawMemberSideTexts(const std::string& name, int week, const GradeCounts& c
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::LightGreen);
   OutTextXY(543, 390, "Results ATS");
-  OutTextXY(543, 410, CountsText(counts.ats_wins, counts.ats_losses, counts.ats_ties));
+  OutTextXY(543, 410, AtsCountsText(counts));
   SetColor(Colour::Green);
   OutTextXY(543, 440, "Results O/U");
-  OutTextXY(543, 460, CountsText(counts.ou_wins, counts.ou_losses, counts.ou_ties));
+  OutTextXY(543, 460, OuCountsText(counts));
 }
 
 // Every member in turn, each until a click.

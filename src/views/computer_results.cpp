@@ -100,12 +100,6 @@ void SetTriplexPlain() {
   SetTextJustify(LeftText, TopText);
 }
 
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
-
 void WaitForClick() {
   int x = 0, y = 0;
   TakeClick(x, y);
@@ -140,29 +134,11 @@ ResultsChoice TakeChoice() {
 
 // --- Week view -------------------------------------------------------------------------
 
-const char* GradeText(Grade grade) {
-  switch (grade) {
-    case Grade::Win:
-      return "WIN";
-    case Grade::Loss:
-      return "LOSE";
-    case Grade::Tie:
-      return "TIE";
-    case Grade::None:
-      break;
-  }
-  return "";
-}
-
-std::string CountsText(int wins, int losses, int ties) {
-  return std::to_string(wins) + " - " + std::to_string(losses) + " - " + std::to_string(ties);
-}
-
 void DrawWeekSidePanel(int week, const GradeCounts& counts) {
   SetTriplexPlain();
   SetColor(Colour::LightBlue);
   OutTextXY(543, 0, "Results for");
-  OutTextXY(543, 30, "Week " + TwoDigits(week));
+  OutTextXY(543, 30, "Week " + ZeroPad(week, 2));
 
   SetViewText();
   SetColor(Colour::Yellow);
@@ -173,10 +149,10 @@ void DrawWeekSidePanel(int week, const GradeCounts& counts) {
   SetTriplexScale(1, 2);
   SetColor(Colour::LightGreen);
   OutTextXY(543, 390, "Results ATS");
-  OutTextXY(543, 410, CountsText(counts.ats_wins, counts.ats_losses, counts.ats_ties));
+  OutTextXY(543, 410, AtsCountsText(counts));
   SetColor(Colour::Green);
   OutTextXY(543, 440, "Results O/U");
-  OutTextXY(543, 460, CountsText(counts.ou_wins, counts.ou_losses, counts.ou_ties));
+  OutTextXY(543, 460, OuCountsText(counts));
 }
 
 void DrawWeekResults(int week) {
@@ -271,7 +247,7 @@ void DrawSeasonResults() {
     SetColor(Colour::DarkGrey);
     Line(0, y + 2, 639, y + 2);
     SetColor(grades.incomplete ? Colour::LightRed : Colour::White);
-    OutTextXY(20, y, TwoDigits(week));
+    OutTextXY(20, y, ZeroPad(week, 2));
     DrawCounts(y, grades.counts);
     season.Add(grades.counts);
   }
