@@ -10,7 +10,6 @@
 #include "reports/reports.h"
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
-#include "toolkit/hit_rect.h"
 #include "toolkit/share_text.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -52,21 +51,6 @@ constexpr std::array<BlockRow, 17> kBlockRows = {{
     {23, "Offensive Pass Rank ", ComparisonRow::OffensivePassRank, RowText::Rank},
     {24, "Defensive Run Rank  ", ComparisonRow::DefensiveRunRank, RowText::Rank},
     {25, "Defensive Pass Rank ", ComparisonRow::DefensivePassRank, RowText::Rank},
-}};
-
-// The game choice: the week's board left of x 400, the DONE button.
-constexpr Rect kDone = {.left = 480, .top = 400, .right = 580, .bottom = 430};
-constexpr int kBoardClickRight = 400;
-
-struct Label {
-  int x, y;
-  const char* text;
-};
-constexpr std::array<Label, 4> kInstructions = {{
-    {420, 60, "Use the MOUSE to select a game"},
-    {420, 75, "to view, or click on the DONE"},
-    {420, 90, "button when finished with the"},
-    {420, 105, "selected week."},
 }};
 
 std::string Repeat(std::string_view text, int times) {
@@ -134,23 +118,6 @@ std::string ReadMatchupLine(int week) {
 void ShowNotice(std::string_view icon, std::string_view message) {
   std::string answer;
   MessageBox(answer, 200, 200, "general.lib", "ERROR", icon, message, BoxInput::Notice);
-}
-
-void DrawGameChoice(int week) {
-  DrawWeekGames(week);
-  SetTextStyle(TriplexFont, HorizDir, 1);
-  SetTextJustify(LeftText, TopText);
-  SetColor(Colour::LightBlue);
-  OutTextXY(420, 0, "Print Comparison");
-  OutTextXY(420, 20, "Week " + std::to_string(week));
-  SetTextStyle(SmallFont, HorizDir, 1);
-  SetUserCharSize(7, 6, 5, 4);
-  SetColor(Colour::Yellow);
-  for (const Label& label : kInstructions) OutTextXY(label.x, label.y, label.text);
-  RaisedPanel(kDone.left, kDone.top, kDone.bottom - kDone.top, kDone.right - kDone.left,
-              Colour::LightGrey);
-  SetColor(Colour::Black);
-  OutTextXY(515, 408, "DONE");
 }
 
 bool HasStats(std::string_view record) { return record.substr(0, 10) != "0000000000"; }
@@ -227,8 +194,8 @@ void PrintComparison() {
     for (;;) {
       ClearViewPort();
       const std::string matchup_line = ReadMatchupLine(week);
-      DrawGameChoice(week);
-      const int slot = TakeGameClick(matchup_line, kDone, kBoardClickRight);
+      DrawComparisonChoice(week, "Print Comparison");
+      const int slot = TakeComparisonGame(matchup_line);
       ClearViewPort();
       if (slot == 0) break;
       const Matchup game = ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)];

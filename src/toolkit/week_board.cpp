@@ -1,5 +1,6 @@
 #include "toolkit/week_board.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +157,47 @@ int TakeGameClick(std::string_view matchup_line, const Rect& done, int board_rig
     const int slot = WeekBoardRowAt(y);
     if (slot != 0 && MatchupGroup(matchup_line, slot) != "0000") return slot;
   }
+}
+
+namespace {
+
+constexpr Rect kComparisonDone = {480, 400, 580, 430};
+constexpr int kComparisonBoardRight = 400;
+constexpr std::array<const char*, 4> kComparisonHints = {
+    "Use the MOUSE to select a game",
+    "to view, or click on the DONE",
+    "button when finished with the",
+    "selected week.",
+};
+
+}  // namespace
+
+void DrawComparisonChoice(int week, std::string_view title) {
+  ClearViewPort();
+  DrawWeekGames(week);
+
+  SetTextStyle(TriplexFont, HorizDir, 1);
+  SetTextJustify(LeftText, TopText);
+  SetColor(Colour::LightBlue);
+  OutTextXY(420, 0, title);
+  OutTextXY(420, 20, "Week " + std::to_string(week));
+
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(7, 6, 5, 4);
+  SetColor(Colour::Yellow);
+  for (std::size_t i = 0; i < kComparisonHints.size(); ++i) {
+    OutTextXY(420, 60 + 15 * static_cast<int>(i), kComparisonHints[i]);
+  }
+
+  const Rect& done = kComparisonDone;
+  RaisedPanel(done.left, done.top, done.bottom - done.top, done.right - done.left,
+              Colour::LightGrey);
+  SetColor(Colour::Black);
+  OutTextXY(515, 408, "DONE");
+}
+
+int TakeComparisonGame(std::string_view matchup_line) {
+  return TakeGameClick(matchup_line, kComparisonDone, kComparisonBoardRight);
 }
 
 void DrawWeekLogos(int week) {

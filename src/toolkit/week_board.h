@@ -45,6 +45,13 @@ int WeekBoardRowAt(int y);
 // over.
 int TakeGameClick(std::string_view matchup_line, const Rect& done, int board_right);
 
+// The game choice of the graphic and the printed comparison: the screen
+// cleared, the week's board, `title` and "Week n" at (420, 0) and (420, 20),
+// the instructions and the DONE button. TakeComparisonGame then waits for a
+// game of the board (left of x 400) and gives its slot, or 0 for DONE.
+void DrawComparisonChoice(int week, std::string_view title);
+int TakeComparisonGame(std::string_view matchup_line);
+
 struct TeamNameRows {
   std::string first;   // everything before the last word, its blank included
   std::string second;  // the last word (the nickname)

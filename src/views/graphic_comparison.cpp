@@ -15,7 +15,6 @@
 
 #include "engine/comparison.h"
 #include "seasondb/seasondb.h"
-#include "toolkit/hit_rect.h"
 #include "toolkit/share_text.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -26,22 +25,6 @@
 namespace {
 
 // --- Layout ------------------------------------------------------------------------
-
-// The DONE button: a panel 100 wide and 30 high at (480, 400).
-constexpr Rect kDone = {480, 400, 580, 430};
-// Clicks left of this pick a board row.
-constexpr int kBoardRight = 400;
-
-struct Label {
-  int x, y;
-  const char* text;
-};
-constexpr std::array<Label, 4> kChoiceHints = {{
-    {420, 60, "Use the MOUSE to select a game"},
-    {420, 75, "to view, or click on the DONE"},
-    {420, 90, "button when finished with the"},
-    {420, 105, "selected week."},
-}};
 
 // How a row draws its figures.
 enum class RowDrawing {
@@ -132,26 +115,6 @@ constexpr std::array<Segment, 6> kFrame = {{
     {0, 350, 639, 350},
 }};
 constexpr std::array<int, 6> kSeparatorY = {67, 102, 137, 172, 232, 267};
-
-// --- Game choice --------------------------------------------------------------------
-
-void DrawGameChoice(int week) {
-  ClearViewPort();
-  DrawWeekGames(week);
-
-  SetTriplexText();
-  SetColor(Colour::LightBlue);
-  OutTextXY(420, 0, "Graphic Comparison");
-  OutTextXY(420, 20, "Week " + std::to_string(week));
-  SetSmallText(7, 6, 5, 4);
-  SetColor(Colour::Yellow);
-  for (const Label& hint : kChoiceHints) OutTextXY(hint.x, hint.y, hint.text);
-
-  RaisedPanel(kDone.left, kDone.top, kDone.bottom - kDone.top, kDone.right - kDone.left,
-              Colour::LightGrey);
-  SetColor(Colour::Black);
-  OutTextXY(515, 408, "DONE");
-}
 
 // --- Comparison -----------------------------------------------------------------------
 
@@ -303,8 +266,8 @@ void GraphicComparison() {
 
     for (;;) {
       const std::string matchup_line = ReadMatchupLine(week);
-      DrawGameChoice(week);
-      const int slot = TakeGameClick(matchup_line, kDone, kBoardRight);
+      DrawComparisonChoice(week, "Graphic Comparison");
+      const int slot = TakeComparisonGame(matchup_line);
       ClearViewPort();
       if (slot == 0) break;
       if (ShowGame(week, slot, matchup_line) == AfterGame::EndScreen) {
