@@ -16,8 +16,8 @@
 // the hook below and then treated as "no prediction".
 //
 // Records and lines are seasondb's: StatRecord (stat_file.h), the widths of
-// the team table (StatWidths in team_table.h), ScheduleWeek, Matchup, Sides
-// and Score (schedule_file.h).
+// the team table (StatWidths in team_table.h), ScheduleWeek, Matchup, Sides,
+// Score and PredictionFormula (schedule_file.h).
 
 #include <array>
 #include <functional>
@@ -135,12 +135,6 @@ int RoundScore(double score);
 // RoundScore as two digits.
 std::string ScoreText(double score);
 
-// 9 characters. 1: window mode of the current statistics; 2: "1" = the
-// last-season prediction, 3-4 its weeks ("00" = 5); 5: "1" = the history
-// prediction, 6-7 its seasons ("00" = 5); 8: "1" = the adjusted prediction;
-// 9: unused. Missing characters read as "0".
-using PredictionFormula = std::string;
-
 // Applies a 52-character adjustment record to the home score pa and the
 // visiting score pb: the eleven home items in record order, the eleven
 // visiting items, then field condition, home field, team trend and weather.
@@ -159,13 +153,14 @@ struct HistoryAverage {
 std::optional<HistoryAverage> AverageHistory(std::span<const std::string_view> history_lines,
                                              int seasons, int home_team, int visiting_team);
 
-// Predicts one game of week `week` (1..21) in up to four ways. Reads the
+// Predicts one game of week `week` (1..21) in up to four ways, as the
+// formula (seasondb's PredictionFormula) asks; its counts of 0 mean 5. Reads the
 // team table, this and last season's statistics, the history file and the
 // schedule; writes nothing. Missing statistics (a missing file of last
 // season among them) are reported through the hook and end the prediction
 // with what it has so far. Weeks or teams out of range predict nothing.
 [[nodiscard]] Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
-                                                   std::string_view formula);
+                                                   const PredictionFormula& formula);
 
 // --- Computer picks ------------------------------------------------------------
 

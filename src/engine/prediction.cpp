@@ -21,14 +21,8 @@ void WritePair(PredictionString& prediction, Prediction which, double home, doub
   prediction.replace(position + 2, 2, ScoreText(visitor));
 }
 
-// "1" when character `position` (from 1) of the formula is "1".
-bool FormulaFlag(std::string_view formula, int position) {
-  return FieldText(formula, position, 1) == "1";
-}
-
-// A two-digit count of the formula where "00" stands for 5.
-int FormulaCount(std::string_view formula, int position) {
-  const int count = FieldNumber(formula, position, 2);
+// A count of the formula, where 0 stands for 5.
+int FormulaCount(int count) {
   return count == 0 ? 5 : count;
 }
 
@@ -153,7 +147,7 @@ std::optional<HistoryAverage> AverageHistory(std::span<const std::string_view> h
 // --- PredictGame -------------------------------------------------------------
 
 Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
-                                     std::string_view formula) {
+                                     const PredictionFormula& formula) {
   PredictionString prediction(kNoPrediction);
   if (week < 1 || week > kStatWeeks || home_team < 1 || home_team > kTeamCount ||
       visiting_team < 1 || visiting_team > kTeamCount) {
@@ -175,8 +169,8 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
         ReadStatFile(DataPath(StatFileName(SeasonCode(season_year))));
     if (!stats) return stats.error();
     MatchupStats slots;
-    LoadMatchupStats(FieldText(formula, 1, 1)[0], week, home_team, visiting_team, stats.value(),
-                     widths, table, slots);
+    LoadMatchupStats(formula.window_mode, week, home_team, visiting_team, stats.value(), widths,
+                     table, slots);
     if (!slots.home.Entered() || !slots.visitor.Entered()) return prediction;
     pa = TeamPoints(slots.home, slots.visitor).Score() * 8 / 10;
     pb = TeamPoints(slots.visitor, slots.home).Score() * 8 / 10;
@@ -184,7 +178,7 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
   }
 
   // Last season's statistics; always in the first week.
-  if (FormulaFlag(formula, 2) || week == 1) {
+  if (formula.last_season || week == 1) {
     Result<std::vector<std::string>> stats =
         ReadStatFile(DataPath(StatFileName(PreviousSeasonCode(season_year))));
     std::vector<std::string> lines;
@@ -197,24 +191,24 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
     // file with nothing entered, so the home team is reported and the
     // prediction ends here.
     MatchupStats slots;
-    LoadMatchupStats(WindowModeForWeeks(FormulaCount(formula, 3)), week, home_team, visiting_team,
-                     lines, widths, table, slots);
+    LoadMatchupStats(WindowModeForWeeks(FormulaCount(formula.last_season_weeks)), week, home_team,
+                     visiting_team, lines, widths, table, slots);
     if (!slots.home.Entered() || !slots.visitor.Entered()) return prediction;
     WritePair(prediction, Prediction::LastSeason, TeamPoints(slots.home, slots.visitor).Score(),
               TeamPoints(slots.visitor, slots.home).Score());
   }
 
   // Past meetings with the home team at home.
-  if (FormulaFlag(formula, 5)) {
+  if (formula.history) {
     Result<TextLines> history = ReadHistoryLines();
     if (!history) return history.error();
     const std::optional<HistoryAverage> average = AverageHistory(
-        history.value().lines, FormulaCount(formula, 6), home_team, visiting_team);
+        history.value().lines, FormulaCount(formula.history_seasons), home_team, visiting_team);
     if (average) WritePair(prediction, Prediction::History, average->home, average->visitor);
   }
 
   // The computer's scores with the user's adjustments of this game.
-  if (FormulaFlag(formula, 8) && week != 1) {
+  if (formula.adjusted && week != 1) {
     Result<std::vector<std::string>> schedule = ReadSchedule();
     if (!schedule) return schedule.error();
     const int slot = FindSlot(ParseMatchups(LineAt(schedule.value(), MatchupLine(week))), home_team,

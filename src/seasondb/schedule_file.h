@@ -105,6 +105,27 @@ std::string SidesDisplay(std::string_view sides_group);
 enum class WeekGames { None, Partial, Full };
 WeekGames WeekGamesState(std::string_view matchup_line);
 
+// A week's prediction formula, the 9 characters of line 475 + w:
+//   1     window of the current statistics ("1" the season to date, "A" to
+//         "U" the last 1 to 21 weeks; the engine reads anything else as "1")
+//   2     "1": a prediction from last season's statistics, 3-4 its weeks
+//   5     "1": a prediction from past meetings, 6-7 its seasons
+//   8     "1": the computer's scores with the week's adjustments
+//   9     unused, written as "0"
+// Counts are kept as stored; the engine takes a count of 0 for 5.
+struct PredictionFormula {
+  char window_mode = '0';
+  bool last_season = false;
+  int last_season_weeks = 0;  // 0..99
+  bool history = false;
+  int history_seasons = 0;  // 0..99
+  bool adjusted = false;
+  bool operator==(const PredictionFormula&) const = default;
+};
+// A switch is on only for "1"; counts read as FieldNumber reads them.
+PredictionFormula ParseFormula(std::string_view line);
+std::string JoinFormula(const PredictionFormula& formula);
+
 // One week of the schedule, parsed.
 struct ScheduleWeek {
   int week = 0;
@@ -113,7 +134,7 @@ struct ScheduleWeek {
   Totals totals{};
   Scores scores{};
   std::array<std::string, kGameSlots> adjustments{};  // the 52-character records
-  std::string formula;                                 // the 9-character formula
+  PredictionFormula formula;
 };
 ScheduleWeek ParseScheduleWeek(std::span<const std::string> schedule, int week);
 
