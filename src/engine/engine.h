@@ -135,10 +135,39 @@ int RoundScore(double score);
 // RoundScore as two digits.
 std::string ScoreText(double score);
 
-// Applies a 52-character adjustment record to the home score pa and the
-// visiting score pb: the eleven home items in record order, the eleven
-// visiting items, then field condition, home field, team trend and weather.
-void ApplyAdjustments(std::string_view adjustment_record, double& pa, double& pb);
+// The personnel items of one team's part of an adjustment record, in record
+// order: item k (1..11) is characters 2k - 1 and 2k of the part.
+// - DirectionDigit: "0" + n raises the score by n %, "1" + n lowers it by
+//   n %; any other direction leaves it;
+// - TwoDigits: n up to the limit raises it by n %, 50 + n lowers it by n %.
+// `limit` is the largest percentage either way the adjustment screen offers.
+enum class ItemKind { DirectionDigit, TwoDigits };
+struct PersonnelItem {
+  std::string_view key;  // the item's name in the record layout
+  ItemKind kind = ItemKind::DirectionDigit;
+  int limit = 0;
+};
+inline constexpr int kPersonnelItems = 11;
+inline constexpr std::array<PersonnelItem, kPersonnelItems> kPersonnelItemTable = {{
+    {"head_coach", ItemKind::DirectionDigit, 5},
+    {"off_coord", ItemKind::DirectionDigit, 5},
+    {"def_coord", ItemKind::DirectionDigit, 5},
+    {"moral", ItemKind::TwoDigits, 15},
+    {"qb", ItemKind::TwoDigits, 20},
+    {"ol", ItemKind::TwoDigits, 15},
+    {"rb", ItemKind::TwoDigits, 10},
+    {"re", ItemKind::TwoDigits, 10},
+    {"dl", ItemKind::DirectionDigit, 5},
+    {"lb", ItemKind::DirectionDigit, 5},
+    {"se", ItemKind::DirectionDigit, 5},
+}};
+
+// Applies an adjustment record to the home score pa and the visiting score
+// pb: the eleven home items in record order, the eleven visiting items, then
+// field condition (0..3 adds that many points to both, 4..9 takes d - 3
+// away), home field (tenths to pa), team trend (tenths to the team it names)
+// and weather (tenths off both).
+void ApplyAdjustments(const AdjustmentRecord& record, double& pa, double& pb);
 
 struct HistoryAverage {
   double home = 0.0;

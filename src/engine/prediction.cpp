@@ -51,19 +51,16 @@ void ApplyPercentItem(std::string_view record, int position, int limit, double& 
   }
 }
 
-// The eleven items of one team, starting at character `first`.
-void ApplyTeamItems(std::string_view record, int first, double& score) {
-  ApplyDirectionItem(record, first + 0, score);     // head coach
-  ApplyDirectionItem(record, first + 2, score);     // offensive coordinator
-  ApplyDirectionItem(record, first + 4, score);     // defensive coordinator
-  ApplyPercentItem(record, first + 6, 15, score);   // morale
-  ApplyPercentItem(record, first + 8, 20, score);   // quarterback
-  ApplyPercentItem(record, first + 10, 15, score);  // offensive line
-  ApplyPercentItem(record, first + 12, 10, score);  // running backs
-  ApplyPercentItem(record, first + 14, 10, score);  // receivers
-  ApplyDirectionItem(record, first + 16, score);    // defensive line
-  ApplyDirectionItem(record, first + 18, score);    // linebackers
-  ApplyDirectionItem(record, first + 20, score);    // secondary
+// The eleven items of one team's part, in record order.
+void ApplyTeamItems(std::string_view side_part, double& score) {
+  for (int k = 1; k <= kPersonnelItems; ++k) {
+    const PersonnelItem& item = kPersonnelItemTable[static_cast<std::size_t>(k - 1)];
+    if (item.kind == ItemKind::DirectionDigit) {
+      ApplyDirectionItem(side_part, 2 * k - 1, score);
+    } else {
+      ApplyPercentItem(side_part, 2 * k - 1, item.limit, score);
+    }
+  }
 }
 
 }  // namespace
@@ -94,11 +91,12 @@ std::string ScoreText(double score) {
 
 // --- Adjustments and history -------------------------------------------------
 
-void ApplyAdjustments(std::string_view adjustment_record, double& pa, double& pb) {
-  ApplyTeamItems(adjustment_record, 1, pa);
-  ApplyTeamItems(adjustment_record, 23, pb);
+void ApplyAdjustments(const AdjustmentRecord& record, double& pa, double& pb) {
+  ApplyTeamItems(record.home, pa);
+  ApplyTeamItems(record.visitor, pb);
 
-  const int field_condition = FieldNumber(adjustment_record, 45, 1);
+  const std::string_view game = record.game_part;
+  const int field_condition = FieldNumber(game, kFieldConditionAt, 1);
   if (field_condition <= 3) {
     pa += field_condition;
     pb += field_condition;
@@ -107,16 +105,16 @@ void ApplyAdjustments(std::string_view adjustment_record, double& pa, double& pb
     pb -= field_condition - 3;
   }
 
-  pa += FieldNumber(adjustment_record, 46, 2) / 10.0;
+  pa += FieldNumber(game, kHomeFieldAt, 2) / 10.0;
 
-  const double trend = FieldNumber(adjustment_record, 49, 2) / 10.0;
-  if (FieldText(adjustment_record, 48, 1) == "1") {
+  const double trend = FieldNumber(game, kTrendAt, 2) / 10.0;
+  if (FieldText(game, kTrendSideAt, 1) == "1") {
     pa += trend;
   } else {
     pb += trend;
   }
 
-  const double weather = FieldNumber(adjustment_record, 51, 2) / 10.0;
+  const double weather = FieldNumber(game, kWeatherAt, 2) / 10.0;
   pa -= weather;
   pb -= weather;
 }
@@ -214,7 +212,7 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
     const int slot = FindSlot(ParseMatchups(LineAt(schedule.value(), MatchupLine(week))), home_team,
                               visiting_team);
     if (slot == 0) return prediction;
-    ApplyAdjustments(LineAt(schedule.value(), AdjustmentLine(week, slot)), pa, pb);
+    ApplyAdjustments(ParseAdjustment(LineAt(schedule.value(), AdjustmentLine(week, slot))), pa, pb);
     WritePair(prediction, Prediction::Adjusted, pa, pb);
   }
 

@@ -79,7 +79,7 @@ TEST(ApplyAdjustments, EachItemMovesTheScoreAsEncoded) {
   for (const auto& c : cases) {
     double pa = 20.0;
     double pb = 10.0;
-    ApplyAdjustments(c.record, pa, pb);
+    ApplyAdjustments(ParseAdjustment(c.record), pa, pb);
     EXPECT_NEAR(pa, c.home, 1e-9) << c.name;
     EXPECT_NEAR(pb, c.visitor, 1e-9) << c.name;
   }

@@ -80,7 +80,7 @@ TEST(ScheduleFile, ParsesAWeek) {
   EXPECT_EQ(week.scores[0].visitor, 17);
   EXPECT_TRUE(week.scores[1].Entered());
   EXPECT_FALSE(week.scores[2].Entered());
-  EXPECT_EQ(week.adjustments[1], std::string(44, '0') + "10151100") << "cut to 52";
+  EXPECT_EQ(JoinAdjustment(week.adjustments[1]), std::string(44, '0') + "10151100") << "cut to 52";
   EXPECT_EQ(JoinFormula(week.formula), "110511010");
 
   // The join of what was parsed is the line again.
@@ -101,6 +101,17 @@ TEST(ScheduleFile, DamagedLinesReadAsZeros) {
 }
 
 // Each writer replaces exactly its lines, through its own temporary file.
+TEST(ScheduleFile, AdjustmentRecordSplitsAndJoinsTheThreeParts) {
+  const std::string record = std::string(22, '1') + std::string(22, '2') + "34567890";
+  const AdjustmentRecord parts = ParseAdjustment(record);
+  EXPECT_EQ(parts.home, std::string(22, '1'));
+  EXPECT_EQ(parts.visitor, std::string(22, '2'));
+  EXPECT_EQ(parts.game_part, "34567890");
+  EXPECT_EQ(JoinAdjustment(parts), record);
+  // A short (damaged) record reads its missing characters as zeros.
+  EXPECT_EQ(JoinAdjustment(ParseAdjustment("0512")), "0512" + std::string(48, '0'));
+}
+
 TEST(ScheduleFile, FormulaFields) {
   struct Case {
     const char* line;
