@@ -285,7 +285,7 @@ void DrawBoard(const Board& board, std::span<const std::string> team_table) {
 }
 
 void DrawGameList(int week) {
-  DrawWeekGames(week);
+  DrawWeekGames(OrStop(ReadScheduleWeek(week)));
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::LightBlue);
