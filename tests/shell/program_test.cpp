@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "gzr_version.h"
 #include "seasondb/file_error.h"
+#include "seasondb/team_table.h"
 #include "shell/installation.h"
 #include "shell/screen_check.h"
 #include "shell/shell.h"
@@ -128,6 +131,57 @@ TEST_F(ProgramTest, RolloverRunsInFebruaryOfALaterYearAndNotInJanuary) {
   EXPECT_EQ(install_.ReadLines("data/football.dat").at(57), "2002");
   EXPECT_EQ(install_.ReadLines("data/history.dat").size(), 75u);
   EXPECT_TRUE(fs::exists(install_.Path("data/02_stat.dat")));
+}
+
+// Every file of the installation but the screenshots and the script, as bytes.
+std::map<std::string, std::string> InstalledFiles(const Installation& install) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(install.Dir())) {
+    const std::string name = fs::relative(entry.path(), install.Dir()).string();
+    if (name.rfind("shots", 0) == 0 || name == ".test-script.txt") continue;
+    files[name] = entry.is_regular_file() ? install.ReadBytes(name) : "(folder)";
+  }
+  return files;
+}
+
+// The names of the files that differ between two listings.
+std::vector<std::string> ChangedFiles(const std::map<std::string, std::string>& before,
+                                      const std::map<std::string, std::string>& after) {
+  std::vector<std::string> changed;
+  for (const auto& [name, bytes] : before) {
+    const auto now = after.find(name);
+    if (now == after.end() || now->second != bytes) changed.push_back(name);
+  }
+  for (const auto& [name, bytes] : after) {
+    if (before.count(name) == 0) changed.push_back(name);
+  }
+  return changed;
+}
+
+// A team table whose year line is no year stops the start-up at its message,
+// on a date that would start a new season, and changes no file.
+TEST_F(ProgramTest, DamagedYearLineStopsTheStartUpAndChangesNothing) {
+  const std::string table = install_.ReadBytes("data/football.dat");
+  const std::string without_year = table.substr(0, table.size() - 6);  // "2001\r\n" off
+  std::string bare_cr = table;
+  std::erase(bare_cr, '\n');
+  const std::pair<const char*, std::string> damages[] = {
+      {"trailing blank", without_year + "2001 \r\n"},
+      {"bare CR line ends", bare_cr},
+      {"truncated", table.substr(0, table.size() / 2)},
+      {"year line missing", without_year},
+      {"empty", ""},
+      {"garbage", std::string("\x01\xff\x00garbage", 10)},
+  };
+  for (const auto& [damage, bytes] : damages) {
+    std::ofstream(install_.Path("data/football.dat"), std::ios::binary | std::ios::trunc) << bytes;
+    const auto before = InstalledFiles(install_);
+    const RunResult run = Run("shot box\nkey Enter\n" + std::string(kAfterPrompt), "2002-02-02");
+    EXPECT_EQ(run.exit_code, 0) << damage << ": " << run.stderr_text;
+    ExpectMessageBox(Shot("box"), 180, 100, "File Error", "2",
+                     DamagedSeasonYearMessage(install_.Path("data/football.dat")), 3);
+    EXPECT_EQ(ChangedFiles(before, InstalledFiles(install_)), std::vector<std::string>{}) << damage;
+  }
 }
 
 TEST_F(ProgramTest, MissingPreviousSeasonStatisticsWarnsAndCarriesOn) {
