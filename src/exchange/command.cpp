@@ -6,6 +6,7 @@
 #include "exchange/csv.h"
 #include "exchange/exchange_internal.h"
 #include "exchange/games_csv.h"
+#include "gzr_version.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int RunData(std::span<const std::string_view> arguments, std::ostream& out, std:
       return kDataOk;
     }
     if (argument == "--version") {
-      out << "gzr-data\n";
+      out << "gzr-data " << kGzrVersion << "\n";
       return kDataOk;
     }
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "exchange/exchange.h"
 #include "exchange_test_support.h"
 #include "seasondb/seasondb.h"
@@ -388,6 +390,9 @@ TEST(Command, ArgumentsAndFoldersThatAreRefused) {
   const DataRun help = folder.Run({"--help"});
   EXPECT_EQ(help.code, kDataOk);
   EXPECT_NE(help.out.find("Exit codes"), std::string::npos);
+  const DataRun version = folder.Run({"--version"});
+  EXPECT_EQ(version.code, kDataOk);
+  EXPECT_TRUE(version.out.starts_with("gzr-data ") && std::isdigit(version.out[9])) << version.out;
   EXPECT_EQ(folder.Run({"import", folder.Path("missing.csv")}).code, kDataFileError);
   std::filesystem::remove(folder.Path("gzr.cfg"));
   EXPECT_EQ(folder.Run({"summary"}).code, kDataNoInstallation);
