@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/png_writer.h"
 
@@ -200,7 +202,7 @@ bool ParseScript(std::string_view text, std::vector<ScriptAction>& actions, std:
 bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std::string& error) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
-    error = "cannot open the script " + path;
+    error = "cannot open the script " + path + ": " + std::strerror(errno);
     return false;
   }
   std::string text;
@@ -208,9 +210,10 @@ bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
   const bool read_failed = std::ferror(file) != 0;
+  const int read_errno = errno;
   std::fclose(file);
   if (read_failed) {
-    error = "cannot read the script " + path;
+    error = "cannot read the script " + path + ": " + std::strerror(read_errno);
     return false;
   }
   if (!ParseScript(text, actions, error)) {

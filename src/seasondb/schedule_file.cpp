@@ -91,10 +91,13 @@ std::string MatchupGroup(std::string_view line, int slot) {
   return FieldText(line, MatchupPosition(slot), 4);
 }
 std::string SidesGroup(std::string_view line, int slot) {
-  return FieldText(line, SidesPosition(slot), 6);
+  const int position = SidesPosition(slot);
+  const int home = FieldNumber(line, position, 3);
+  const int visitor = home != 0 ? 0 : FieldNumber(line, position + 3, 3);
+  return ZeroPad(home, 3) + ZeroPad(visitor, 3);
 }
 std::string TotalsGroup(std::string_view line, int slot) {
-  return FieldText(line, TotalsPosition(slot), 3);
+  return ZeroPad(FieldNumber(line, TotalsPosition(slot), 3), 3);
 }
 std::string ScoresGroup(std::string_view line, int slot) {
   return FieldText(line, ScoresPosition(slot), 4);

@@ -92,6 +92,8 @@ std::string JoinTotals(const Totals& totals);
 std::string JoinScores(const Scores& scores);
 
 // The texts of slot g (1 to 15) of a block's line, "0"-padded when short.
+// The line groups are read as numbers: a part that is no number is "000",
+// and a sides group with both parts set keeps only the home team's.
 std::string MatchupGroup(std::string_view matchup_line, int slot);
 std::string SidesGroup(std::string_view sides_line, int slot);
 std::string TotalsGroup(std::string_view totals_line, int slot);

@@ -142,6 +142,7 @@ std::optional<std::string> ConfirmedYear(std::string_view answer, int clock_year
 Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const RolloverHooks& hooks) {
   auto table = ReadTeamTable();
   if (!table.ok()) return table.error();
+  if (!SeasonYearIntact(table.value())) return RolloverOutcome::DamagedYear;
 
   // An interrupted rollover is finished first, whatever the date says now.
   auto staged = ReadStaging(today.year);

@@ -51,9 +51,10 @@ std::string RolloverRefusal(int clock_year);
 std::optional<std::string> ConfirmedYear(std::string_view answer, int clock_year);
 
 enum class RolloverOutcome {
-  NotDue,      // the stored year is the clock's, or it is January
-  RolledOver,  // a new season was opened
-  Resumed,     // an interrupted rollover was finished
+  NotDue,       // the stored year is the clock's, or it is January
+  RolledOver,   // a new season was opened
+  Resumed,      // an interrupted rollover was finished
+  DamagedYear,  // line 58 of the team table is no year: nothing was done
 };
 
 // The check. Any failing file operation is returned (the shell stops with

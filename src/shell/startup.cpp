@@ -70,8 +70,9 @@ void PreviousSeasonCheck() {
              "  The missing file is - " + path + " - Press any key " + "or click MOUSE.");
 }
 
-// The question and any refusal stand where the start-up messages do.
-void RolloverCheck() {
+// The question and any refusal stand where the start-up messages do. False
+// when start-up must stop: the team table's year line is damaged.
+bool RolloverCheck() {
   RolloverHooks hooks;
   hooks.ask_year = [](std::string_view message) {
     std::string answer;
@@ -83,7 +84,13 @@ void RolloverCheck() {
     Notice("general.lib", kRolloverRefusalTitle, "5", std::string(message));
   };
   const Date today = Today();
-  (void)OrStop(SeasonRolloverCheck(ClockDate{.year = today.year, .month = today.month}, hooks));
+  const RolloverOutcome outcome =
+      OrStop(SeasonRolloverCheck(ClockDate{.year = today.year, .month = today.month}, hooks));
+  if (outcome == RolloverOutcome::DamagedYear) {
+    Notice("general.lib", "File Error", "2", DamagedSeasonYearMessage(DataPath(kTeamTableName)));
+    return false;
+  }
+  return true;
 }
 
 void TitlePicture() {
@@ -113,7 +120,7 @@ bool StartUp() {
   if (!ConfigurationCheck()) return false;
   if (!MouseCheck()) return false;
   MouseSpeed(6, 12);
-  RolloverCheck();
+  if (!RolloverCheck()) return false;
   PreviousSeasonCheck();
   TitlePicture();
   return true;

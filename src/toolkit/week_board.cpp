@@ -91,8 +91,9 @@ void DrawWeekGames(int week) {
     const int row_top = kWeekBoardRowHeight * (slot - 1);
     const int home = FieldNumber(lines.matchups, 4 * slot - 3, 2);
     const int visitor = FieldNumber(lines.matchups, 4 * slot - 1, 2);
-    const std::string home_spread = FieldText(lines.sides, 6 * slot - 5, 3);
-    const std::string visiting_spread = FieldText(lines.sides, 6 * slot - 2, 3);
+    const std::string sides = SidesGroup(lines.sides, slot);
+    const std::string home_spread = sides.substr(0, 3);
+    const std::string visiting_spread = sides.substr(3, 3);
 
     DrawSide(kGamesHome, row_top, home, TeamName(team_table, home), home_spread != "000");
     DrawSide(kGamesVisitor, row_top, visitor, TeamName(team_table, visitor),
@@ -112,7 +113,7 @@ void DrawWeekGames(int week) {
       const std::string text = TenthsDisplay(spread);
       if (text != "00.0") OutTextXY(kLineTextX, row_top + 2, text);
     }
-    const std::string total = TenthsDisplay(FieldText(lines.totals, 3 * slot - 2, 3));
+    const std::string total = TenthsDisplay(TotalsGroup(lines.totals, slot));
     if (total != "00.0") OutTextXY(kLineTextX, row_top + 17, total);
 
     DrawSeparator(row_top);
