@@ -2,15 +2,17 @@
 // factor, with the host's mouse and keyboard (or a script played in it).
 //
 // What it does:
-// - presents the framebuffer only when its generation changed (or the
-//   window was exposed), through one streaming texture and a logical size
-//   of 640 x 480 with whole-number scaling;
-// - maps the host pointer back to screen coordinates (the renderer's
-//   logical size does that for mouse events) and warps it on request;
+// - draws straight into the window's own surface (no renderer, no GL): each
+//   present converts and scales only the rectangles whose pixels differ
+//   from what the window shows, and updates only those, at most once a
+//   frame; a whole-number scale keeps the aspect, the rest is black;
+// - maps the host pointer back to screen coordinates and warps it on request;
 // - hands out at most one button press per poll, and reports a press
 //   until the program has read it, so a quick click is never lost;
-// - sleeps in a poll that finds nothing new (SDL_WaitEventTimeout), so a
-//   waiting program uses no measurable CPU;
+// - sleeps while the program waits: a poll that keeps finding nothing new
+//   sleeps until the next event (or the next frame when a present is due),
+//   and a Delay sleeps until its end or until a key or a button comes,
+//   so a waiting program uses no measurable CPU and input is answered at once;
 // - Alt+Enter toggles full screen; closing the window ends the program at
 //   once with exit code 0.
 
@@ -20,6 +22,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <string_view>
 #include <vector>
@@ -29,8 +32,30 @@
 
 namespace {
 
-constexpr int kIdleWaitMs = 10;
 constexpr Uint32 kScriptPaceMs = 30;  // between script lines, so a person can follow
+constexpr Uint64 kFrameMs = 16;       // presents come at most this often
+// Polls in a row that found nothing new, with nothing drawn and no delay
+// between them, after which the program is taken to be waiting for input
+// and the next poll sleeps until an event. A loop that blinks something
+// polls once or twice between its delays and never gets there.
+constexpr int kQuietPollsBeforeSleep = 4;
+constexpr Uint64 kForever = ~Uint64{0};
+
+// Where the 640 x 480 screen sits in the window: a whole-number scale,
+// centred.
+struct WindowLayout {
+  int scale = 1;
+  int left = 0;
+  int top = 0;
+};
+
+// A rectangle of screen pixels, both corners inclusive.
+struct ChangedRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
 
 class SdlBackend : public Backend {
  public:
@@ -39,13 +64,14 @@ class SdlBackend : public Backend {
       : _player(std::move(actions), options.shots_dir), _play_script(play_script), _today(today) {}
 
   ~SdlBackend() override {
-    if (_texture != nullptr) SDL_DestroyTexture(_texture);
-    if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
     if (_window != nullptr) SDL_DestroyWindow(_window);
     SDL_Quit();
   }
 
   bool Open() {
+    // The window's surface is written directly; a GL framebuffer behind it
+    // would cost threads and tens of megabytes for a 640 x 480 picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "gzr: cannot open the display: %s\n", SDL_GetError());
       return false;
@@ -61,7 +87,6 @@ class SdlBackend : public Backend {
                    driver);
       return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_Rect desktop{0, 0, kScreenWidth, kScreenHeight};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
     // Leave room for the window's title bar and frame.
@@ -73,30 +98,22 @@ class SdlBackend : public Backend {
       std::fprintf(stderr, "gzr: cannot open a window: %s\n", SDL_GetError());
       return false;
     }
-    _renderer = SDL_CreateRenderer(_window, -1, 0);
-    if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (_renderer == nullptr) {
+    if (SDL_GetWindowSurface(_window) == nullptr) {
       std::fprintf(stderr, "gzr: cannot draw in the window: %s\n", SDL_GetError());
       return false;
     }
-    SDL_RenderSetLogicalSize(_renderer, kScreenWidth, kScreenHeight);
-    SDL_RenderSetIntegerScale(_renderer, SDL_TRUE);
-    _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidth, kScreenHeight);
-    if (_texture == nullptr) {
-      std::fprintf(stderr, "gzr: cannot draw in the window: %s\n", SDL_GetError());
-      return false;
-    }
+    UpdateLayout();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    _last_step_ticks = SDL_GetTicks();
+    _last_step_ticks = SDL_GetTicks64();
     return true;
   }
 
   void Present(const Framebuffer& screen) override {
     _screen = &screen;
-    if (!_must_redraw && _presented && screen.generation == _presented_generation) return;
-    Render(screen);
+    if (!_must_redraw && _shown_valid && screen.generation == _shown_generation) return;
+    _present_pending = true;
+    PresentIfDue();
   }
 
   void Poll() override {
@@ -104,15 +121,17 @@ class SdlBackend : public Backend {
       PollScript();
       return;
     }
-    SDL_Event event;
-    bool anything = false;
-    while (SDL_PollEvent(&event) != 0) {
-      anything = true;
-      // A press ends this poll: its release waits for the next one.
-      if (Handle(event) == Handled::ButtonDown) break;
+    const bool drawn = _screen != nullptr && _screen->generation != _generation_at_poll;
+    if (TakeEvents() || drawn) {
+      _quiet_polls = 0;
+    } else if (++_quiet_polls >= kQuietPollsBeforeSleep && _unread_press == 0) {
+      // The program has what came last; the next poll is its first look
+      // at what wakes this one.
+      WaitFor(kForever, Wake::OnInput);
+      _quiet_polls = 0;
     }
-    if (!anything && SDL_WaitEventTimeout(&event, kIdleWaitMs) != 0) Handle(event);
-    RedrawIfNeeded();
+    _generation_at_poll = _screen != nullptr ? _screen->generation : 0;
+    PresentIfDue();
   }
 
   // A press stays visible until it was read once, even when its release
@@ -154,61 +173,173 @@ class SdlBackend : public Backend {
     if (keys.empty()) return 0;
     const int key = keys.front();
     keys.pop_front();
+    _quiet_polls = 0;  // the program is taking its input, not waiting
     return key;
   }
 
   void FlushKeys() override { Keys().clear(); }
 
+  // Ends early when a key or a button comes, so that a blinking cursor or
+  // value answers input at once; the input stays for the next poll.
   void Delay(int milliseconds) override {
-    if (milliseconds > 0) Sleep(static_cast<Uint32>(milliseconds));
+    _quiet_polls = 0;
+    if (milliseconds <= 0) return;
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(milliseconds);
+    WaitFor(deadline, _play_script ? Wake::AtDeadline : Wake::OnInput);
   }
 
   Date Today() const override { return TodayOrSetting(_today); }
 
  private:
-  enum class Handled { Nothing, Input, ButtonDown };
+  enum class Handled { Nothing, Moved, Input, ButtonDown };
+  enum class Wake { AtDeadline, OnInput };
 
   std::deque<int>& Keys() { return _play_script ? _player.Keys() : _keys; }
   const std::deque<int>& Keys() const { return _play_script ? _player.Keys() : _keys; }
 
-  void Render(const Framebuffer& screen) {
-    std::array<Uint32, 16> colours{};
-    for (int entry = 0; entry < 16; ++entry) {
-      const Rgb63 rgb = screen.registers[screen.palette_map[entry] & 15];
-      colours[entry] = 0xFF000000u | (static_cast<Uint32>(rgb.red * 255 / 63) << 16) |
-                       (static_cast<Uint32>(rgb.green * 255 / 63) << 8) |
-                       static_cast<Uint32>(rgb.blue * 255 / 63);
-    }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) != 0) return;
-    for (int y = 0; y < kScreenHeight; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-      const std::uint8_t* source = screen.pixels.data() + y * kScreenWidth;
-      for (int x = 0; x < kScreenWidth; ++x) row[x] = colours[source[x] & 15];
-    }
-    SDL_UnlockTexture(_texture);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
-    SDL_RenderPresent(_renderer);
-    _presented = true;
-    _presented_generation = screen.generation;
-    _must_redraw = false;
-  }
+  // --- Presenting ------------------------------------------------------------
 
-  void RedrawIfNeeded() {
-    if (_must_redraw && _screen != nullptr) Render(*_screen);
-  }
-
-  void ScreenToWindow(int x, int y, int& window_x, int& window_y) const {
+  void UpdateLayout() {
     int width = kScreenWidth;
     int height = kScreenHeight;
     SDL_GetWindowSize(_window, &width, &height);
-    const int scale = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
-    window_x = (width - kScreenWidth * scale) / 2 + x * scale + scale / 2;
-    window_y = (height - kScreenHeight * scale) / 2 + y * scale + scale / 2;
+    _layout.scale = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
+    _layout.left = (width - kScreenWidth * _layout.scale) / 2;
+    _layout.top = (height - kScreenHeight * _layout.scale) / 2;
   }
+
+  Uint64 NextPresentTicks() const { return _last_present_ticks + kFrameMs; }
+
+  void PresentIfDue() {
+    if (!_present_pending || _screen == nullptr) return;
+    if (SDL_GetTicks64() < NextPresentTicks()) return;  // a wait wakes for it
+    Render(*_screen);
+  }
+
+  // The rectangles of `screen` that differ from what the window shows: one
+  // for each run of changed rows, from the first to the last changed column.
+  void CollectChanges(const Framebuffer& screen, std::vector<ChangedRect>& changes) const {
+    changes.clear();
+    for (int y = 0; y < kScreenHeight; ++y) {
+      const std::uint8_t* now = screen.pixels.data() + y * kScreenWidth;
+      const std::uint8_t* shown = _shown.pixels.data() + y * kScreenWidth;
+      if (std::memcmp(now, shown, kScreenWidth) == 0) continue;
+      int left = 0;
+      while (now[left] == shown[left]) ++left;
+      int right = kScreenWidth - 1;
+      while (now[right] == shown[right]) --right;
+      if (!changes.empty() && changes.back().bottom == y - 1) {
+        ChangedRect& run = changes.back();
+        run.bottom = y;
+        run.left = std::min(run.left, left);
+        run.right = std::max(run.right, right);
+      } else {
+        changes.push_back({left, y, right, y});
+      }
+    }
+  }
+
+  void Render(const Framebuffer& screen) {
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (surface == nullptr) return;
+    const bool palette_changed = screen.registers != _shown.registers ||
+                                 screen.palette_map != _shown.palette_map;
+    const bool whole = _must_redraw || !_shown_valid || palette_changed;
+    std::vector<ChangedRect>& changes = _changes;
+    if (whole) {
+      changes.assign(1, {0, 0, kScreenWidth - 1, kScreenHeight - 1});
+    } else {
+      CollectChanges(screen, changes);
+    }
+    _present_pending = false;
+    _shown_generation = screen.generation;
+    if (changes.empty()) return;
+
+    std::array<Uint32, 16> colours{};
+    for (int entry = 0; entry < 16; ++entry) {
+      const Rgb63 rgb = screen.registers[screen.palette_map[entry] & 15];
+      colours[entry] = SDL_MapRGB(surface->format, static_cast<Uint8>(rgb.red * 255 / 63),
+                                  static_cast<Uint8>(rgb.green * 255 / 63),
+                                  static_cast<Uint8>(rgb.blue * 255 / 63));
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    _window_rects.clear();
+    for (const ChangedRect& change : changes) {
+      DrawScaled(screen, change, colours, *surface);
+      _window_rects.push_back(WindowRectOf(change, *surface));
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) {
+      SDL_UpdateWindowSurface(_window);
+    } else {
+      SDL_UpdateWindowSurfaceRects(_window, _window_rects.data(),
+                                   static_cast<int>(_window_rects.size()));
+    }
+    for (const ChangedRect& change : changes) {
+      for (int y = change.top; y <= change.bottom; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth + change.left;
+        std::memcpy(_shown.pixels.data() + at, screen.pixels.data() + at,
+                    static_cast<std::size_t>(change.right - change.left + 1));
+      }
+    }
+    _shown.registers = screen.registers;
+    _shown.palette_map = screen.palette_map;
+    _shown_valid = true;
+    _must_redraw = false;
+    _last_present_ticks = SDL_GetTicks64();
+  }
+
+  // The part of the window a screen rectangle covers, cut to the surface.
+  SDL_Rect WindowRectOf(const ChangedRect& change, const SDL_Surface& surface) const {
+    const int s = _layout.scale;
+    const int left = std::clamp(_layout.left + change.left * s, 0, surface.w);
+    const int top = std::clamp(_layout.top + change.top * s, 0, surface.h);
+    const int right = std::clamp(_layout.left + (change.right + 1) * s, 0, surface.w);
+    const int bottom = std::clamp(_layout.top + (change.bottom + 1) * s, 0, surface.h);
+    return SDL_Rect{left, top, right - left, bottom - top};
+  }
+
+  // Converts and scales one rectangle of the screen into the surface.
+  void DrawScaled(const Framebuffer& screen, const ChangedRect& change,
+                  const std::array<Uint32, 16>& colours, SDL_Surface& surface) const {
+    const SDL_Rect target = WindowRectOf(change, surface);
+    if (target.w <= 0 || target.h <= 0) return;
+    const int s = _layout.scale;
+    const int bytes = surface.format->BytesPerPixel;
+    auto* base = static_cast<Uint8*>(surface.pixels);
+    for (int wy = target.y; wy < target.y + target.h; ++wy) {
+      const int y = (wy - _layout.top) / s;
+      const std::uint8_t* source = screen.pixels.data() + y * kScreenWidth;
+      Uint8* row = base + static_cast<std::ptrdiff_t>(wy) * surface.pitch;
+      if (bytes == 4) {
+        auto* out = reinterpret_cast<Uint32*>(row);
+        for (int wx = target.x; wx < target.x + target.w; ++wx) {
+          out[wx] = colours[source[(wx - _layout.left) / s] & 15];
+        }
+      } else {
+        for (int wx = target.x; wx < target.x + target.w; ++wx) {
+          const Uint32 colour = colours[source[(wx - _layout.left) / s] & 15];
+          std::memcpy(row + static_cast<std::ptrdiff_t>(wx) * bytes, &colour,
+                      static_cast<std::size_t>(bytes));
+        }
+      }
+    }
+  }
+
+  void ScreenToWindow(int x, int y, int& window_x, int& window_y) const {
+    window_x = _layout.left + x * _layout.scale + _layout.scale / 2;
+    window_y = _layout.top + y * _layout.scale + _layout.scale / 2;
+  }
+
+  void WindowToScreen(int window_x, int window_y, int& x, int& y) const {
+    x = std::clamp((window_x - _layout.left) / _layout.scale, 0, kScreenWidth - 1);
+    y = std::clamp((window_y - _layout.top) / _layout.scale, 0, kScreenHeight - 1);
+    if (window_x < _layout.left) x = 0;
+    if (window_y < _layout.top) y = 0;
+  }
+
+  // --- Events ----------------------------------------------------------------
 
   [[noreturn]] void Quit() {
     // Closing the window is choosing "exit" at once.
@@ -261,7 +392,9 @@ class SdlBackend : public Backend {
   void ToggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateLayout();
     _must_redraw = true;
+    _present_pending = true;
   }
 
   // Events that count whether the window is played by a person or a script.
@@ -271,9 +404,11 @@ class SdlBackend : public Backend {
         Quit();
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) Quit();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           _must_redraw = true;
+          _present_pending = true;
         }
         return true;
       case SDL_KEYDOWN:
@@ -291,13 +426,14 @@ class SdlBackend : public Backend {
   Handled Handle(const SDL_Event& event) {
     if (HandleWindow(event) || _play_script) return Handled::Nothing;
     switch (event.type) {
-      case SDL_MOUSEMOTION:
-        _pointer.x = std::clamp(event.motion.x, 0, kScreenWidth - 1);
-        _pointer.y = std::clamp(event.motion.y, 0, kScreenHeight - 1);
-        return Handled::Input;
+      case SDL_MOUSEMOTION: {
+        const MouseDriverState before = _pointer;
+        WindowToScreen(event.motion.x, event.motion.y, _pointer.x, _pointer.y);
+        return before.x == _pointer.x && before.y == _pointer.y ? Handled::Nothing
+                                                                : Handled::Moved;
+      }
       case SDL_MOUSEBUTTONDOWN:
-        _pointer.x = std::clamp(event.button.x, 0, kScreenWidth - 1);
-        _pointer.y = std::clamp(event.button.y, 0, kScreenHeight - 1);
+        WindowToScreen(event.button.x, event.button.y, _pointer.x, _pointer.y);
         _pointer.buttons |= ButtonBit(event.button.button);
         _unread_press |= ButtonBit(event.button.button);
         return Handled::ButtonDown;
@@ -305,18 +441,57 @@ class SdlBackend : public Backend {
         _pointer.buttons &= ~ButtonBit(event.button.button);
         return Handled::Input;
       case SDL_TEXTINPUT:
-        HandleText(event.text.text);
-        return Handled::Input;
+        return HandleText(event.text.text) ? Handled::Input : Handled::Nothing;
       case SDL_KEYDOWN:
-        HandleKey(event.key.keysym);
-        return Handled::Input;
+        return HandleKey(event.key.keysym) ? Handled::Input : Handled::Nothing;
       default:
         return Handled::Nothing;
     }
   }
 
+  // Takes every event waiting, up to and including a button press (its
+  // release waits for the next poll). True when the program's input changed.
+  bool TakeEvents() {
+    SDL_Event event;
+    bool changed = false;
+    while (SDL_PollEvent(&event) != 0) {
+      const Handled handled = Handle(event);
+      if (handled != Handled::Nothing) changed = true;
+      if (handled == Handled::ButtonDown) break;
+    }
+    return changed;
+  }
+
+  // Sleeps until `deadline` (SDL ticks), presenting what is due at its
+  // frame and answering the window. With Wake::OnInput it returns as soon
+  // as a key or a button came (pointer motion alone does not count), the
+  // events after it staying queued.
+  void WaitFor(Uint64 deadline, Wake wake) {
+    for (;;) {
+      PresentIfDue();
+      const Uint64 now = SDL_GetTicks64();
+      if (now >= deadline) return;
+      Uint64 until = deadline;
+      if (_present_pending) until = std::min(until, std::max(NextPresentTicks(), now + 1));
+      SDL_Event event;
+      const bool got =
+          until == kForever
+              ? SDL_WaitEvent(&event) != 0
+              : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Uint64>(
+                                                 until - now, 1000 * 1000))) != 0;
+      if (!got) continue;
+      const Handled handled = Handle(event);
+      if (wake == Wake::OnInput && (handled == Handled::Input || handled == Handled::ButtonDown)) {
+        PresentIfDue();
+        return;
+      }
+    }
+  }
+
   // Printable characters come as text: ASCII and Latin-1, one byte each.
-  void HandleText(const char* utf8) {
+  // True when a key was added.
+  bool HandleText(const char* utf8) {
+    const std::size_t before = _keys.size();
     const auto* s = reinterpret_cast<const unsigned char*>(utf8);
     while (*s != 0) {
       unsigned code = *s++;
@@ -330,55 +505,39 @@ class SdlBackend : public Backend {
         _keys.push_back(static_cast<int>(code));
       }
     }
+    return _keys.size() != before;
   }
 
-  // Keys that make no text: control keys and the extended keys.
-  void HandleKey(const SDL_Keysym& keysym) {
+  // Keys that make no text: control keys and the extended keys. True when
+  // a key was added.
+  bool HandleKey(const SDL_Keysym& keysym) {
     const SDL_Keycode key = keysym.sym;
     if ((keysym.mod & KMOD_CTRL) != 0 && key >= SDLK_a && key <= SDLK_z) {
       _keys.push_back(static_cast<int>(key - SDLK_a) + 1);
-      return;
+      return true;
     }
     switch (key) {
       case SDLK_RETURN:
       case SDLK_KP_ENTER:
         _keys.push_back(13);
-        return;
+        return true;
       case SDLK_ESCAPE:
         _keys.push_back(27);
-        return;
+        return true;
       case SDLK_BACKSPACE:
         _keys.push_back(8);
-        return;
+        return true;
       case SDLK_TAB:
         _keys.push_back(9);
-        return;
+        return true;
       default:
         break;
     }
     const int scan = ScanCodeOf(key);
-    if (scan != 0) {
-      _keys.push_back(0);
-      _keys.push_back(scan);
-    }
-  }
-
-  // Sleeps, keeping the window answering: closing it still ends the
-  // program at once; input events stay queued for the next poll.
-  void Sleep(Uint32 milliseconds) {
-    const Uint64 deadline = SDL_GetTicks64() + milliseconds;
-    for (;;) {
-      SDL_PumpEvents();
-      SDL_Event event;
-      if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) Quit();
-      while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
-        HandleWindow(event);
-      }
-      RedrawIfNeeded();
-      const Uint64 now = SDL_GetTicks64();
-      if (now >= deadline) return;
-      SDL_Delay(static_cast<Uint32>(std::min<Uint64>(deadline - now, 5)));
-    }
+    if (scan == 0) return false;
+    _keys.push_back(0);
+    _keys.push_back(scan);
+    return true;
   }
 
   // A script played in the window: the person's input is ignored, the
@@ -386,10 +545,10 @@ class SdlBackend : public Backend {
   void PollScript() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleWindow(event);
-    RedrawIfNeeded();
-    const Uint32 since = SDL_GetTicks() - _last_step_ticks;
-    if (since < kScriptPaceMs) Sleep(kScriptPaceMs - since);
-    _last_step_ticks = SDL_GetTicks();
+    const Uint64 since = SDL_GetTicks64() - _last_step_ticks;
+    if (since < kScriptPaceMs) WaitFor(_last_step_ticks + kScriptPaceMs, Wake::AtDeadline);
+    PresentIfDue();
+    _last_step_ticks = SDL_GetTicks64();
     const ScriptPlayer::Step step = _player.Advance(_screen != nullptr ? *_screen : Screen());
     if (step == ScriptPlayer::Step::Finished) {
       if (_player.Keys().empty()) FinishScript(0);
@@ -397,7 +556,9 @@ class SdlBackend : public Backend {
     }
     const ScriptAction* action = _player.LastAction();
     if (action == nullptr) return;
-    if (action->kind == ScriptActionKind::Wait) Sleep(static_cast<Uint32>(action->milliseconds));
+    if (action->kind == ScriptActionKind::Wait) {
+      WaitFor(SDL_GetTicks64() + static_cast<Uint64>(action->milliseconds), Wake::AtDeadline);
+    }
     if (action->kind == ScriptActionKind::Move || action->kind == ScriptActionKind::Click ||
         action->kind == ScriptActionKind::RightClick) {
       WarpPointer(action->x, action->y);
@@ -408,16 +569,22 @@ class SdlBackend : public Backend {
   bool _play_script = false;
   Date _today;
   SDL_Window* _window = nullptr;
-  SDL_Renderer* _renderer = nullptr;
-  SDL_Texture* _texture = nullptr;
+  WindowLayout _layout;
   const Framebuffer* _screen = nullptr;
-  bool _presented = false;
+  Framebuffer _shown;  // what the window shows
+  bool _shown_valid = false;
   bool _must_redraw = false;
-  std::uint64_t _presented_generation = 0;
+  bool _present_pending = false;
+  std::uint64_t _shown_generation = 0;
+  std::uint64_t _generation_at_poll = 0;
+  Uint64 _last_present_ticks = 0;
+  int _quiet_polls = 0;
+  std::vector<ChangedRect> _changes;
+  std::vector<SDL_Rect> _window_rects;
   MouseDriverState _pointer{kScreenWidth / 2, kScreenHeight / 2, 0};
   mutable int _unread_press = 0;
   std::deque<int> _keys;
-  Uint32 _last_step_ticks = 0;
+  Uint64 _last_step_ticks = 0;
 };
 
 }  // namespace

@@ -292,6 +292,8 @@ std::string MainMenu() {
     }
   }
 
+  // Keys typed at the menu have no effect, now or at a later prompt.
+  FlushKeyboard();
   HidePointer();
   ClearViewPort();
   SetGraphicsState(entry_state);

@@ -100,6 +100,15 @@ TEST_F(ScoreEntryTest, CancelLeavesTheScoresLineUnchanged) {
   EXPECT_FALSE(fs::exists(install_.Path("scores.tmp")));
 }
 
+TEST_F(ScoreEntryTest, KeysTypedOnTheBoardNeverAnswerAPrompt) {
+  const RunResult run = Run(WeekClick(5) + "type 10\nkey Enter\ntype 3\nkey Enter\n" + Bar(1) +
+                            Answer("24") + Answer("17") + kSave);
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  std::vector<std::string> expected = before_;
+  expected[79] = Padded("2417" "1003" "0000", 60);
+  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), JoinCrLf(expected));
+}
+
 TEST_F(ScoreEntryTest, AWeekWithoutGamesShowsTheErrorAndNoScreen) {
   const RunResult run = Run(WeekClick(9) + "shot no_games\nclick 320 240\n");
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;

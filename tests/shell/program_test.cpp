@@ -210,18 +210,19 @@ TEST_F(ProgramTest, NoDisplayFailsTheDisplayCheckAndEndsWithItsOwnCode) {
   EXPECT_EQ(install_.ReadLines("data/football.dat").at(57), "2001") << "no start-up step ran";
 }
 
-TEST_F(ProgramTest, AKeyEndsTheTitlePictureAndStaysInTheBuffer) {
-  // The menu and the week selector ignore the key; the notice of a week
-  // without games finds it waiting and closes at once, so the menu is back
-  // before any key is given for the notice.
+TEST_F(ProgramTest, AKeyEndsTheTitlePictureAndNeverAnswersALaterNotice) {
+  // The key that ends the title picture stays in the buffer, but the menu
+  // and the week selector leave no keys behind: the notice of a week without
+  // games waits for a key of its own.
   const RunResult run =
       Run(std::string("shot title\nkey x\nwait 1\nshot menu\n") +
-          "click 200 20\nclick 200 60\nclick 220 60\nwait 1\nmove 200 20\nshot after\n" +
-          kExit);
+          "click 200 20\nclick 200 60\nclick 220 60\nwait 1\nmove 200 20\nshot notice\n" +
+          "key Enter\nwait 1\nshot after\n" + kExit);
   EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_TRUE(TextAt(Shot("title"), 0, 0, "File doesn't exist", 15, TextStyle::Bitmap))
       << "the missing title picture's message at the pen";
   EXPECT_TRUE(TextAt(Shot("menu"), 205, 11, "View", 0, TextStyle::MenuBar));
+  EXPECT_NE(ColourAt(Shot("notice"), 203, 210), 0) << "the notice box at (200, 200)";
   const RgbImage after = Shot("after");
   EXPECT_TRUE(TextAt(after, 205, 11, "View", 0, TextStyle::MenuBar));
   EXPECT_EQ(ColourAt(after, 203, 210), 0) << "no notice box at (200, 200)";
