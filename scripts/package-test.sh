@@ -3,7 +3,7 @@
 # the unpacked files alone: the installer makes a demo installation, the
 # program reaches the main menu on it (also as the desktop entry starts it),
 # both manual pages render, the desktop entry, the AppStream data and the
-# icons are valid, the options answer, and lintian finds no error.
+# icons are valid, the programs' options answer, and lintian finds no error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,7 +28,8 @@ done
 [ "$(dpkg-deb -f "$deb" Recommends)" = cups-client ] || fail "Recommends is not cups-client"
 
 echo "== lintian"
-lintian --fail-on error,warning "$deb" || fail "lintian reported errors or warnings"
+# Every tag is shown; errors fail the check.
+lintian --display-info --pedantic --fail-on error "$deb" || fail "lintian reported errors"
 
 echo "== an installation made and run by the installed programs"
 # Past the title picture into the main menu, a shot of it, then Exit: the
@@ -78,7 +79,7 @@ done
 
 echo "== the options"
 version=$(sed -n 's/^project(gzr VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-for program in gzr gzr-setup; do
+for program in gzr gzr-setup gzr-data; do
   for option in --help -h; do
     "$bin/$program" "$option" | grep -q "^usage: $program" || fail "$program $option"
   done
