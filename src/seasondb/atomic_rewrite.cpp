@@ -245,6 +245,21 @@ Result<void> RewriteLines(const std::string& data_path, std::string_view temp_na
   return WriteLinesAtomically(data_path, lines, WorkPath(temp_name));
 }
 
+Result<void> MakeFolder(const std::string& path) {
+  if (FaultHere()) return InjectedError("create folder", path);
+  if (::mkdir(path.c_str(), 0777) != 0) {
+    if (errno != EEXIST) return ErrnoError("create folder", path);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+      errno = ENOTDIR;
+      return ErrnoError("create folder", path);
+    }
+    return {};
+  }
+  SyncFolderOf(path);
+  return {};
+}
+
 Result<void> RemoveFile(const std::string& path) {
   if (FaultHere()) return InjectedError("remove", path);
   if (std::remove(path.c_str()) != 0 && errno != ENOENT) return ErrnoError("remove", path);

@@ -76,5 +76,9 @@ struct LineReplacement {
 // files) through a temporary file beside it: `path` + ".new".
 [[nodiscard]] Result<void> WriteBytesAtomically(const std::string& path, std::string_view bytes);
 
+// Makes the folder at `path` when it is not there, and syncs the folder
+// that holds it so that the new entry lasts.
+[[nodiscard]] Result<void> MakeFolder(const std::string& path);
+
 // Removes the file at `path`; a file already gone is no failure.
 [[nodiscard]] Result<void> RemoveFile(const std::string& path);

@@ -90,6 +90,9 @@ bool RolloverCheck() {
     Notice("general.lib", "File Error", "2", DamagedSeasonYearMessage(DataPath(kTeamTableName)));
     return false;
   }
+  if (outcome == RolloverOutcome::ForeignJournal) {
+    Notice("general.lib", "Warning", "5", ForeignJournalMessage(DataPath(kRolloverStagingName)));
+  }
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "gzr_version.h"
 #include "seasondb/file_error.h"
+#include "seasondb/season_rollover.h"
 #include "seasondb/team_table.h"
 #include "shell/installation.h"
 #include "shell/screen_check.h"
@@ -182,6 +183,19 @@ TEST_F(ProgramTest, DamagedYearLineStopsTheStartUpAndChangesNothing) {
                      DamagedSeasonYearMessage(install_.Path("data/football.dat")), 3);
     EXPECT_EQ(ChangedFiles(before, InstalledFiles(install_)), std::vector<std::string>{}) << damage;
   }
+}
+
+// A temp.dat that is not the rollover's journal is reported, left alone, and
+// the start-up carries on without opening a new season.
+TEST_F(ProgramTest, AForeignTempDatIsReportedAndLeftAlone) {
+  install_.WriteLines("data/temp.dat", {"my own notes"});
+  const auto before = InstalledFiles(install_);
+  const RunResult run =
+      Run("shot warning\nkey Enter\nwait 1\n" + std::string(kPastTitle) + kExit, "2002-02-02");
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  ExpectMessageBox(Shot("warning"), 180, 100, "Warning", "5",
+                   ForeignJournalMessage(install_.Path("data/temp.dat")), 3);
+  EXPECT_EQ(ChangedFiles(before, InstalledFiles(install_)), std::vector<std::string>{});
 }
 
 TEST_F(ProgramTest, MissingPreviousSeasonStatisticsWarnsAndCarriesOn) {
