@@ -17,7 +17,11 @@ class Backend {
   virtual void Present(const Framebuffer& screen) = 0;
   // One poll for input; may sleep (window) or apply the next script action.
   virtual void Poll() = 0;
+  // The pointer's position and the buttons held now; changes nothing.
   virtual MouseDriverState Pointer() const = 0;
+  // The pointer as the program reads it: as Pointer(), with a press that
+  // was not read yet reported once even when its button went up since.
+  virtual MouseDriverState ReadPointer() = 0;
   virtual void WarpPointer(int x, int y) = 0;
   virtual void SetPointerVisible(bool visible) = 0;
   virtual bool KeyWaiting() const = 0;

@@ -1,5 +1,6 @@
 // The window backend: the screen in an SDL2 window, scaled by a whole
-// factor, with the host's mouse and keyboard (or a script played in it).
+// factor, played by an input source: a person at the host's mouse and
+// keyboard, or a script shown at a pace one can follow.
 //
 // What it does:
 // - draws straight into the window's own surface (no renderer, no GL): each
@@ -23,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr Uint32 kScriptPaceMs = 30;  // between script lines, so a person can follow
+constexpr Uint64 kScriptPaceMs = 30;  // between script lines, so a person can follow
 constexpr Uint64 kFrameMs = 16;       // presents come at most this often
 // Polls in a row that found nothing new, with nothing drawn and no delay
 // between them, after which the program is taken to be waiting for input
@@ -57,13 +57,36 @@ struct ChangedRect {
   int bottom = 0;
 };
 
-class SdlBackend : public Backend {
- public:
-  SdlBackend(std::vector<ScriptAction> actions, bool play_script, const BackendOptions& options,
-             const Date& today)
-      : _player(std::move(actions), options.shots_dir), _play_script(play_script), _today(today) {}
+// What an input event changed for the program.
+enum class Handled { Nothing, Moved, Input, ButtonDown };
+// When a wait ends: at its deadline only, or also when a key or a button comes.
+enum class Wake { AtDeadline, OnInput };
 
-  ~SdlBackend() override {
+class SdlWindow;
+
+// Who plays the window: a person or a script.
+class WindowInput {
+ public:
+  virtual ~WindowInput() = default;
+  virtual InputState& State() = 0;
+  // An event that is not the window's own.
+  virtual Handled Take(const SDL_Event& event, const WindowLayout& layout) = 0;
+  // One poll of the program: take what came, or sleep until something does.
+  virtual void Poll(SdlWindow& window) = 0;
+  // How a Delay of the program ends.
+  virtual Wake DelayWake() const = 0;
+  // Whether the host pointer follows the program's moves even when it is
+  // not over the window (a script moves it; a person's pointer is theirs).
+  virtual bool MovesHostPointer() const = 0;
+  // The program took a key, or waited: it is busy, not idle.
+  virtual void ProgramActive() {}
+};
+
+// --- The window ----------------------------------------------------------------
+
+class SdlWindow {
+ public:
+  ~SdlWindow() {
     if (_window != nullptr) SDL_DestroyWindow(_window);
     SDL_Quit();
   }
@@ -105,99 +128,97 @@ class SdlBackend : public Backend {
     UpdateLayout();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    _last_step_ticks = SDL_GetTicks64();
     return true;
   }
 
-  void Present(const Framebuffer& screen) override {
+  const WindowLayout& Layout() const { return _layout; }
+  const Framebuffer& CurrentScreen() const { return _screen != nullptr ? *_screen : Screen(); }
+  // Whether `screen` was drawn on since the last call.
+  bool DrawnSinceLastLook() {
+    const std::uint64_t generation = _screen != nullptr ? _screen->generation : 0;
+    const bool drawn = generation != _generation_looked_at;
+    _generation_looked_at = generation;
+    return drawn;
+  }
+
+  void Present(const Framebuffer& screen) {
     _screen = &screen;
     if (!_must_redraw && _shown_valid && screen.generation == _shown_generation) return;
     _present_pending = true;
     PresentIfDue();
   }
 
-  void Poll() override {
-    if (_play_script) {
-      PollScript();
-      return;
-    }
-    const bool drawn = _screen != nullptr && _screen->generation != _generation_at_poll;
-    if (TakeEvents() || drawn) {
-      _quiet_polls = 0;
-    } else if (++_quiet_polls >= kQuietPollsBeforeSleep && _unread_press == 0) {
-      // The program has what came last; the next poll is its first look
-      // at what wakes this one.
-      WaitFor(kForever, Wake::OnInput);
-      _quiet_polls = 0;
-    }
-    _generation_at_poll = _screen != nullptr ? _screen->generation : 0;
-    PresentIfDue();
+  void PresentIfDue() {
+    if (!_present_pending || _screen == nullptr) return;
+    if (SDL_GetTicks64() < NextPresentTicks()) return;  // a wait wakes for it
+    Render(*_screen);
   }
 
-  // A press stays visible until it was read once, even when its release
-  // came first (a quick click while the program polled the keyboard).
-  MouseDriverState Pointer() const override {
-    if (_play_script) return _player.ReadPointer();
-    MouseDriverState state = _pointer;
-    state.buttons |= _unread_press;
-    _unread_press = 0;
-    return state;
-  }
-
-  void WarpPointer(int x, int y) override {
-    if (_play_script) {
-      _player.Pointer().x = x;
-      _player.Pointer().y = y;
-    } else {
-      _pointer.x = x;
-      _pointer.y = y;
-    }
-    // Take the host pointer along only when it is over our window (or the
-    // script drives it), never from another program.
-    if (_play_script || SDL_GetMouseFocus() == _window) {
-      int window_x = 0;
-      int window_y = 0;
-      ScreenToWindow(x, y, window_x, window_y);
-      SDL_WarpMouseInWindow(_window, window_x, window_y);
+  // Events of the window itself, whoever plays it; true when `event` was one.
+  bool HandleWindow(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        Quit();
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) Quit();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          RedrawAll();
+        }
+        return true;
+      case SDL_KEYDOWN:
+        if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+            (event.key.keysym.mod & KMOD_ALT) != 0) {
+          if (event.key.repeat == 0) ToggleFullScreen();
+          return true;
+        }
+        return false;
+      default:
+        return false;
     }
   }
 
-  void SetPointerVisible(bool visible) override {
-    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  // Sleeps until `deadline` (SDL ticks), presenting what is due at its
+  // frame and answering the window; other events go to `input`. With
+  // Wake::OnInput it returns as soon as a key or a button came (pointer
+  // motion alone does not count), the events after it staying queued.
+  void WaitFor(Uint64 deadline, WindowInput& input, Wake wake) {
+    for (;;) {
+      PresentIfDue();
+      const Uint64 now = SDL_GetTicks64();
+      if (now >= deadline) return;
+      Uint64 until = deadline;
+      if (_present_pending) until = std::min(until, std::max(NextPresentTicks(), now + 1));
+      SDL_Event event;
+      const bool got =
+          until == kForever
+              ? SDL_WaitEvent(&event) != 0
+              : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Uint64>(
+                                                 until - now, 1000 * 1000))) != 0;
+      if (!got || HandleWindow(event)) continue;
+      const Handled handled = input.Take(event, _layout);
+      if (wake == Wake::OnInput && (handled == Handled::Input || handled == Handled::ButtonDown)) {
+        PresentIfDue();
+        return;
+      }
+    }
   }
 
-  bool KeyWaiting() const override { return !Keys().empty(); }
-
-  int TakeKey() override {
-    std::deque<int>& keys = Keys();
-    if (keys.empty()) return 0;
-    const int key = keys.front();
-    keys.pop_front();
-    _quiet_polls = 0;  // the program is taking its input, not waiting
-    return key;
+  // Moves the host pointer to screen point (x, y); only when it is over the
+  // window unless `always`, so that it is never taken from another program.
+  void WarpHostPointer(int x, int y, bool always) {
+    if (!always && SDL_GetMouseFocus() != _window) return;
+    SDL_WarpMouseInWindow(_window, _layout.left + x * _layout.scale + _layout.scale / 2,
+                          _layout.top + y * _layout.scale + _layout.scale / 2);
   }
-
-  void FlushKeys() override { Keys().clear(); }
-
-  // Ends early when a key or a button comes, so that a blinking cursor or
-  // value answers input at once; the input stays for the next poll.
-  void Delay(int milliseconds) override {
-    _quiet_polls = 0;
-    if (milliseconds <= 0) return;
-    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(milliseconds);
-    WaitFor(deadline, _play_script ? Wake::AtDeadline : Wake::OnInput);
-  }
-
-  Date Today() const override { return TodayOrSetting(_today); }
 
  private:
-  enum class Handled { Nothing, Moved, Input, ButtonDown };
-  enum class Wake { AtDeadline, OnInput };
-
-  std::deque<int>& Keys() { return _play_script ? _player.Keys() : _keys; }
-  const std::deque<int>& Keys() const { return _play_script ? _player.Keys() : _keys; }
-
-  // --- Presenting ------------------------------------------------------------
+  [[noreturn]] static void Quit() {
+    // Closing the window is choosing "exit" at once.
+    std::fflush(stdout);
+    std::exit(0);
+  }
 
   void UpdateLayout() {
     int width = kScreenWidth;
@@ -208,13 +229,19 @@ class SdlBackend : public Backend {
     _layout.top = (height - kScreenHeight * _layout.scale) / 2;
   }
 
-  Uint64 NextPresentTicks() const { return _last_present_ticks + kFrameMs; }
-
-  void PresentIfDue() {
-    if (!_present_pending || _screen == nullptr) return;
-    if (SDL_GetTicks64() < NextPresentTicks()) return;  // a wait wakes for it
-    Render(*_screen);
+  void RedrawAll() {
+    _must_redraw = true;
+    _present_pending = true;
   }
+
+  void ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateLayout();
+    RedrawAll();
+  }
+
+  Uint64 NextPresentTicks() const { return _last_present_ticks + kFrameMs; }
 
   // The rectangles of `screen` that differ from what the window shows: one
   // for each run of changed rows, from the first to the last changed column.
@@ -242,18 +269,17 @@ class SdlBackend : public Backend {
   void Render(const Framebuffer& screen) {
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (surface == nullptr) return;
-    const bool palette_changed = screen.registers != _shown.registers ||
-                                 screen.palette_map != _shown.palette_map;
+    const bool palette_changed =
+        screen.registers != _shown.registers || screen.palette_map != _shown.palette_map;
     const bool whole = _must_redraw || !_shown_valid || palette_changed;
-    std::vector<ChangedRect>& changes = _changes;
     if (whole) {
-      changes.assign(1, {0, 0, kScreenWidth - 1, kScreenHeight - 1});
+      _changes.assign(1, {0, 0, kScreenWidth - 1, kScreenHeight - 1});
     } else {
-      CollectChanges(screen, changes);
+      CollectChanges(screen, _changes);
     }
     _present_pending = false;
     _shown_generation = screen.generation;
-    if (changes.empty()) return;
+    if (_changes.empty()) return;
 
     std::array<Uint32, 16> colours{};
     for (int entry = 0; entry < 16; ++entry) {
@@ -265,7 +291,7 @@ class SdlBackend : public Backend {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     _window_rects.clear();
-    for (const ChangedRect& change : changes) {
+    for (const ChangedRect& change : _changes) {
       DrawScaled(screen, change, colours, *surface);
       _window_rects.push_back(WindowRectOf(change, *surface));
     }
@@ -276,7 +302,7 @@ class SdlBackend : public Backend {
       SDL_UpdateWindowSurfaceRects(_window, _window_rects.data(),
                                    static_cast<int>(_window_rects.size()));
     }
-    for (const ChangedRect& change : changes) {
+    for (const ChangedRect& change : _changes) {
       for (int y = change.top; y <= change.bottom; ++y) {
         const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth + change.left;
         std::memcpy(_shown.pixels.data() + at, screen.pixels.data() + at,
@@ -309,8 +335,7 @@ class SdlBackend : public Backend {
     const int bytes = surface.format->BytesPerPixel;
     auto* base = static_cast<Uint8*>(surface.pixels);
     for (int wy = target.y; wy < target.y + target.h; ++wy) {
-      const int y = (wy - _layout.top) / s;
-      const std::uint8_t* source = screen.pixels.data() + y * kScreenWidth;
+      const std::uint8_t* source = screen.pixels.data() + (wy - _layout.top) / s * kScreenWidth;
       Uint8* row = base + static_cast<std::ptrdiff_t>(wy) * surface.pitch;
       if (bytes == 4) {
         auto* out = reinterpret_cast<Uint32*>(row);
@@ -327,24 +352,86 @@ class SdlBackend : public Backend {
     }
   }
 
-  void ScreenToWindow(int x, int y, int& window_x, int& window_y) const {
-    window_x = _layout.left + x * _layout.scale + _layout.scale / 2;
-    window_y = _layout.top + y * _layout.scale + _layout.scale / 2;
+  SDL_Window* _window = nullptr;
+  WindowLayout _layout;
+  const Framebuffer* _screen = nullptr;
+  Framebuffer _shown;  // what the window shows
+  bool _shown_valid = false;
+  bool _must_redraw = false;
+  bool _present_pending = false;
+  std::uint64_t _shown_generation = 0;
+  std::uint64_t _generation_looked_at = 0;
+  Uint64 _last_present_ticks = 0;
+  std::vector<ChangedRect> _changes;
+  std::vector<SDL_Rect> _window_rects;
+};
+
+// --- A person at the window ------------------------------------------------------
+
+class PersonInput final : public WindowInput {
+ public:
+  InputState& State() override { return _state; }
+  Wake DelayWake() const override { return Wake::OnInput; }
+  bool MovesHostPointer() const override { return false; }
+  void ProgramActive() override { _quiet_polls = 0; }
+
+  void Poll(SdlWindow& window) override {
+    const bool drawn = window.DrawnSinceLastLook();
+    if (TakeEvents(window) || drawn) {
+      _quiet_polls = 0;
+    } else if (++_quiet_polls >= kQuietPollsBeforeSleep && !_state.PressUnread()) {
+      // The program has what came last; the next poll is its first look
+      // at what wakes this one.
+      window.WaitFor(kForever, *this, Wake::OnInput);
+      _quiet_polls = 0;
+      window.DrawnSinceLastLook();
+    }
+    window.PresentIfDue();
   }
 
-  void WindowToScreen(int window_x, int window_y, int& x, int& y) const {
-    x = std::clamp((window_x - _layout.left) / _layout.scale, 0, kScreenWidth - 1);
-    y = std::clamp((window_y - _layout.top) / _layout.scale, 0, kScreenHeight - 1);
-    if (window_x < _layout.left) x = 0;
-    if (window_y < _layout.top) y = 0;
+  Handled Take(const SDL_Event& event, const WindowLayout& layout) override {
+    switch (event.type) {
+      case SDL_MOUSEMOTION: {
+        const MouseDriverState before = _state.Pointer();
+        MoveTo(event.motion.x, event.motion.y, layout);
+        return before.x == _state.Pointer().x && before.y == _state.Pointer().y ? Handled::Nothing
+                                                                                : Handled::Moved;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+        MoveTo(event.button.x, event.button.y, layout);
+        _state.Press(ButtonBit(event.button.button));
+        return Handled::ButtonDown;
+      case SDL_MOUSEBUTTONUP:
+        _state.Release(ButtonBit(event.button.button));
+        return Handled::Input;
+      case SDL_TEXTINPUT:
+        return TakeText(event.text.text) ? Handled::Input : Handled::Nothing;
+      case SDL_KEYDOWN:
+        return TakeKey(event.key.keysym) ? Handled::Input : Handled::Nothing;
+      default:
+        return Handled::Nothing;
+    }
   }
 
-  // --- Events ----------------------------------------------------------------
+ private:
+  // Takes every event waiting, up to and including a button press (its
+  // release waits for the next poll). True when the program's input changed.
+  bool TakeEvents(SdlWindow& window) {
+    SDL_Event event;
+    bool changed = false;
+    while (SDL_PollEvent(&event) != 0) {
+      if (window.HandleWindow(event)) continue;
+      const Handled handled = Take(event, window.Layout());
+      if (handled != Handled::Nothing) changed = true;
+      if (handled == Handled::ButtonDown) break;
+    }
+    return changed;
+  }
 
-  [[noreturn]] void Quit() {
-    // Closing the window is choosing "exit" at once.
-    std::fflush(stdout);
-    std::exit(0);
+  void MoveTo(int window_x, int window_y, const WindowLayout& layout) {
+    const int x = window_x < layout.left ? 0 : (window_x - layout.left) / layout.scale;
+    const int y = window_y < layout.top ? 0 : (window_y - layout.top) / layout.scale;
+    _state.MoveTo(std::min(x, kScreenWidth - 1), std::min(y, kScreenHeight - 1));
   }
 
   static int ButtonBit(Uint8 button) {
@@ -389,109 +476,11 @@ class SdlBackend : public Backend {
     return 0;
   }
 
-  void ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    UpdateLayout();
-    _must_redraw = true;
-    _present_pending = true;
-  }
-
-  // Events that count whether the window is played by a person or a script.
-  bool HandleWindow(const SDL_Event& event) {
-    switch (event.type) {
-      case SDL_QUIT:
-        Quit();
-      case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) Quit();
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          _must_redraw = true;
-          _present_pending = true;
-        }
-        return true;
-      case SDL_KEYDOWN:
-        if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
-            (event.key.keysym.mod & KMOD_ALT) != 0) {
-          if (event.key.repeat == 0) ToggleFullScreen();
-          return true;
-        }
-        return false;
-      default:
-        return false;
-    }
-  }
-
-  Handled Handle(const SDL_Event& event) {
-    if (HandleWindow(event) || _play_script) return Handled::Nothing;
-    switch (event.type) {
-      case SDL_MOUSEMOTION: {
-        const MouseDriverState before = _pointer;
-        WindowToScreen(event.motion.x, event.motion.y, _pointer.x, _pointer.y);
-        return before.x == _pointer.x && before.y == _pointer.y ? Handled::Nothing
-                                                                : Handled::Moved;
-      }
-      case SDL_MOUSEBUTTONDOWN:
-        WindowToScreen(event.button.x, event.button.y, _pointer.x, _pointer.y);
-        _pointer.buttons |= ButtonBit(event.button.button);
-        _unread_press |= ButtonBit(event.button.button);
-        return Handled::ButtonDown;
-      case SDL_MOUSEBUTTONUP:
-        _pointer.buttons &= ~ButtonBit(event.button.button);
-        return Handled::Input;
-      case SDL_TEXTINPUT:
-        return HandleText(event.text.text) ? Handled::Input : Handled::Nothing;
-      case SDL_KEYDOWN:
-        return HandleKey(event.key.keysym) ? Handled::Input : Handled::Nothing;
-      default:
-        return Handled::Nothing;
-    }
-  }
-
-  // Takes every event waiting, up to and including a button press (its
-  // release waits for the next poll). True when the program's input changed.
-  bool TakeEvents() {
-    SDL_Event event;
-    bool changed = false;
-    while (SDL_PollEvent(&event) != 0) {
-      const Handled handled = Handle(event);
-      if (handled != Handled::Nothing) changed = true;
-      if (handled == Handled::ButtonDown) break;
-    }
-    return changed;
-  }
-
-  // Sleeps until `deadline` (SDL ticks), presenting what is due at its
-  // frame and answering the window. With Wake::OnInput it returns as soon
-  // as a key or a button came (pointer motion alone does not count), the
-  // events after it staying queued.
-  void WaitFor(Uint64 deadline, Wake wake) {
-    for (;;) {
-      PresentIfDue();
-      const Uint64 now = SDL_GetTicks64();
-      if (now >= deadline) return;
-      Uint64 until = deadline;
-      if (_present_pending) until = std::min(until, std::max(NextPresentTicks(), now + 1));
-      SDL_Event event;
-      const bool got =
-          until == kForever
-              ? SDL_WaitEvent(&event) != 0
-              : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Uint64>(
-                                                 until - now, 1000 * 1000))) != 0;
-      if (!got) continue;
-      const Handled handled = Handle(event);
-      if (wake == Wake::OnInput && (handled == Handled::Input || handled == Handled::ButtonDown)) {
-        PresentIfDue();
-        return;
-      }
-    }
-  }
-
   // Printable characters come as text: ASCII and Latin-1, one byte each.
   // True when a key was added.
-  bool HandleText(const char* utf8) {
-    const std::size_t before = _keys.size();
+  bool TakeText(const char* utf8) {
+    std::deque<int>& keys = _state.Keys();
+    const std::size_t before = keys.size();
     const auto* s = reinterpret_cast<const unsigned char*>(utf8);
     while (*s != 0) {
       unsigned code = *s++;
@@ -502,96 +491,150 @@ class SdlBackend : public Backend {
         continue;
       }
       if ((code >= 32 && code < 127) || (code >= 160 && code < 256)) {
-        _keys.push_back(static_cast<int>(code));
+        keys.push_back(static_cast<int>(code));
       }
     }
-    return _keys.size() != before;
+    return keys.size() != before;
   }
 
   // Keys that make no text: control keys and the extended keys. True when
   // a key was added.
-  bool HandleKey(const SDL_Keysym& keysym) {
+  bool TakeKey(const SDL_Keysym& keysym) {
+    std::deque<int>& keys = _state.Keys();
     const SDL_Keycode key = keysym.sym;
     if ((keysym.mod & KMOD_CTRL) != 0 && key >= SDLK_a && key <= SDLK_z) {
-      _keys.push_back(static_cast<int>(key - SDLK_a) + 1);
+      keys.push_back(static_cast<int>(key - SDLK_a) + 1);
       return true;
     }
     switch (key) {
       case SDLK_RETURN:
       case SDLK_KP_ENTER:
-        _keys.push_back(13);
+        keys.push_back(13);
         return true;
       case SDLK_ESCAPE:
-        _keys.push_back(27);
+        keys.push_back(27);
         return true;
       case SDLK_BACKSPACE:
-        _keys.push_back(8);
+        keys.push_back(8);
         return true;
       case SDLK_TAB:
-        _keys.push_back(9);
+        keys.push_back(9);
         return true;
       default:
         break;
     }
     const int scan = ScanCodeOf(key);
     if (scan == 0) return false;
-    _keys.push_back(0);
-    _keys.push_back(scan);
+    keys.push_back(0);
+    keys.push_back(scan);
     return true;
   }
 
-  // A script played in the window: the person's input is ignored, the
-  // window still answers, and the lines come at a pace one can follow.
-  void PollScript() {
+  InputState _state;
+  int _quiet_polls = 0;
+};
+
+// --- A script shown in the window -------------------------------------------------
+
+// The person's input is ignored, the window still answers, and the lines
+// come at a pace one can follow.
+class ScriptInput final : public WindowInput {
+ public:
+  explicit ScriptInput(ScriptPlayer player) : _player(std::move(player)) {}
+
+  InputState& State() override { return _player.Input(); }
+  Wake DelayWake() const override { return Wake::AtDeadline; }
+  bool MovesHostPointer() const override { return true; }
+  Handled Take(const SDL_Event&, const WindowLayout&) override { return Handled::Nothing; }
+
+  void Poll(SdlWindow& window) override {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) HandleWindow(event);
-    const Uint64 since = SDL_GetTicks64() - _last_step_ticks;
-    if (since < kScriptPaceMs) WaitFor(_last_step_ticks + kScriptPaceMs, Wake::AtDeadline);
-    PresentIfDue();
+    while (SDL_PollEvent(&event) != 0) window.HandleWindow(event);
+    window.WaitFor(_last_step_ticks + kScriptPaceMs, *this, Wake::AtDeadline);
+    window.PresentIfDue();
     _last_step_ticks = SDL_GetTicks64();
-    const ScriptPlayer::Step step = _player.Advance(_screen != nullptr ? *_screen : Screen());
+    const ScriptPlayer::Step step = _player.Advance(window.CurrentScreen());
     if (step == ScriptPlayer::Step::Finished) {
-      if (_player.Keys().empty()) FinishScript(0);
+      if (_player.Input().Keys().empty()) FinishScript(0);
       return;
     }
     const ScriptAction* action = _player.LastAction();
     if (action == nullptr) return;
     if (action->kind == ScriptActionKind::Wait) {
-      WaitFor(SDL_GetTicks64() + static_cast<Uint64>(action->milliseconds), Wake::AtDeadline);
+      window.WaitFor(SDL_GetTicks64() + static_cast<Uint64>(action->milliseconds), *this,
+                     Wake::AtDeadline);
     }
     if (action->kind == ScriptActionKind::Move || action->kind == ScriptActionKind::Click ||
         action->kind == ScriptActionKind::RightClick) {
-      WarpPointer(action->x, action->y);
+      window.WarpHostPointer(action->x, action->y, true);
     }
   }
 
+ private:
   ScriptPlayer _player;
-  bool _play_script = false;
-  Date _today;
-  SDL_Window* _window = nullptr;
-  WindowLayout _layout;
-  const Framebuffer* _screen = nullptr;
-  Framebuffer _shown;  // what the window shows
-  bool _shown_valid = false;
-  bool _must_redraw = false;
-  bool _present_pending = false;
-  std::uint64_t _shown_generation = 0;
-  std::uint64_t _generation_at_poll = 0;
-  Uint64 _last_present_ticks = 0;
-  int _quiet_polls = 0;
-  std::vector<ChangedRect> _changes;
-  std::vector<SDL_Rect> _window_rects;
-  MouseDriverState _pointer{kScreenWidth / 2, kScreenHeight / 2, 0};
-  mutable int _unread_press = 0;
-  std::deque<int> _keys;
   Uint64 _last_step_ticks = 0;
+};
+
+// --- The backend -------------------------------------------------------------------
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend(std::unique_ptr<WindowInput> input, const Date& today)
+      : _input(std::move(input)), _today(today) {}
+
+  bool Open() { return _window.Open(); }
+
+  void Present(const Framebuffer& screen) override { _window.Present(screen); }
+  void Poll() override { _input->Poll(_window); }
+  MouseDriverState Pointer() const override { return _input->State().Pointer(); }
+  MouseDriverState ReadPointer() override { return _input->State().ReadPointer(); }
+
+  void WarpPointer(int x, int y) override {
+    _input->State().MoveTo(x, y);
+    _window.WarpHostPointer(x, y, _input->MovesHostPointer());
+  }
+
+  void SetPointerVisible(bool visible) override {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  bool KeyWaiting() const override { return !_input->State().Keys().empty(); }
+
+  int TakeKey() override {
+    _input->ProgramActive();
+    return _input->State().TakeKey();
+  }
+
+  void FlushKeys() override { _input->State().Keys().clear(); }
+
+  // A person's key or button ends the delay early, so that a blinking
+  // cursor or value answers input at once; the input stays for the next poll.
+  void Delay(int milliseconds) override {
+    _input->ProgramActive();
+    if (milliseconds <= 0) return;
+    _window.WaitFor(SDL_GetTicks64() + static_cast<Uint64>(milliseconds), *_input,
+                    _input->DelayWake());
+  }
+
+  Date Today() const override { return TodayOrSetting(_today); }
+
+ private:
+  SdlWindow _window;
+  std::unique_ptr<WindowInput> _input;
+  Date _today;
 };
 
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend(std::vector<ScriptAction> actions, bool play_script,
                                         const BackendOptions& options, const Date& date) {
-  auto backend = std::make_unique<SdlBackend>(std::move(actions), play_script, options, date);
+  std::unique_ptr<WindowInput> input;
+  if (play_script) {
+    input = std::make_unique<ScriptInput>(ScriptPlayer(std::move(actions), options.shots_dir));
+  } else {
+    input = std::make_unique<PersonInput>();
+  }
+  auto backend = std::make_unique<SdlBackend>(std::move(input), date);
   if (!backend->Open()) return nullptr;
   return backend;
 }

@@ -35,14 +35,14 @@ bool ConfigurationCheck() {
   if (!config.ok()) {
     Notice("", "Critical Error", "",
            std::string("Cannot locate GZR.CFG -- this file must be in the current ") +
-               "directory.  Rerun SETUP.EXE -- if the problem " + "persists, contact me at " +
+               "directory.  Rerun gzr-setup -- if the problem " + "persists, contact me at " +
                std::string(kContact) + " -- " + "Press any key to exit program.");
     return false;
   }
   for (const std::string& path : RequiredPaths(config.value())) {
     if (FileExists(path)) continue;
     Notice("", "File Error", "",
-           "Cannot locate " + path + " -- rerun SETUP.EXE -- if" +
+           "Cannot locate " + path + " -- rerun gzr-setup -- if" +
                " this problem persists, contact me at " + std::string(kContact) +
                " -- Press any key to exit program.");
     return false;
@@ -89,6 +89,9 @@ bool RolloverCheck() {
   if (outcome == RolloverOutcome::DamagedYear) {
     Notice("general.lib", "File Error", "2", DamagedSeasonYearMessage(DataPath(kTeamTableName)));
     return false;
+  }
+  if (outcome == RolloverOutcome::ForeignJournal) {
+    Notice("general.lib", "Warning", "5", ForeignJournalMessage(DataPath(kRolloverStagingName)));
   }
   return true;
 }
