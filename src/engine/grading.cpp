@@ -80,8 +80,10 @@ PickGrades PickGrade(std::string_view pick, const GameLine& game, const Score& s
     }
   }
 
+  // A totals pick on a game without a total (none set, or taken off) is no
+  // action: no grade, like a game not played.
   const std::string totals_pick = FieldText(pick, 3, 1);
-  if (totals_pick == "1" || totals_pick == "2") {
+  if (game.total_tenths != 0 && (totals_pick == "1" || totals_pick == "2")) {
     if (over == 0) {
       grades.ou = Grade::Tie;
     } else {

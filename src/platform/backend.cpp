@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "platform/backend_internal.h"
 
@@ -15,7 +17,16 @@ namespace {
 std::unique_ptr<Backend> g_backend;
 
 constexpr const char* kUsage =
-    "usage: gzr [--headless] [--script FILE] [--shots DIR] [--date YYYY-MM-DD]";
+    "usage: gzr [--user] [--headless] [--script FILE] [--shots DIR] [--date YYYY-MM-DD]";
+constexpr const char* kOptionLines =
+    "  --user       run in your own installation, made with the demo season the first time\n"
+    "               ($XDG_DATA_HOME/gzr, else ~/.local/share/gzr); else in the current folder\n"
+    "  --headless   run without a window, on the input of the script\n"
+    "  --script     take the input from FILE, one action a line\n"
+    "  --shots      the folder where the script's shot lines save their PNG files\n"
+    "  --date       use this date in place of the system's\n"
+    "  --help, -h   show this help and end\n"
+    "  --version    show the version and end\n";
 
 bool ReadDigits(std::string_view text, int& value) {
   if (text.empty()) return false;
@@ -66,8 +77,13 @@ bool ParseBackendOptions(int argc, char** argv, BackendOptions& options, std::st
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     std::string* value = nullptr;
-    if (argument == "--headless") {
-      parsed.headless = true;
+    bool* flag = nullptr;
+    if (argument == "--headless") flag = &parsed.headless;
+    if (argument == "--user") flag = &parsed.user_installation;
+    if (argument == "--help" || argument == "-h") flag = &parsed.help;
+    if (argument == "--version") flag = &parsed.version;
+    if (flag != nullptr) {
+      *flag = true;
       continue;
     }
     if (argument == "--script") value = &parsed.script_path;
@@ -92,10 +108,23 @@ bool ParseBackendOptions(int argc, char** argv, BackendOptions& options, std::st
   return true;
 }
 
+const char* ProgramHelp() {
+  static const std::string help = std::string(kUsage) + "\n" + kOptionLines;
+  return help.c_str();
+}
+
 bool StartBackend(const BackendOptions& options) {
   Date date;
   if (!options.date.empty() && !ParseDate(options.date, date)) {
     StopOnSetupError("--date " + options.date + " is not a date of the form YYYY-MM-DD");
+  }
+  if (!options.shots_dir.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(options.shots_dir, error);
+    if (error) {
+      StopOnSetupError("cannot make the shots folder " + options.shots_dir + ": " +
+                       error.message());
+    }
   }
   std::vector<ScriptAction> actions;
   const bool have_script = !options.script_path.empty();

@@ -17,7 +17,11 @@ class Backend {
   virtual void Present(const Framebuffer& screen) = 0;
   // One poll for input; may sleep (window) or apply the next script action.
   virtual void Poll() = 0;
+  // The pointer's position and the buttons held now; changes nothing.
   virtual MouseDriverState Pointer() const = 0;
+  // The pointer as the program reads it: as Pointer(), with a press that
+  // was not read yet reported once even when its button went up since.
+  virtual MouseDriverState ReadPointer() = 0;
   virtual void WarpPointer(int x, int y) = 0;
   virtual void SetPointerVisible(bool visible) = 0;
   virtual bool KeyWaiting() const = 0;
@@ -32,12 +36,17 @@ struct BackendOptions {
   std::string script_path;  // empty: no script
   std::string shots_dir;    // where `shot NAME` saves NAME.png
   std::string date;         // YYYY-MM-DD in place of the system date; empty: system
+  bool user_installation = false;  // --user: run in the user's own installation
+  bool help = false;               // --help or -h: show the options and end
+  bool version = false;            // --version: show the version and end
 };
 
 // Reads the program's command line: --headless, --script FILE, --shots DIR,
-// --date YYYY-MM-DD. Anything else, a missing value or a date that is no
-// calendar date is an error: false, with `error` ending in a usage line.
+// --date YYYY-MM-DD, --user, --help (-h), --version. Anything else, a missing value or a date that
+// is no calendar date is an error: false, with `error` ending in a usage line.
 bool ParseBackendOptions(int argc, char** argv, BackendOptions& options, std::string& error);
+// The usage line and one line for each option, for --help.
+const char* ProgramHelp();
 
 // Creates and installs the backend the options ask for. Returns false with
 // a message on stderr when the display cannot be opened. A script that

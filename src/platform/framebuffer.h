@@ -9,6 +9,7 @@ constexpr int kScreenHeight = 480;
 
 struct Rgb63 {
   std::uint8_t red = 0, green = 0, blue = 0;  // 0..63
+  bool operator==(const Rgb63&) const = default;
 };
 
 struct Framebuffer {

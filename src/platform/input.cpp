@@ -92,7 +92,7 @@ void MouseDriverHide() {
 MouseDriverState MouseDriverStatus() {
   PollBackend();
   Backend& backend = CurrentBackend();
-  MouseDriverState state = backend.Pointer();
+  MouseDriverState state = backend.ReadPointer();
   const int raw_x = state.x;
   const int raw_y = state.y;
   ClampToLimits(state.x, state.y);

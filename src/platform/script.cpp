@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/png_writer.h"
 
@@ -200,7 +202,7 @@ bool ParseScript(std::string_view text, std::vector<ScriptAction>& actions, std:
 bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std::string& error) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
-    error = "cannot open the script " + path;
+    error = "cannot open the script " + path + ": " + std::strerror(errno);
     return false;
   }
   std::string text;
@@ -208,9 +210,10 @@ bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
   const bool read_failed = std::ferror(file) != 0;
+  const int read_errno = errno;
   std::fclose(file);
   if (read_failed) {
-    error = "cannot read the script " + path;
+    error = "cannot read the script " + path + ": " + std::strerror(read_errno);
     return false;
   }
   if (!ParseScript(text, actions, error)) {
@@ -229,15 +232,15 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptAction> actions, std::string shots_
 ScriptPlayer::Step ScriptPlayer::Advance(const Framebuffer& screen) {
   _last = nullptr;
   if (_press_pending != 0) {
-    _pointer.buttons = _press_pending;
-    _unread_press |= _press_pending;
+    _input.Release(~_press_pending);
+    _input.Press(_press_pending);
     _press_pending = 0;
     _release_pending = true;
     return Step::Pressed;
   }
   if (_release_pending) {
     _release_pending = false;
-    _pointer.buttons = 0;
+    _input.Release(~0);
     return Step::Released;
   }
   if (_next >= _actions.size()) return Step::Finished;
@@ -245,8 +248,7 @@ ScriptPlayer::Step ScriptPlayer::Advance(const Framebuffer& screen) {
   _last = &action;
   switch (action.kind) {
     case ScriptActionKind::Move:
-      _pointer.x = action.x;
-      _pointer.y = action.y;
+      _input.MoveTo(action.x, action.y);
       break;
     case ScriptActionKind::Click:
     case ScriptActionKind::RightClick:
@@ -254,14 +256,13 @@ ScriptPlayer::Step ScriptPlayer::Advance(const Framebuffer& screen) {
       // the button goes down, the button goes up. A program that first
       // waits for every button to be released (WaitClick) thus sees the
       // press as a new one.
-      _pointer.x = action.x;
-      _pointer.y = action.y;
-      _pointer.buttons = 0;
+      _input.MoveTo(action.x, action.y);
+      _input.Release(~0);
       _press_pending = action.kind == ScriptActionKind::Click ? 1 : 2;
       break;
     case ScriptActionKind::Key:
     case ScriptActionKind::Type:
-      _keys.insert(_keys.end(), action.keys.begin(), action.keys.end());
+      _input.Keys().insert(_input.Keys().end(), action.keys.begin(), action.keys.end());
       break;
     case ScriptActionKind::Wait:
       break;  // the backend lets the time pass
@@ -276,13 +277,6 @@ ScriptPlayer::Step ScriptPlayer::Advance(const Framebuffer& screen) {
     }
   }
   return Step::Applied;
-}
-
-MouseDriverState ScriptPlayer::ReadPointer() const {
-  MouseDriverState state = _pointer;
-  state.buttons |= _unread_press;
-  _unread_press = 0;
-  return state;
 }
 
 void FinishScript(std::size_t keys_left) {

@@ -46,6 +46,49 @@ bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std
 // The codes of one key name of `key` lines; false when there is no such key.
 bool KeyCodesOfName(std::string_view name, std::vector<int>& codes);
 
+// What the program reads of the pointer and the keyboard, wherever it comes
+// from (a person at the window or a script). A press is latched: it stays
+// visible until it was read once, even when its release came first, so a
+// program that happened to poll the keyboard at the press still sees the click.
+class InputState {
+ public:
+  // Position and buttons as they are now; reading them changes nothing.
+  const MouseDriverState& Pointer() const { return _pointer; }
+  void MoveTo(int x, int y) {
+    _pointer.x = x;
+    _pointer.y = y;
+  }
+  void Press(int buttons) {
+    _pointer.buttons |= buttons;
+    _unread_press |= buttons;
+  }
+  void Release(int buttons) { _pointer.buttons &= ~buttons; }
+  bool PressUnread() const { return _unread_press != 0; }
+  // The pointer as the program reads it: the buttons held now and any
+  // press not read yet, which this reading takes.
+  MouseDriverState ReadPointer() {
+    MouseDriverState state = _pointer;
+    state.buttons |= _unread_press;
+    _unread_press = 0;
+    return state;
+  }
+
+  std::deque<int>& Keys() { return _keys; }
+  const std::deque<int>& Keys() const { return _keys; }
+  // The next key, 0 when none waits.
+  int TakeKey() {
+    if (_keys.empty()) return 0;
+    const int key = _keys.front();
+    _keys.pop_front();
+    return key;
+  }
+
+ private:
+  MouseDriverState _pointer{kScreenWidth / 2, kScreenHeight / 2, 0};
+  int _unread_press = 0;  // buttons pressed and not yet read
+  std::deque<int> _keys;
+};
+
 // Plays a parsed script: the input state it produces and the step taken at
 // each poll. Shared by the headless backend and the window's demo playback.
 class ScriptPlayer {
@@ -60,14 +103,8 @@ class ScriptPlayer {
   // The action applied by the last Advance, or nullptr.
   const ScriptAction* LastAction() const { return _last; }
 
-  // The pointer as the program reads it. A press stays visible until it
-  // was read once, even when its release came first: a program that
-  // happened to poll the keyboard at the press still sees the click.
-  MouseDriverState ReadPointer() const;
-  // Position and buttons as they are now, for moving the pointer.
-  MouseDriverState& Pointer() { return _pointer; }
-  std::deque<int>& Keys() { return _keys; }
-  const std::deque<int>& Keys() const { return _keys; }
+  InputState& Input() { return _input; }
+  const InputState& Input() const { return _input; }
 
  private:
   std::vector<ScriptAction> _actions;
@@ -76,9 +113,7 @@ class ScriptPlayer {
   int _press_pending = 0;  // buttons of a click whose pointer has arrived
   bool _release_pending = false;
   const ScriptAction* _last = nullptr;
-  MouseDriverState _pointer{kScreenWidth / 2, kScreenHeight / 2, 0};
-  mutable int _unread_press = 0;  // buttons pressed and not yet read
-  std::deque<int> _keys;
+  InputState _input;
 };
 
 // Ends the program the way a used-up script does: a note on stderr, exit

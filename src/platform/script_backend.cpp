@@ -28,12 +28,12 @@ void ScriptBackend::Present(const Framebuffer& screen) {
 void ScriptBackend::Poll() {
   const Framebuffer& screen = _screen != nullptr ? *_screen : Screen();
   ++_polls_since_key_taken;
-  _polls_with_unread_keys = _player.Keys().empty() ? 0 : _polls_with_unread_keys + 1;
+  _polls_with_unread_keys = _player.Input().Keys().empty() ? 0 : _polls_with_unread_keys + 1;
   if (_polls_with_unread_keys > 0 && _polls_with_unread_keys <= kPollsHeldForUnreadKeys) return;
   const ScriptPlayer::Step step = _player.Advance(screen);
   if (step == ScriptPlayer::Step::Finished) {
-    if (_player.Keys().empty() || _polls_since_key_taken > kPollsWithUnreadKeys) {
-      FinishScript(_player.Keys().size());
+    if (_player.Input().Keys().empty() || _polls_since_key_taken > kPollsWithUnreadKeys) {
+      FinishScript(_player.Input().Keys().size());
     }
     return;
   }
@@ -44,12 +44,15 @@ void ScriptBackend::Poll() {
 }
 
 MouseDriverState ScriptBackend::Pointer() const {
-  return _player.ReadPointer();
+  return _player.Input().Pointer();
+}
+
+MouseDriverState ScriptBackend::ReadPointer() {
+  return _player.Input().ReadPointer();
 }
 
 void ScriptBackend::WarpPointer(int x, int y) {
-  _player.Pointer().x = x;
-  _player.Pointer().y = y;
+  _player.Input().MoveTo(x, y);
 }
 
 void ScriptBackend::SetPointerVisible(bool visible) {
@@ -57,20 +60,19 @@ void ScriptBackend::SetPointerVisible(bool visible) {
 }
 
 bool ScriptBackend::KeyWaiting() const {
-  return !_player.Keys().empty();
+  return !_player.Input().Keys().empty();
 }
 
 int ScriptBackend::TakeKey() {
-  if (_player.Keys().empty()) return 0;
-  const int key = _player.Keys().front();
-  _player.Keys().pop_front();
+  if (_player.Input().Keys().empty()) return 0;
+  const int key = _player.Input().TakeKey();
   _polls_since_key_taken = 0;
   _polls_with_unread_keys = 0;
   return key;
 }
 
 void ScriptBackend::FlushKeys() {
-  _player.Keys().clear();
+  _player.Input().Keys().clear();
 }
 
 void ScriptBackend::Delay(int milliseconds) {
@@ -85,15 +87,4 @@ std::unique_ptr<Backend> MakeScriptBackend(std::vector<ScriptAction> actions,
                                            const BackendOptions& options, const Date& date) {
   return std::make_unique<ScriptBackend>(std::move(actions), options.shots_dir,
                                          TodayOrSetting(date));
-}
-
-bool StartScriptBackendFromText(std::string_view script_text, std::string& error,
-                                const std::string& shots_dir) {
-  std::vector<ScriptAction> actions;
-  if (!ParseScript(script_text, actions, error)) return false;
-  BackendOptions options;
-  options.headless = true;
-  options.shots_dir = shots_dir;
-  InstallBackend(MakeScriptBackend(std::move(actions), options, Date{}));
-  return true;
 }

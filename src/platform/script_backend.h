@@ -2,7 +2,6 @@
 // The headless backend: input from a script, virtual time, no window.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
@@ -18,8 +17,9 @@ class ScriptBackend : public Backend {
   // no key is left (or the program keeps polling without reading the keys
   // left), the program ends with exit code 3.
   void Poll() override;
-  // A press is reported until it was read once (see ScriptPlayer).
   MouseDriverState Pointer() const override;
+  // A press is reported until it was read once (see InputState).
+  MouseDriverState ReadPointer() override;
   void WarpPointer(int x, int y) override;
   void SetPointerVisible(bool visible) override;
   bool KeyWaiting() const override;
@@ -41,8 +41,3 @@ class ScriptBackend : public Backend {
   int _polls_since_key_taken = 0;
   int _polls_with_unread_keys = 0;  // polls since a key was taken while keys wait
 };
-
-// Installs a script backend playing `script_text` (tests of other folders
-// drive their screens with it). False with `error` naming the bad line.
-bool StartScriptBackendFromText(std::string_view script_text, std::string& error,
-                                const std::string& shots_dir = ".");

@@ -1,16 +1,19 @@
 // The window backend: the screen in an SDL2 window, scaled by a whole
-// factor, with the host's mouse and keyboard (or a script played in it).
+// factor, played by an input source: a person at the host's mouse and
+// keyboard, or a script shown at a pace one can follow.
 //
 // What it does:
-// - presents the framebuffer only when its generation changed (or the
-//   window was exposed), through one streaming texture and a logical size
-//   of 640 x 480 with whole-number scaling;
-// - maps the host pointer back to screen coordinates (the renderer's
-//   logical size does that for mouse events) and warps it on request;
+// - draws straight into the window's own surface (no renderer, no GL): each
+//   present converts and scales only the rectangles whose pixels differ
+//   from what the window shows, and updates only those, at most once a
+//   frame; a whole-number scale keeps the aspect, the rest is black;
+// - maps the host pointer back to screen coordinates and warps it on request;
 // - hands out at most one button press per poll, and reports a press
 //   until the program has read it, so a quick click is never lost;
-// - sleeps in a poll that finds nothing new (SDL_WaitEventTimeout), so a
-//   waiting program uses no measurable CPU;
+// - sleeps while the program waits: a poll that keeps finding nothing new
+//   sleeps until the next event (or the next frame when a present is due),
+//   and a Delay sleeps until its end or until a key or a button comes,
+//   so a waiting program uses no measurable CPU and input is answered at once;
 // - Alt+Enter toggles full screen; closing the window ends the program at
 //   once with exit code 0.
 
@@ -20,7 +23,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -29,23 +32,69 @@
 
 namespace {
 
-constexpr int kIdleWaitMs = 10;
-constexpr Uint32 kScriptPaceMs = 30;  // between script lines, so a person can follow
+constexpr Uint64 kScriptPaceMs = 30;  // between script lines, so a person can follow
+constexpr Uint64 kFrameMs = 16;       // presents come at most this often
+// Polls in a row that found nothing new, with nothing drawn and no delay
+// between them, after which the program is taken to be waiting for input
+// and the next poll sleeps until an event. A loop that blinks something
+// polls once or twice between its delays and never gets there.
+constexpr int kQuietPollsBeforeSleep = 4;
+constexpr Uint64 kForever = ~Uint64{0};
 
-class SdlBackend : public Backend {
+// Where the 640 x 480 screen sits in the window: a whole-number scale,
+// centred.
+struct WindowLayout {
+  int scale = 1;
+  int left = 0;
+  int top = 0;
+};
+
+// A rectangle of screen pixels, both corners inclusive.
+struct ChangedRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// What an input event changed for the program.
+enum class Handled { Nothing, Moved, Input, ButtonDown };
+// When a wait ends: at its deadline only, or also when a key or a button comes.
+enum class Wake { AtDeadline, OnInput };
+
+class SdlWindow;
+
+// Who plays the window: a person or a script.
+class WindowInput {
  public:
-  SdlBackend(std::vector<ScriptAction> actions, bool play_script, const BackendOptions& options,
-             const Date& today)
-      : _player(std::move(actions), options.shots_dir), _play_script(play_script), _today(today) {}
+  virtual ~WindowInput() = default;
+  virtual InputState& State() = 0;
+  // An event that is not the window's own.
+  virtual Handled Take(const SDL_Event& event, const WindowLayout& layout) = 0;
+  // One poll of the program: take what came, or sleep until something does.
+  virtual void Poll(SdlWindow& window) = 0;
+  // How a Delay of the program ends.
+  virtual Wake DelayWake() const = 0;
+  // Whether the host pointer follows the program's moves even when it is
+  // not over the window (a script moves it; a person's pointer is theirs).
+  virtual bool MovesHostPointer() const = 0;
+  // The program took a key, or waited: it is busy, not idle.
+  virtual void ProgramActive() {}
+};
 
-  ~SdlBackend() override {
-    if (_texture != nullptr) SDL_DestroyTexture(_texture);
-    if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+// --- The window ----------------------------------------------------------------
+
+class SdlWindow {
+ public:
+  ~SdlWindow() {
     if (_window != nullptr) SDL_DestroyWindow(_window);
     SDL_Quit();
   }
 
   bool Open() {
+    // The window's surface is written directly; a GL framebuffer behind it
+    // would cost threads and tens of megabytes for a 640 x 480 picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "gzr: cannot open the display: %s\n", SDL_GetError());
       return false;
@@ -61,7 +110,6 @@ class SdlBackend : public Backend {
                    driver);
       return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_Rect desktop{0, 0, kScreenWidth, kScreenHeight};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
     // Leave room for the window's title bar and frame.
@@ -73,147 +121,317 @@ class SdlBackend : public Backend {
       std::fprintf(stderr, "gzr: cannot open a window: %s\n", SDL_GetError());
       return false;
     }
-    _renderer = SDL_CreateRenderer(_window, -1, 0);
-    if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (_renderer == nullptr) {
+    if (SDL_GetWindowSurface(_window) == nullptr) {
       std::fprintf(stderr, "gzr: cannot draw in the window: %s\n", SDL_GetError());
       return false;
     }
-    SDL_RenderSetLogicalSize(_renderer, kScreenWidth, kScreenHeight);
-    SDL_RenderSetIntegerScale(_renderer, SDL_TRUE);
-    _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidth, kScreenHeight);
-    if (_texture == nullptr) {
-      std::fprintf(stderr, "gzr: cannot draw in the window: %s\n", SDL_GetError());
-      return false;
-    }
+    UpdateLayout();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    _last_step_ticks = SDL_GetTicks();
     return true;
   }
 
-  void Present(const Framebuffer& screen) override {
+  const WindowLayout& Layout() const { return _layout; }
+  const Framebuffer& CurrentScreen() const { return _screen != nullptr ? *_screen : Screen(); }
+  // Whether `screen` was drawn on since the last call.
+  bool DrawnSinceLastLook() {
+    const std::uint64_t generation = _screen != nullptr ? _screen->generation : 0;
+    const bool drawn = generation != _generation_looked_at;
+    _generation_looked_at = generation;
+    return drawn;
+  }
+
+  void Present(const Framebuffer& screen) {
     _screen = &screen;
-    if (!_must_redraw && _presented && screen.generation == _presented_generation) return;
-    Render(screen);
+    if (!_must_redraw && _shown_valid && screen.generation == _shown_generation) return;
+    _present_pending = true;
+    PresentIfDue();
   }
 
-  void Poll() override {
-    if (_play_script) {
-      PollScript();
-      return;
-    }
-    SDL_Event event;
-    bool anything = false;
-    while (SDL_PollEvent(&event) != 0) {
-      anything = true;
-      // A press ends this poll: its release waits for the next one.
-      if (Handle(event) == Handled::ButtonDown) break;
-    }
-    if (!anything && SDL_WaitEventTimeout(&event, kIdleWaitMs) != 0) Handle(event);
-    RedrawIfNeeded();
+  void PresentIfDue() {
+    if (!_present_pending || _screen == nullptr) return;
+    if (SDL_GetTicks64() < NextPresentTicks()) return;  // a wait wakes for it
+    Render(*_screen);
   }
 
-  // A press stays visible until it was read once, even when its release
-  // came first (a quick click while the program polled the keyboard).
-  MouseDriverState Pointer() const override {
-    if (_play_script) return _player.ReadPointer();
-    MouseDriverState state = _pointer;
-    state.buttons |= _unread_press;
-    _unread_press = 0;
-    return state;
-  }
-
-  void WarpPointer(int x, int y) override {
-    if (_play_script) {
-      _player.Pointer().x = x;
-      _player.Pointer().y = y;
-    } else {
-      _pointer.x = x;
-      _pointer.y = y;
-    }
-    // Take the host pointer along only when it is over our window (or the
-    // script drives it), never from another program.
-    if (_play_script || SDL_GetMouseFocus() == _window) {
-      int window_x = 0;
-      int window_y = 0;
-      ScreenToWindow(x, y, window_x, window_y);
-      SDL_WarpMouseInWindow(_window, window_x, window_y);
+  // Events of the window itself, whoever plays it; true when `event` was one.
+  bool HandleWindow(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        Quit();
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) Quit();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          RedrawAll();
+        }
+        return true;
+      case SDL_KEYDOWN:
+        if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+            (event.key.keysym.mod & KMOD_ALT) != 0) {
+          if (event.key.repeat == 0) ToggleFullScreen();
+          return true;
+        }
+        return false;
+      default:
+        return false;
     }
   }
 
-  void SetPointerVisible(bool visible) override {
-    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  // Sleeps until `deadline` (SDL ticks), presenting what is due at its
+  // frame and answering the window; other events go to `input`. With
+  // Wake::OnInput it returns as soon as a key or a button came (pointer
+  // motion alone does not count), the events after it staying queued.
+  void WaitFor(Uint64 deadline, WindowInput& input, Wake wake) {
+    for (;;) {
+      PresentIfDue();
+      const Uint64 now = SDL_GetTicks64();
+      if (now >= deadline) return;
+      Uint64 until = deadline;
+      if (_present_pending) until = std::min(until, std::max(NextPresentTicks(), now + 1));
+      SDL_Event event;
+      const bool got =
+          until == kForever
+              ? SDL_WaitEvent(&event) != 0
+              : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Uint64>(
+                                                 until - now, 1000 * 1000))) != 0;
+      if (!got || HandleWindow(event)) continue;
+      const Handled handled = input.Take(event, _layout);
+      if (wake == Wake::OnInput && (handled == Handled::Input || handled == Handled::ButtonDown)) {
+        PresentIfDue();
+        return;
+      }
+    }
   }
 
-  bool KeyWaiting() const override { return !Keys().empty(); }
-
-  int TakeKey() override {
-    std::deque<int>& keys = Keys();
-    if (keys.empty()) return 0;
-    const int key = keys.front();
-    keys.pop_front();
-    return key;
+  // Moves the host pointer to screen point (x, y); only when it is over the
+  // window unless `always`, so that it is never taken from another program.
+  void WarpHostPointer(int x, int y, bool always) {
+    if (!always && SDL_GetMouseFocus() != _window) return;
+    SDL_WarpMouseInWindow(_window, _layout.left + x * _layout.scale + _layout.scale / 2,
+                          _layout.top + y * _layout.scale + _layout.scale / 2);
   }
-
-  void FlushKeys() override { Keys().clear(); }
-
-  void Delay(int milliseconds) override {
-    if (milliseconds > 0) Sleep(static_cast<Uint32>(milliseconds));
-  }
-
-  Date Today() const override { return TodayOrSetting(_today); }
 
  private:
-  enum class Handled { Nothing, Input, ButtonDown };
-
-  std::deque<int>& Keys() { return _play_script ? _player.Keys() : _keys; }
-  const std::deque<int>& Keys() const { return _play_script ? _player.Keys() : _keys; }
-
-  void Render(const Framebuffer& screen) {
-    std::array<Uint32, 16> colours{};
-    for (int entry = 0; entry < 16; ++entry) {
-      const Rgb63 rgb = screen.registers[screen.palette_map[entry] & 15];
-      colours[entry] = 0xFF000000u | (static_cast<Uint32>(rgb.red * 255 / 63) << 16) |
-                       (static_cast<Uint32>(rgb.green * 255 / 63) << 8) |
-                       static_cast<Uint32>(rgb.blue * 255 / 63);
-    }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) != 0) return;
-    for (int y = 0; y < kScreenHeight; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-      const std::uint8_t* source = screen.pixels.data() + y * kScreenWidth;
-      for (int x = 0; x < kScreenWidth; ++x) row[x] = colours[source[x] & 15];
-    }
-    SDL_UnlockTexture(_texture);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
-    SDL_RenderPresent(_renderer);
-    _presented = true;
-    _presented_generation = screen.generation;
-    _must_redraw = false;
-  }
-
-  void RedrawIfNeeded() {
-    if (_must_redraw && _screen != nullptr) Render(*_screen);
-  }
-
-  void ScreenToWindow(int x, int y, int& window_x, int& window_y) const {
-    int width = kScreenWidth;
-    int height = kScreenHeight;
-    SDL_GetWindowSize(_window, &width, &height);
-    const int scale = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
-    window_x = (width - kScreenWidth * scale) / 2 + x * scale + scale / 2;
-    window_y = (height - kScreenHeight * scale) / 2 + y * scale + scale / 2;
-  }
-
-  [[noreturn]] void Quit() {
+  [[noreturn]] static void Quit() {
     // Closing the window is choosing "exit" at once.
     std::fflush(stdout);
     std::exit(0);
+  }
+
+  void UpdateLayout() {
+    int width = kScreenWidth;
+    int height = kScreenHeight;
+    SDL_GetWindowSize(_window, &width, &height);
+    _layout.scale = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
+    _layout.left = (width - kScreenWidth * _layout.scale) / 2;
+    _layout.top = (height - kScreenHeight * _layout.scale) / 2;
+  }
+
+  void RedrawAll() {
+    _must_redraw = true;
+    _present_pending = true;
+  }
+
+  void ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateLayout();
+    RedrawAll();
+  }
+
+  Uint64 NextPresentTicks() const { return _last_present_ticks + kFrameMs; }
+
+  // The rectangles of `screen` that differ from what the window shows: one
+  // for each run of changed rows, from the first to the last changed column.
+  void CollectChanges(const Framebuffer& screen, std::vector<ChangedRect>& changes) const {
+    changes.clear();
+    for (int y = 0; y < kScreenHeight; ++y) {
+      const std::uint8_t* now = screen.pixels.data() + y * kScreenWidth;
+      const std::uint8_t* shown = _shown.pixels.data() + y * kScreenWidth;
+      if (std::memcmp(now, shown, kScreenWidth) == 0) continue;
+      int left = 0;
+      while (now[left] == shown[left]) ++left;
+      int right = kScreenWidth - 1;
+      while (now[right] == shown[right]) --right;
+      if (!changes.empty() && changes.back().bottom == y - 1) {
+        ChangedRect& run = changes.back();
+        run.bottom = y;
+        run.left = std::min(run.left, left);
+        run.right = std::max(run.right, right);
+      } else {
+        changes.push_back({left, y, right, y});
+      }
+    }
+  }
+
+  void Render(const Framebuffer& screen) {
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (surface == nullptr) return;
+    const bool palette_changed =
+        screen.registers != _shown.registers || screen.palette_map != _shown.palette_map;
+    const bool whole = _must_redraw || !_shown_valid || palette_changed;
+    if (whole) {
+      _changes.assign(1, {0, 0, kScreenWidth - 1, kScreenHeight - 1});
+    } else {
+      CollectChanges(screen, _changes);
+    }
+    _present_pending = false;
+    _shown_generation = screen.generation;
+    if (_changes.empty()) return;
+
+    std::array<Uint32, 16> colours{};
+    for (int entry = 0; entry < 16; ++entry) {
+      const Rgb63 rgb = screen.registers[screen.palette_map[entry] & 15];
+      colours[entry] = SDL_MapRGB(surface->format, static_cast<Uint8>(rgb.red * 255 / 63),
+                                  static_cast<Uint8>(rgb.green * 255 / 63),
+                                  static_cast<Uint8>(rgb.blue * 255 / 63));
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    _window_rects.clear();
+    for (const ChangedRect& change : _changes) {
+      DrawScaled(screen, change, colours, *surface);
+      _window_rects.push_back(WindowRectOf(change, *surface));
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) {
+      SDL_UpdateWindowSurface(_window);
+    } else {
+      SDL_UpdateWindowSurfaceRects(_window, _window_rects.data(),
+                                   static_cast<int>(_window_rects.size()));
+    }
+    for (const ChangedRect& change : _changes) {
+      for (int y = change.top; y <= change.bottom; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth + change.left;
+        std::memcpy(_shown.pixels.data() + at, screen.pixels.data() + at,
+                    static_cast<std::size_t>(change.right - change.left + 1));
+      }
+    }
+    _shown.registers = screen.registers;
+    _shown.palette_map = screen.palette_map;
+    _shown_valid = true;
+    _must_redraw = false;
+    _last_present_ticks = SDL_GetTicks64();
+  }
+
+  // The part of the window a screen rectangle covers, cut to the surface.
+  SDL_Rect WindowRectOf(const ChangedRect& change, const SDL_Surface& surface) const {
+    const int s = _layout.scale;
+    const int left = std::clamp(_layout.left + change.left * s, 0, surface.w);
+    const int top = std::clamp(_layout.top + change.top * s, 0, surface.h);
+    const int right = std::clamp(_layout.left + (change.right + 1) * s, 0, surface.w);
+    const int bottom = std::clamp(_layout.top + (change.bottom + 1) * s, 0, surface.h);
+    return SDL_Rect{left, top, right - left, bottom - top};
+  }
+
+  // Converts and scales one rectangle of the screen into the surface.
+  void DrawScaled(const Framebuffer& screen, const ChangedRect& change,
+                  const std::array<Uint32, 16>& colours, SDL_Surface& surface) const {
+    const SDL_Rect target = WindowRectOf(change, surface);
+    if (target.w <= 0 || target.h <= 0) return;
+    const int s = _layout.scale;
+    const int bytes = surface.format->BytesPerPixel;
+    auto* base = static_cast<Uint8*>(surface.pixels);
+    for (int wy = target.y; wy < target.y + target.h; ++wy) {
+      const std::uint8_t* source = screen.pixels.data() + (wy - _layout.top) / s * kScreenWidth;
+      Uint8* row = base + static_cast<std::ptrdiff_t>(wy) * surface.pitch;
+      if (bytes == 4) {
+        auto* out = reinterpret_cast<Uint32*>(row);
+        for (int wx = target.x; wx < target.x + target.w; ++wx) {
+          out[wx] = colours[source[(wx - _layout.left) / s] & 15];
+        }
+      } else {
+        for (int wx = target.x; wx < target.x + target.w; ++wx) {
+          const Uint32 colour = colours[source[(wx - _layout.left) / s] & 15];
+          std::memcpy(row + static_cast<std::ptrdiff_t>(wx) * bytes, &colour,
+                      static_cast<std::size_t>(bytes));
+        }
+      }
+    }
+  }
+
+  SDL_Window* _window = nullptr;
+  WindowLayout _layout;
+  const Framebuffer* _screen = nullptr;
+  Framebuffer _shown;  // what the window shows
+  bool _shown_valid = false;
+  bool _must_redraw = false;
+  bool _present_pending = false;
+  std::uint64_t _shown_generation = 0;
+  std::uint64_t _generation_looked_at = 0;
+  Uint64 _last_present_ticks = 0;
+  std::vector<ChangedRect> _changes;
+  std::vector<SDL_Rect> _window_rects;
+};
+
+// --- A person at the window ------------------------------------------------------
+
+class PersonInput final : public WindowInput {
+ public:
+  InputState& State() override { return _state; }
+  Wake DelayWake() const override { return Wake::OnInput; }
+  bool MovesHostPointer() const override { return false; }
+  void ProgramActive() override { _quiet_polls = 0; }
+
+  void Poll(SdlWindow& window) override {
+    const bool drawn = window.DrawnSinceLastLook();
+    if (TakeEvents(window) || drawn) {
+      _quiet_polls = 0;
+    } else if (++_quiet_polls >= kQuietPollsBeforeSleep && !_state.PressUnread()) {
+      // The program has what came last; the next poll is its first look
+      // at what wakes this one.
+      window.WaitFor(kForever, *this, Wake::OnInput);
+      _quiet_polls = 0;
+      window.DrawnSinceLastLook();
+    }
+    window.PresentIfDue();
+  }
+
+  Handled Take(const SDL_Event& event, const WindowLayout& layout) override {
+    switch (event.type) {
+      case SDL_MOUSEMOTION: {
+        const MouseDriverState before = _state.Pointer();
+        MoveTo(event.motion.x, event.motion.y, layout);
+        return before.x == _state.Pointer().x && before.y == _state.Pointer().y ? Handled::Nothing
+                                                                                : Handled::Moved;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+        MoveTo(event.button.x, event.button.y, layout);
+        _state.Press(ButtonBit(event.button.button));
+        return Handled::ButtonDown;
+      case SDL_MOUSEBUTTONUP:
+        _state.Release(ButtonBit(event.button.button));
+        return Handled::Input;
+      case SDL_TEXTINPUT:
+        return TakeText(event.text.text) ? Handled::Input : Handled::Nothing;
+      case SDL_KEYDOWN:
+        return TakeKey(event.key.keysym) ? Handled::Input : Handled::Nothing;
+      default:
+        return Handled::Nothing;
+    }
+  }
+
+ private:
+  // Takes every event waiting, up to and including a button press (its
+  // release waits for the next poll). True when the program's input changed.
+  bool TakeEvents(SdlWindow& window) {
+    SDL_Event event;
+    bool changed = false;
+    while (SDL_PollEvent(&event) != 0) {
+      if (window.HandleWindow(event)) continue;
+      const Handled handled = Take(event, window.Layout());
+      if (handled != Handled::Nothing) changed = true;
+      if (handled == Handled::ButtonDown) break;
+    }
+    return changed;
+  }
+
+  void MoveTo(int window_x, int window_y, const WindowLayout& layout) {
+    const int x = window_x < layout.left ? 0 : (window_x - layout.left) / layout.scale;
+    const int y = window_y < layout.top ? 0 : (window_y - layout.top) / layout.scale;
+    _state.MoveTo(std::min(x, kScreenWidth - 1), std::min(y, kScreenHeight - 1));
   }
 
   static int ButtonBit(Uint8 button) {
@@ -258,65 +476,11 @@ class SdlBackend : public Backend {
     return 0;
   }
 
-  void ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    _must_redraw = true;
-  }
-
-  // Events that count whether the window is played by a person or a script.
-  bool HandleWindow(const SDL_Event& event) {
-    switch (event.type) {
-      case SDL_QUIT:
-        Quit();
-      case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) Quit();
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          _must_redraw = true;
-        }
-        return true;
-      case SDL_KEYDOWN:
-        if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
-            (event.key.keysym.mod & KMOD_ALT) != 0) {
-          if (event.key.repeat == 0) ToggleFullScreen();
-          return true;
-        }
-        return false;
-      default:
-        return false;
-    }
-  }
-
-  Handled Handle(const SDL_Event& event) {
-    if (HandleWindow(event) || _play_script) return Handled::Nothing;
-    switch (event.type) {
-      case SDL_MOUSEMOTION:
-        _pointer.x = std::clamp(event.motion.x, 0, kScreenWidth - 1);
-        _pointer.y = std::clamp(event.motion.y, 0, kScreenHeight - 1);
-        return Handled::Input;
-      case SDL_MOUSEBUTTONDOWN:
-        _pointer.x = std::clamp(event.button.x, 0, kScreenWidth - 1);
-        _pointer.y = std::clamp(event.button.y, 0, kScreenHeight - 1);
-        _pointer.buttons |= ButtonBit(event.button.button);
-        _unread_press |= ButtonBit(event.button.button);
-        return Handled::ButtonDown;
-      case SDL_MOUSEBUTTONUP:
-        _pointer.buttons &= ~ButtonBit(event.button.button);
-        return Handled::Input;
-      case SDL_TEXTINPUT:
-        HandleText(event.text.text);
-        return Handled::Input;
-      case SDL_KEYDOWN:
-        HandleKey(event.key.keysym);
-        return Handled::Input;
-      default:
-        return Handled::Nothing;
-    }
-  }
-
   // Printable characters come as text: ASCII and Latin-1, one byte each.
-  void HandleText(const char* utf8) {
+  // True when a key was added.
+  bool TakeText(const char* utf8) {
+    std::deque<int>& keys = _state.Keys();
+    const std::size_t before = keys.size();
     const auto* s = reinterpret_cast<const unsigned char*>(utf8);
     while (*s != 0) {
       unsigned code = *s++;
@@ -327,104 +491,150 @@ class SdlBackend : public Backend {
         continue;
       }
       if ((code >= 32 && code < 127) || (code >= 160 && code < 256)) {
-        _keys.push_back(static_cast<int>(code));
+        keys.push_back(static_cast<int>(code));
       }
     }
+    return keys.size() != before;
   }
 
-  // Keys that make no text: control keys and the extended keys.
-  void HandleKey(const SDL_Keysym& keysym) {
+  // Keys that make no text: control keys and the extended keys. True when
+  // a key was added.
+  bool TakeKey(const SDL_Keysym& keysym) {
+    std::deque<int>& keys = _state.Keys();
     const SDL_Keycode key = keysym.sym;
     if ((keysym.mod & KMOD_CTRL) != 0 && key >= SDLK_a && key <= SDLK_z) {
-      _keys.push_back(static_cast<int>(key - SDLK_a) + 1);
-      return;
+      keys.push_back(static_cast<int>(key - SDLK_a) + 1);
+      return true;
     }
     switch (key) {
       case SDLK_RETURN:
       case SDLK_KP_ENTER:
-        _keys.push_back(13);
-        return;
+        keys.push_back(13);
+        return true;
       case SDLK_ESCAPE:
-        _keys.push_back(27);
-        return;
+        keys.push_back(27);
+        return true;
       case SDLK_BACKSPACE:
-        _keys.push_back(8);
-        return;
+        keys.push_back(8);
+        return true;
       case SDLK_TAB:
-        _keys.push_back(9);
-        return;
+        keys.push_back(9);
+        return true;
       default:
         break;
     }
     const int scan = ScanCodeOf(key);
-    if (scan != 0) {
-      _keys.push_back(0);
-      _keys.push_back(scan);
-    }
+    if (scan == 0) return false;
+    keys.push_back(0);
+    keys.push_back(scan);
+    return true;
   }
 
-  // Sleeps, keeping the window answering: closing it still ends the
-  // program at once; input events stay queued for the next poll.
-  void Sleep(Uint32 milliseconds) {
-    const Uint64 deadline = SDL_GetTicks64() + milliseconds;
-    for (;;) {
-      SDL_PumpEvents();
-      SDL_Event event;
-      if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) Quit();
-      while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
-        HandleWindow(event);
-      }
-      RedrawIfNeeded();
-      const Uint64 now = SDL_GetTicks64();
-      if (now >= deadline) return;
-      SDL_Delay(static_cast<Uint32>(std::min<Uint64>(deadline - now, 5)));
-    }
-  }
+  InputState _state;
+  int _quiet_polls = 0;
+};
 
-  // A script played in the window: the person's input is ignored, the
-  // window still answers, and the lines come at a pace one can follow.
-  void PollScript() {
+// --- A script shown in the window -------------------------------------------------
+
+// The person's input is ignored, the window still answers, and the lines
+// come at a pace one can follow.
+class ScriptInput final : public WindowInput {
+ public:
+  explicit ScriptInput(ScriptPlayer player) : _player(std::move(player)) {}
+
+  InputState& State() override { return _player.Input(); }
+  Wake DelayWake() const override { return Wake::AtDeadline; }
+  bool MovesHostPointer() const override { return true; }
+  Handled Take(const SDL_Event&, const WindowLayout&) override { return Handled::Nothing; }
+
+  void Poll(SdlWindow& window) override {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) HandleWindow(event);
-    RedrawIfNeeded();
-    const Uint32 since = SDL_GetTicks() - _last_step_ticks;
-    if (since < kScriptPaceMs) Sleep(kScriptPaceMs - since);
-    _last_step_ticks = SDL_GetTicks();
-    const ScriptPlayer::Step step = _player.Advance(_screen != nullptr ? *_screen : Screen());
+    while (SDL_PollEvent(&event) != 0) window.HandleWindow(event);
+    window.WaitFor(_last_step_ticks + kScriptPaceMs, *this, Wake::AtDeadline);
+    window.PresentIfDue();
+    _last_step_ticks = SDL_GetTicks64();
+    const ScriptPlayer::Step step = _player.Advance(window.CurrentScreen());
     if (step == ScriptPlayer::Step::Finished) {
-      if (_player.Keys().empty()) FinishScript(0);
+      if (_player.Input().Keys().empty()) FinishScript(0);
       return;
     }
     const ScriptAction* action = _player.LastAction();
     if (action == nullptr) return;
-    if (action->kind == ScriptActionKind::Wait) Sleep(static_cast<Uint32>(action->milliseconds));
+    if (action->kind == ScriptActionKind::Wait) {
+      window.WaitFor(SDL_GetTicks64() + static_cast<Uint64>(action->milliseconds), *this,
+                     Wake::AtDeadline);
+    }
     if (action->kind == ScriptActionKind::Move || action->kind == ScriptActionKind::Click ||
         action->kind == ScriptActionKind::RightClick) {
-      WarpPointer(action->x, action->y);
+      window.WarpHostPointer(action->x, action->y, true);
     }
   }
 
+ private:
   ScriptPlayer _player;
-  bool _play_script = false;
+  Uint64 _last_step_ticks = 0;
+};
+
+// --- The backend -------------------------------------------------------------------
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend(std::unique_ptr<WindowInput> input, const Date& today)
+      : _input(std::move(input)), _today(today) {}
+
+  bool Open() { return _window.Open(); }
+
+  void Present(const Framebuffer& screen) override { _window.Present(screen); }
+  void Poll() override { _input->Poll(_window); }
+  MouseDriverState Pointer() const override { return _input->State().Pointer(); }
+  MouseDriverState ReadPointer() override { return _input->State().ReadPointer(); }
+
+  void WarpPointer(int x, int y) override {
+    _input->State().MoveTo(x, y);
+    _window.WarpHostPointer(x, y, _input->MovesHostPointer());
+  }
+
+  void SetPointerVisible(bool visible) override {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  bool KeyWaiting() const override { return !_input->State().Keys().empty(); }
+
+  int TakeKey() override {
+    _input->ProgramActive();
+    return _input->State().TakeKey();
+  }
+
+  void FlushKeys() override { _input->State().Keys().clear(); }
+
+  // A person's key or button ends the delay early, so that a blinking
+  // cursor or value answers input at once; the input stays for the next poll.
+  void Delay(int milliseconds) override {
+    _input->ProgramActive();
+    if (milliseconds <= 0) return;
+    _window.WaitFor(SDL_GetTicks64() + static_cast<Uint64>(milliseconds), *_input,
+                    _input->DelayWake());
+  }
+
+  Date Today() const override { return TodayOrSetting(_today); }
+
+ private:
+  SdlWindow _window;
+  std::unique_ptr<WindowInput> _input;
   Date _today;
-  SDL_Window* _window = nullptr;
-  SDL_Renderer* _renderer = nullptr;
-  SDL_Texture* _texture = nullptr;
-  const Framebuffer* _screen = nullptr;
-  bool _presented = false;
-  bool _must_redraw = false;
-  std::uint64_t _presented_generation = 0;
-  MouseDriverState _pointer{kScreenWidth / 2, kScreenHeight / 2, 0};
-  mutable int _unread_press = 0;
-  std::deque<int> _keys;
-  Uint32 _last_step_ticks = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend(std::vector<ScriptAction> actions, bool play_script,
                                         const BackendOptions& options, const Date& date) {
-  auto backend = std::make_unique<SdlBackend>(std::move(actions), play_script, options, date);
+  std::unique_ptr<WindowInput> input;
+  if (play_script) {
+    input = std::make_unique<ScriptInput>(ScriptPlayer(std::move(actions), options.shots_dir));
+  } else {
+    input = std::make_unique<PersonInput>();
+  }
+  auto backend = std::make_unique<SdlBackend>(std::move(input), date);
   if (!backend->Open()) return nullptr;
   return backend;
 }

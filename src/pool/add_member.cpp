@@ -32,6 +32,10 @@ std::string RefusalText(NewMemberCheck check) {
     case NewMemberCheck::SharedPickFile:
       return "The members name gives the same pick file name as a member already in the Pool. "
              " Please add the name in another form.";
+    case NewMemberCheck::KeptFile:
+    case NewMemberCheck::OtherFile:
+      return "The members name gives the pick file name of a file already in the data folder. "
+             " Please add the name in another form.";
     case NewMemberCheck::Accepted:
       break;
   }
@@ -60,15 +64,13 @@ void ShowAddMember() {
     if (NamesNoOne(answer)) return;
 
     const std::string name = StoredMemberName(answer);
-    const NewMemberCheck check = CheckNewMember(name, OrStop(ReadMemberList()));
+    const NewMemberCheck check = OrStop(CheckNewMemberOnDisk(name));
     if (check != NewMemberCheck::Accepted) {
       ShowError(RefusalText(check));
       continue;
     }
 
-    // The list is written first, then the pick file.
-    OrStop(AppendMember(name));
-    OrStop(CreatePickFile(name));
+    OrStop(AddMember(name));
     std::string ignored;
     MessageBox(ignored, 200, 200, "menu.lib", "SUCESS", "1",
                DisplayMemberName(name) +

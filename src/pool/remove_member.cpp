@@ -53,9 +53,7 @@ void ShowRemoveMember() {
     const std::string name = OrStop(ReadMemberName(member));
     const bool yes = ConfirmRemoval(name);
     if (yes) {
-      // The list loses the line first; a pick file already gone is no failure.
-      OrStop(RemoveMemberLine(member));
-      OrStop(ErasePickFile(name));
+      OrStop(RemoveMember(member));
     }
     ClearViewPort();
   }

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "seasondb/atomic_rewrite.h"
+#include "seasondb/history_file.h"
 #include "seasondb/paths.h"
 #include "seasondb/pick_file.h"
+#include "seasondb/schedule_file.h"
+#include "seasondb/season_rollover.h"
+#include "seasondb/seasondb_internal.h"
+#include "seasondb/team_table.h"
 #include "seasondb/text_file.h"
+#include "seasondb/update_file.h"
 
 namespace {
 
@@ -20,6 +29,24 @@ bool UnusableInFileName(char c) {
 
 std::string MemberPickPath(std::string_view stored_name) {
   return DataPath(MemberFileName(stored_name));
+}
+
+// The lines of a member file; bare CR ends a line as well.
+Result<std::vector<std::string>> ReadMemberFileLines(const std::string& path) {
+  auto text = ReadWholeFile(path);
+  if (!text.ok()) return text.error();
+  return SplitLinesAnyEnd(text.value());
+}
+
+// A member's pick file lines; a missing file is a member without picks.
+Result<std::vector<std::string>> ReadPickLines(std::string_view stored_name) {
+  auto lines = ReadMemberFileLines(MemberPickPath(stored_name));
+  if (!lines.ok() && lines.error().error_number == ENOENT) return EmptyPickFile();
+  return lines;
+}
+
+bool ShapedLikePickFileName(std::string_view name) {
+  return name.size() == 12 && name[3] == '_' && name.substr(8) == ".dat";
 }
 
 }  // namespace
@@ -63,8 +90,20 @@ std::string MemberInitials(std::string_view stored_name) {
   return initials;
 }
 
+bool IsKeptDataFile(std::string_view file_name) {
+  static constexpr std::array<std::string_view, 9> kKept = {
+      kComputerPicksName,   kMemberListName, kScheduleName,    kTeamTableName, kHistoryName,
+      kRolloverStagingName, kUpdateFileName, kHistoryTempName, kYearTempName};
+  if (std::find(kKept.begin(), kKept.end(), file_name) != kKept.end()) return true;
+  // The statistics files: a season code of two digits and "_stat.dat".
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  return file_name.size() == 11 && digit(file_name[0]) && digit(file_name[1]) &&
+         file_name.substr(2) == "_stat.dat";
+}
+
 NewMemberCheck CheckNewMember(std::string_view stored_name,
-                              std::span<const std::string> member_list) {
+                              std::span<const std::string> member_list,
+                              std::span<const std::string> taken_files) {
   if (stored_name.find(' ') == std::string_view::npos) return NewMemberCheck::NoBlank;
   for (const char c : stored_name) {
     if (UnusableInFileName(c)) return NewMemberCheck::BadCharacter;
@@ -77,6 +116,11 @@ NewMemberCheck CheckNewMember(std::string_view stored_name,
   for (const std::string& name : MemberNames(member_list)) {
     if (MemberFileName(name) == file_name) return NewMemberCheck::SharedPickFile;
   }
+  // A new pick file replaces any file of its name.
+  if (IsKeptDataFile(file_name)) return NewMemberCheck::KeptFile;
+  if (std::find(taken_files.begin(), taken_files.end(), file_name) != taken_files.end()) {
+    return NewMemberCheck::OtherFile;
+  }
   return NewMemberCheck::Accepted;
 }
 
@@ -88,7 +132,41 @@ std::vector<std::string> MemberNames(std::span<const std::string> member_list) {
 // --- Files ---------------------------------------------------------------------
 
 Result<std::vector<std::string>> ReadMemberList() {
-  return ReadLines(DataPath(kMemberListName));
+  auto lines = ReadMemberFileLines(DataPath(kMemberListName));
+  if (lines.ok() && lines.value().empty()) return EmptyMemberList();
+  return lines;
+}
+
+Result<std::vector<std::string>> TakenDataFiles(std::span<const std::string> member_list) {
+  std::vector<std::string> listed;
+  for (const std::string& name : MemberNames(member_list)) listed.push_back(MemberFileName(name));
+  const std::string empty_pick_file = JoinLines(EmptyPickFile());
+
+  std::vector<std::string> taken;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(DataDir(), error);
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    const std::string name = entries->path().filename().string();
+    if (std::find(listed.begin(), listed.end(), name) != listed.end()) continue;
+    if (ShapedLikePickFileName(name)) {
+      auto bytes = ReadWholeFile(DataPath(name));
+      if (bytes.ok() && bytes.value() == empty_pick_file) continue;
+    }
+    taken.push_back(name);
+  }
+  if (error) {
+    errno = error.value();
+    return ErrnoError("list", DataDir());
+  }
+  return taken;
+}
+
+Result<NewMemberCheck> CheckNewMemberOnDisk(std::string_view stored_name) {
+  auto list = ReadMemberList();
+  if (!list.ok()) return list.error();
+  auto taken = TakenDataFiles(list.value());
+  if (!taken.ok()) return taken.error();
+  return CheckNewMember(stored_name, list.value(), taken.value());
 }
 
 Result<std::vector<std::string>> ReadMemberNames() {
@@ -121,23 +199,45 @@ Result<void> RemoveMemberLine(int member) {
   return WriteLinesAtomically(DataPath(kMemberListName), lines, WorkPath(kMemberTempName));
 }
 
+Result<void> AddMember(std::string_view stored_name) {
+  if (auto created = CreatePickFile(stored_name); !created.ok()) return created;
+  return AppendMember(stored_name);
+}
+
+Result<void> RemoveMember(int member) {
+  auto name = ReadMemberName(member);
+  if (!name.ok()) return name.error();
+  if (name.value().empty()) return {};
+  if (auto removed = RemoveMemberLine(member); !removed.ok()) return removed;
+  return ErasePickFile(name.value());
+}
+
 Result<void> CreatePickFile(std::string_view stored_name) {
   return WriteLinesAtomically(MemberPickPath(stored_name), EmptyPickFile(),
                               WorkPath(kMemberTempName));
 }
 
 Result<void> ErasePickFile(std::string_view stored_name) {
+  const std::string file_name = MemberFileName(stored_name);
+  if (IsKeptDataFile(file_name)) return {};
+  auto list = ReadMemberList();
+  if (!list.ok() && list.error().error_number != ENOENT) return list.error();
+  if (list.ok()) {
+    for (const std::string& name : MemberNames(list.value())) {
+      if (MemberFileName(name) == file_name) return {};
+    }
+  }
   return RemoveFile(MemberPickPath(stored_name));
 }
 
 Result<std::string> ReadWeekPicks(std::string_view stored_name, int week) {
-  Result<std::vector<std::string>> lines = ReadLines(MemberPickPath(stored_name));
+  Result<std::vector<std::string>> lines = ReadPickLines(stored_name);
   if (!lines.ok()) return lines.error();
   return FitLine(LineAt(lines.value(), week), kPickLineLength);
 }
 
 Result<std::vector<std::string>> ReadPickFile(std::string_view stored_name) {
-  Result<std::vector<std::string>> lines = ReadLines(MemberPickPath(stored_name));
+  Result<std::vector<std::string>> lines = ReadPickLines(stored_name);
   if (!lines.ok()) return lines.error();
   std::vector<std::string> file;
   for (int week = 1; week <= kPickWeeks; ++week) {
@@ -149,7 +249,10 @@ Result<std::vector<std::string>> ReadPickFile(std::string_view stored_name) {
 Result<void> ReplaceWeekPicks(std::string_view stored_name, int week,
                               std::string_view picks_line) {
   if (week < 1 || week > kPickWeeks) return {};
-  const std::array<LineReplacement, 1> replacement = {
-      {{.line_number = week, .text = FitLine(picks_line, kPickLineLength)}}};
-  return RewriteLines(MemberPickPath(stored_name), kMemberTempName, replacement);
+  Result<std::vector<std::string>> read = ReadPickLines(stored_name);
+  if (!read.ok()) return read.error();
+  std::vector<std::string> lines = std::move(read).value();
+  if (lines.size() < static_cast<std::size_t>(week)) lines.resize(static_cast<std::size_t>(week));
+  lines[static_cast<std::size_t>(week) - 1] = FitLine(picks_line, kPickLineLength);
+  return WriteLinesAtomically(MemberPickPath(stored_name), lines, WorkPath(kMemberTempName));
 }

@@ -44,27 +44,44 @@ std::string MemberInitials(std::string_view stored_name);
 // Why a new member's name cannot be added, checked in this order.
 enum class NewMemberCheck {
   Accepted,
-  NoBlank,          // no blank between first and last name
-  BadCharacter,     // "/", "\" or a control character: no usable file name
-  AlreadyListed,    // equal to a line of users.dat
-  SharedPickFile,   // its pick file name is that of a listed member
+  NoBlank,         // no blank between first and last name
+  BadCharacter,    // "/", "\" or a control character: no usable file name
+  AlreadyListed,   // equal to a line of users.dat
+  SharedPickFile,  // its pick file name is that of a listed member
+  KeptFile,        // its pick file name is that of a file the system keeps
+  OtherFile,       // its pick file name is that of another file in DataDir
 };
 // Checks `stored_name` against the whole member list `member_list` (header
-// included, as users.dat holds it).
+// included, as users.dat holds it) and the names of the files in DataDir
+// that a new pick file may not replace, `taken_files`.
 NewMemberCheck CheckNewMember(std::string_view stored_name,
-                              std::span<const std::string> member_list);
+                              std::span<const std::string> member_list,
+                              std::span<const std::string> taken_files = {});
+
+// A file the system keeps in DataDir (com_pick.dat, users.dat, the schedule,
+// the team table, the history, the statistics files, ...), by its name.
+bool IsKeptDataFile(std::string_view file_name);
 
 // The names of a member list: every line after the header.
 std::vector<std::string> MemberNames(std::span<const std::string> member_list);
 
 // --- Files ---------------------------------------------------------------------
 
-// users.dat, every line, header included.
+// users.dat, every line, header included. An empty file is the header alone;
+// bare CR line ends are read as line ends.
 [[nodiscard]] Result<std::vector<std::string>> ReadMemberList();
 // The names of users.dat in file order (the header skipped).
 [[nodiscard]] Result<std::vector<std::string>> ReadMemberNames();
 // Member `member` (1 = line 2), or "" when there is no such line.
 [[nodiscard]] Result<std::string> ReadMemberName(int member);
+
+// The files in DataDir a new member's pick file may not replace: every one
+// that is no listed member's pick file, except a pick file without picks
+// (25 lines of zeros, as a stopped add leaves it), which loses nothing.
+[[nodiscard]] Result<std::vector<std::string>> TakenDataFiles(
+    std::span<const std::string> member_list);
+// CheckNewMember against users.dat and the files of DataDir.
+[[nodiscard]] Result<NewMemberCheck> CheckNewMemberOnDisk(std::string_view stored_name);
 
 // users.dat with `stored_name` as its new last line.
 [[nodiscard]] Result<void> AppendMember(std::string_view stored_name);
@@ -72,19 +89,29 @@ std::vector<std::string> MemberNames(std::span<const std::string> member_list);
 // every other line stay in their order. A number with no line changes nothing.
 [[nodiscard]] Result<void> RemoveMemberLine(int member);
 
+// Adding a member touches two files: the pick file is written first, then
+// users.dat. A stop between them leaves the pool as it was, with a pick file
+// of zeros that the next add of the name replaces.
+[[nodiscard]] Result<void> AddMember(std::string_view stored_name);
+// Removing member `member` (1 = line 2): users.dat loses the line first,
+// then the pick file goes (ErasePickFile). A stop between them leaves the
+// pool without the member and the pick file kept.
+[[nodiscard]] Result<void> RemoveMember(int member);
+
 // A pick file of 25 lines of 45 zeros for the member, replacing any file of
 // that name.
 [[nodiscard]] Result<void> CreatePickFile(std::string_view stored_name);
-// Removes the member's pick file; a file already gone is no failure.
+// Removes the member's pick file; a file already gone is no failure. A file
+// the system keeps, or one a listed member of users.dat still uses, stays.
 [[nodiscard]] Result<void> ErasePickFile(std::string_view stored_name);
 // Line `week` of the member's pick file, cut or "0"-filled to 45 characters.
-// A missing pick file is a FileError.
+// A missing pick file reads as a member without picks (zeros).
 [[nodiscard]] Result<std::string> ReadWeekPicks(std::string_view stored_name, int week);
 // The member's whole pick file: 25 lines, each cut or "0"-filled to 45
-// characters. A missing pick file is a FileError.
+// characters. A missing pick file reads as 25 lines of zeros.
 [[nodiscard]] Result<std::vector<std::string>> ReadPickFile(std::string_view stored_name);
 // Replaces line `week` (1 to 25) of the member's pick file with `picks_line`
 // (fitted to 45 characters); every other line stays as it was. A week out of
-// range writes nothing.
+// range writes nothing; a missing pick file is made, zeros but for the week.
 [[nodiscard]] Result<void> ReplaceWeekPicks(std::string_view stored_name, int week,
                                             std::string_view picks_line);

@@ -91,10 +91,13 @@ std::string MatchupGroup(std::string_view line, int slot) {
   return FieldText(line, MatchupPosition(slot), 4);
 }
 std::string SidesGroup(std::string_view line, int slot) {
-  return FieldText(line, SidesPosition(slot), 6);
+  const int position = SidesPosition(slot);
+  const int home = FieldNumber(line, position, 3);
+  const int visitor = home != 0 ? 0 : FieldNumber(line, position + 3, 3);
+  return ZeroPad(home, 3) + ZeroPad(visitor, 3);
 }
 std::string TotalsGroup(std::string_view line, int slot) {
-  return FieldText(line, TotalsPosition(slot), 3);
+  return ZeroPad(FieldNumber(line, TotalsPosition(slot), 3), 3);
 }
 std::string ScoresGroup(std::string_view line, int slot) {
   return FieldText(line, ScoresPosition(slot), 4);
@@ -201,16 +204,24 @@ Result<void> WriteWeekScores(int week, std::string_view scores_line) {
   return Replace(kScoreEntryTempName, lines);
 }
 
+std::vector<LineReplacement> WeekUpdateReplacements(int week, std::string_view matchup_line,
+                                                    std::string_view sides_line,
+                                                    std::string_view totals_line,
+                                                    std::string_view previous_scores_line) {
+  if (!ValidWeek(week)) return {};
+  const int scores_week = week > 1 ? week - 1 : 1;
+  return {{MatchupLine(week), FitLine(matchup_line, kMatchupLineLength)},
+          {SidesLine(week), FitLine(sides_line, kSidesLineLength)},
+          {TotalsLine(week), FitLine(totals_line, kTotalsLineLength)},
+          {ScoresLine(scores_week), FitLine(previous_scores_line, kScoresLineLength)}};
+}
+
 Result<void> WriteWeekUpdate(int week, std::string_view matchup_line, std::string_view sides_line,
                              std::string_view totals_line,
                              std::string_view previous_scores_line) {
   if (!ValidWeek(week)) return {};
-  const int scores_week = week > 1 ? week - 1 : 1;
-  const LineReplacement lines[] = {
-      {MatchupLine(week), FitLine(matchup_line, kMatchupLineLength)},
-      {SidesLine(week), FitLine(sides_line, kSidesLineLength)},
-      {TotalsLine(week), FitLine(totals_line, kTotalsLineLength)},
-      {ScoresLine(scores_week), FitLine(previous_scores_line, kScoresLineLength)}};
+  const std::vector<LineReplacement> lines =
+      WeekUpdateReplacements(week, matchup_line, sides_line, totals_line, previous_scores_line);
   return Replace(kUpdateImportTempName, lines);
 }
 

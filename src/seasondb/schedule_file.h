@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "seasondb/atomic_rewrite.h"
 #include "seasondb/file_error.h"
 
 inline constexpr int kScheduleWeeks = 25;
@@ -92,6 +93,8 @@ std::string JoinTotals(const Totals& totals);
 std::string JoinScores(const Scores& scores);
 
 // The texts of slot g (1 to 15) of a block's line, "0"-padded when short.
+// The line groups are read as numbers: a part that is no number is "000",
+// and a sides group with both parts set keeps only the home team's.
 std::string MatchupGroup(std::string_view matchup_line, int slot);
 std::string SidesGroup(std::string_view sides_line, int slot);
 std::string TotalsGroup(std::string_view totals_line, int slot);
@@ -183,8 +186,13 @@ std::vector<std::string> EmptySchedule();
                                           std::string_view totals_line);
 // Score entry: line 75 + w through scores.tmp.
 [[nodiscard]] Result<void> WriteWeekScores(int week, std::string_view scores_line);
-// Weekly update import: lines w, 25 + w, 50 + w and the scores line of week
-// w - 1 (of week 1 when w is 1) through sched.tmp.
+// The lines the weekly update import replaces: w, 25 + w, 50 + w and the
+// scores line of week w - 1 (of week 1 when w is 1). None outside 1 to 25.
+std::vector<LineReplacement> WeekUpdateReplacements(int week, std::string_view matchup_line,
+                                                    std::string_view sides_line,
+                                                    std::string_view totals_line,
+                                                    std::string_view previous_scores_line);
+// Weekly update import: those lines through sched.tmp.
 [[nodiscard]] Result<void> WriteWeekUpdate(int week, std::string_view matchup_line,
                                            std::string_view sides_line,
                                            std::string_view totals_line,

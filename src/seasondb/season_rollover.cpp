@@ -1,7 +1,10 @@
 #include "seasondb/season_rollover.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "seasondb/atomic_rewrite.h"
@@ -9,6 +12,7 @@
 #include "seasondb/paths.h"
 #include "seasondb/pick_file.h"
 #include "seasondb/schedule_file.h"
+#include "seasondb/seasondb_internal.h"
 #include "seasondb/stat_file.h"
 #include "seasondb/team_table.h"
 #include "seasondb/text_file.h"
@@ -19,33 +23,65 @@
 // place, so each file is at all times wholly old or wholly new; what remains
 // is to order the steps so that a restart can always tell where it was.
 //
-// The old season exists in the schedule until the schedule is reset, and
-// from then on only in the staging file temp.dat until the history file
-// holds it. So temp.dat is written (in one step) before the schedule is
-// touched, and it is the rollover's journal: its lines 1-75 are the old
-// season's block, line 76 the new year and line 77 the number of seasons
-// the history file held before. While temp.dat exists a rollover is under
-// way, and every start finishes it before anything else:
+//   1. Nothing is written until the old season's files have been read. Then
+//      every file the rollover replaces or clears is copied, byte for byte,
+//      into DataDir + "archive/" + the old year + "/", each copy synced.
+//   2. The journal temp.dat is written in one step: the old season's block,
+//      and what the rest of the rollover needs to run without the question
+//      (see Journal). From here on the rollover is under way, and every
+//      start finishes it before anything else.
+//   3. The new statistics file (unless the file of that name holds entered
+//      weeks), the computer picks, the member list, the schedule and the
+//      year line are written; each may be written again after a stop, with
+//      the same contents. The history append is done only while the history
+//      file still holds the recorded number of seasons, so that the season
+//      is added exactly once. temp.dat is erased last.
 //
-//   - resetting the schedule and writing the year line are repeated as they
-//     are (writing the same contents twice is harmless);
-//   - the history append is done only while the history file still holds the
-//     recorded number of seasons, so the season is added exactly once;
-//   - temp.dat is erased last.
+// A stop before the journal exists has changed no data file, so the next
+// start simply runs the whole rollover again, writing the same archive.
 //
-// A stop before temp.dat exists leaves the schedule and the year line
-// untouched, so the next start simply runs the whole rollover again (the new
-// statistics, computer picks and member files are written afresh).
+// A temp.dat is taken as the journal only when it is exactly what step 2
+// writes and the archive it names holds the schedule its block came from.
+// Any other temp.dat is reported and left alone: its lines are never added
+// to the history.
 
 namespace {
 
-constexpr int kStagingYearLine = kHistoryBlockLines + 1;
-constexpr int kStagingSeasonsLine = kHistoryBlockLines + 2;
+constexpr std::string_view kArchiveFolder = "archive";
+constexpr std::string_view kJournalEnd = "end of the season rollover journal";
 
-struct Staging {
+// The journal's lines after the old season's 75.
+enum JournalLine {
+  kJournalNewYear = kHistoryBlockLines + 1,  // the year line to be written
+  kJournalSeasonsBefore,                     // seasons the history file held before
+  kJournalConfirmedYear,                     // names the new statistics file
+  kJournalOldYear,
+  kJournalArchive,     // the archive folder, from DataDir
+  kJournalWriteStats,  // "1": write the new statistics file
+  kJournalEndLine,
+};
+constexpr int kJournalLines = kJournalEndLine;
+
+struct Journal {
   std::vector<std::string> block;  // the old season's 75 lines
   std::string new_year;
-  std::optional<int> seasons_before;  // unknown for a staging file without its journal lines
+  int seasons_before = 0;
+  std::string confirmed_year;
+  std::string old_year;
+  std::string archive;  // "archive/2000", relative to DataDir
+  bool write_stats = true;
+
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines = block;
+    lines.push_back(new_year);
+    lines.push_back(std::to_string(seasons_before));
+    lines.push_back(confirmed_year);
+    lines.push_back(old_year);
+    lines.push_back(archive);
+    lines.push_back(write_stats ? "1" : "0");
+    lines.emplace_back(kJournalEnd);
+    return lines;
+  }
 };
 
 bool AllDigits(std::string_view text) {
@@ -56,6 +92,10 @@ bool AllDigits(std::string_view text) {
   return true;
 }
 
+bool FourDigitYear(std::string_view text) {
+  return text.size() == 4 && AllDigits(text);
+}
+
 std::string Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -63,49 +103,157 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-// The staging file, when one is there. A file too short to hold a season is
-// no staging: it cannot carry the old season, and the schedule still does.
-Result<std::optional<Staging>> ReadStaging(int clock_year) {
-  const std::string path = DataPath(kRolloverStagingName);
-  auto lines = ReadLines(path);
-  if (!lines.ok()) {
-    if (lines.error().error_number == ENOENT) return std::optional<Staging>{};
-    return lines.error();
-  }
-  const auto& text = lines.value();
-  if (static_cast<int>(text.size()) < kHistoryBlockLines) return std::optional<Staging>{};
-
-  Staging staging;
-  staging.block.assign(text.begin(), text.begin() + kHistoryBlockLines);
-  const std::string year(LineAt(text, kStagingYearLine));
-  const std::string seasons(LineAt(text, kStagingSeasonsLine));
-  staging.new_year = year.size() == 4 && AllDigits(year) ? year : std::to_string(clock_year);
-  if (AllDigits(seasons) && seasons.size() <= 6) {
-    staging.seasons_before = FieldNumber(seasons, 1, static_cast<int>(seasons.size()));
-  }
-  return std::optional<Staging>{std::move(staging)};
+// "archive/2000", then "archive/2000-2", ... for an old year.
+std::string ArchiveName(std::string_view old_year, int attempt) {
+  std::string name = std::string(kArchiveFolder) + "/" + std::string(old_year);
+  if (attempt > 1) name += "-" + std::to_string(attempt);
+  return name;
 }
 
-// Steps from the schedule reset on; each may be repeated after a stop.
-Result<void> FinishRollover(const Staging& staging) {
+bool ArchiveNameOf(std::string_view name, std::string_view old_year) {
+  for (int attempt = 1; attempt <= 99; ++attempt) {
+    if (name == ArchiveName(old_year, attempt)) return true;
+  }
+  return false;
+}
+
+// The files the rollover replaces or clears, in DataDir.
+std::vector<std::string> ReplacedFiles(std::string_view new_stat_name) {
+  return {std::string(kTeamTableName),  std::string(kScheduleName),
+          std::string(kHistoryName),    std::string(kComputerPicksName),
+          std::string(kMemberListName), std::string(new_stat_name)};
+}
+
+enum class JournalRead { None, Journal, Foreign };
+
+// temp.dat as the journal, when it is exactly one.
+Result<JournalRead> ReadJournal(Journal& journal) {
+  const std::string path = DataPath(kRolloverStagingName);
+  auto text = ReadWholeFile(path);
+  if (!text.ok()) {
+    if (text.error().error_number == ENOENT) return JournalRead::None;
+    return text.error();
+  }
+  const std::vector<std::string> lines = SplitLines(text.value());
+  if (static_cast<int>(lines.size()) != kJournalLines || JoinLines(lines) != text.value()) {
+    return JournalRead::Foreign;
+  }
+  journal.block.assign(lines.begin(), lines.begin() + kHistoryBlockLines);
+  journal.new_year = std::string(LineAt(lines, kJournalNewYear));
+  const std::string_view seasons = LineAt(lines, kJournalSeasonsBefore);
+  journal.confirmed_year = std::string(LineAt(lines, kJournalConfirmedYear));
+  journal.old_year = std::string(LineAt(lines, kJournalOldYear));
+  journal.archive = std::string(LineAt(lines, kJournalArchive));
+  const std::string_view write_stats = LineAt(lines, kJournalWriteStats);
+  if (!FourDigitYear(journal.new_year) || !FourDigitYear(journal.confirmed_year) ||
+      !FourDigitYear(journal.old_year) || !AllDigits(seasons) || seasons.size() > 6 ||
+      (seasons.size() > 1 && seasons[0] == '0') ||
+      !ArchiveNameOf(journal.archive, journal.old_year) ||
+      (write_stats != "0" && write_stats != "1") || LineAt(lines, kJournalEndLine) != kJournalEnd) {
+    return JournalRead::Foreign;
+  }
+  journal.seasons_before = FieldNumber(seasons, 1, static_cast<int>(seasons.size()));
+  journal.write_stats = write_stats == "1";
+
+  // The block must be the archived schedule's, and the archived table the
+  // old season's.
+  const std::string archive = DataPath(journal.archive) + "/";
+  auto schedule = ReadLines(archive + std::string(kScheduleName));
+  auto table = ReadLines(archive + std::string(kTeamTableName));
+  if (!schedule.ok() || !table.ok() ||
+      HistoryBlockFromSchedule(schedule.value()) != journal.block ||
+      SeasonYear(table.value()) != journal.old_year) {
+    return JournalRead::Foreign;
+  }
+  return JournalRead::Journal;
+}
+
+// Statistics with any week entered are never written over.
+bool HoldsEnteredWeeks(std::span<const std::string> stat_lines) {
+  for (int week = 1; week <= kStatWeeks; ++week) {
+    if (WeekStateSum(stat_lines, week) != 0) return true;
+  }
+  return false;
+}
+
+// Steps from the new statistics file on; each may be repeated after a stop.
+Result<void> FinishRollover(const Journal& journal) {
+  if (journal.write_stats) {
+    const std::string stat_path = DataPath(StatFileName(SeasonCode(journal.confirmed_year)));
+    if (auto stats = WriteLinesAtomically(stat_path, EmptyStatFile()); !stats.ok()) return stats;
+  }
+  if (auto picks = WriteLinesAtomically(DataPath(kComputerPicksName), EmptyPickFile());
+      !picks.ok()) {
+    return picks;
+  }
+  if (auto members = WriteLinesAtomically(DataPath(kMemberListName), EmptyMemberList());
+      !members.ok()) {
+    return members;
+  }
   if (auto reset = WriteLinesAtomically(DataPath(kScheduleName), EmptySchedule()); !reset.ok()) {
     return reset;
   }
 
   // Only the year line: a team name of four characters must stay a name.
-  const LineReplacement year_line[] = {{kSeasonYearLine, staging.new_year}};
+  const LineReplacement year_line[] = {{kSeasonYearLine, journal.new_year}};
   if (auto year = RewriteLines(DataPath(kTeamTableName), kYearTempName, year_line); !year.ok()) {
     return year;
   }
 
   auto history = ReadHistory();
   if (!history.ok()) return history.error();
-  const bool appended = staging.seasons_before.has_value() &&
-                        HistorySeasonCount(history.value()) > *staging.seasons_before;
-  if (!appended) {
-    if (auto append = AppendHistorySeason(staging.block); !append.ok()) return append;
+  if (HistorySeasonCount(history.value()) <= journal.seasons_before) {
+    if (auto append = AppendHistorySeason(journal.block); !append.ok()) return append;
   }
   return RemoveFile(DataPath(kRolloverStagingName));
+}
+
+// The archive folder for the old season: the first of archive/YYYY,
+// archive/YYYY-2, ... that is new or holds only copies of today's files (as
+// a rollover stopped before its journal leaves it). An archive of an earlier
+// rollover of the same year is never written over.
+Result<std::string> ChooseArchive(std::string_view old_year,
+                                  std::span<const std::string> replaced) {
+  for (int attempt = 1;; ++attempt) {
+    const std::string name = ArchiveName(old_year, attempt);
+    const std::filesystem::path folder = DataPath(name);
+    std::error_code error;
+    if (!std::filesystem::exists(folder, error)) return name;
+    bool reusable = std::filesystem::is_directory(folder, error);
+    std::filesystem::directory_iterator entries(folder, error);
+    for (; reusable && !error && entries != std::filesystem::directory_iterator();
+         entries.increment(error)) {
+      const std::string file = entries->path().filename().string();
+      if (file.ends_with(".new")) continue;  // a copy stopped half-way; written again
+      const bool ours = std::find(replaced.begin(), replaced.end(), file) != replaced.end();
+      auto copy = ReadWholeFile(entries->path().string());
+      auto current = ReadWholeFile(DataPath(file));
+      reusable = ours && copy.ok() && current.ok() && copy.value() == current.value();
+    }
+    if (reusable && !error) return name;
+    if (attempt >= 99) {
+      errno = EEXIST;
+      return ErrnoError("create", DataPath(ArchiveName(old_year, 1)));
+    }
+  }
+}
+
+// Copies every file the rollover replaces into the archive, each synced.
+Result<void> WriteArchive(const std::string& archive, std::span<const std::string> replaced) {
+  if (auto made = MakeFolder(DataPath(kArchiveFolder)); !made.ok()) return made;
+  if (auto made = MakeFolder(DataPath(archive)); !made.ok()) return made;
+  for (const std::string& file : replaced) {
+    auto bytes = ReadWholeFile(DataPath(file));
+    if (!bytes.ok()) {
+      if (bytes.error().error_number == ENOENT) continue;  // nothing there to keep
+      return bytes.error();
+    }
+    if (auto copied = WriteBytesAtomically(DataPath(archive) + "/" + file, bytes.value());
+        !copied.ok()) {
+      return copied;
+    }
+  }
+  return {};
 }
 
 std::string AskForYear(int clock_year, const RolloverHooks& hooks) {
@@ -139,52 +287,64 @@ std::optional<std::string> ConfirmedYear(std::string_view answer, int clock_year
   return typed;
 }
 
+std::string ForeignJournalMessage(std::string_view path) {
+  return "The file " + std::string(path) +
+         " is not the journal of an interrupted new season.  It has been left as it is and "
+         "nothing was taken from it; no new season is opened while it is there.  Move it out "
+         "of the data folder.  Press any key or click MOUSE.";
+}
+
 Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const RolloverHooks& hooks) {
   auto table = ReadTeamTable();
   if (!table.ok()) return table.error();
+  if (!SeasonYearIntact(table.value())) return RolloverOutcome::DamagedYear;
 
   // An interrupted rollover is finished first, whatever the date says now.
-  auto staged = ReadStaging(today.year);
-  if (!staged.ok()) return staged.error();
-  if (staged.value()) {
-    if (auto finished = FinishRollover(*staged.value()); !finished.ok()) return finished.error();
+  Journal journal;
+  auto journal_read = ReadJournal(journal);
+  if (!journal_read.ok()) return journal_read.error();
+  if (journal_read.value() == JournalRead::Foreign) return RolloverOutcome::ForeignJournal;
+  if (journal_read.value() == JournalRead::Journal) {
+    if (auto finished = FinishRollover(journal); !finished.ok()) return finished.error();
     return RolloverOutcome::Resumed;
   }
 
+  const std::string old_year = SeasonYear(table.value());
   const std::string clock_year = std::to_string(today.year);
-  if (SeasonYear(table.value()) == clock_year || today.month == 1) return RolloverOutcome::NotDue;
+  if (old_year == clock_year || today.month == 1) return RolloverOutcome::NotDue;
 
   const std::string confirmed = AskForYear(today.year, hooks);
+  const std::string stat_name = StatFileName(SeasonCode(confirmed));
 
-  const std::string stat_path = DataPath(StatFileName(SeasonCode(confirmed)));
-  if (auto stats = WriteLinesAtomically(stat_path, EmptyStatFile()); !stats.ok()) {
-    return stats.error();
-  }
-  if (auto picks = WriteLinesAtomically(DataPath(kComputerPicksName), EmptyPickFile());
-      !picks.ok()) {
-    return picks.error();
-  }
-  if (auto members = WriteLinesAtomically(DataPath(kMemberListName), EmptyMemberList());
-      !members.ok()) {
-    return members.error();
-  }
-
-  // The old season, staged with the journal lines before the schedule is reset.
+  // Everything is read before the first write.
   auto schedule = ReadSchedule();
   if (!schedule.ok()) return schedule.error();
   auto history = ReadHistory();
   if (!history.ok()) return history.error();
-  Staging staging{.block = HistoryBlockFromSchedule(schedule.value()),
-                  .new_year = clock_year,
-                  .seasons_before = HistorySeasonCount(history.value())};
-  std::vector<std::string> staging_lines = staging.block;
-  staging_lines.push_back(staging.new_year);
-  staging_lines.push_back(std::to_string(*staging.seasons_before));
-  if (auto staged_now = WriteLinesAtomically(DataPath(kRolloverStagingName), staging_lines);
-      !staged_now.ok()) {
-    return staged_now.error();
+  bool write_stats = true;
+  if (auto stats = ReadLines(DataPath(stat_name)); stats.ok()) {
+    write_stats = !HoldsEnteredWeeks(stats.value());
+  } else if (stats.error().error_number != ENOENT) {
+    return stats.error();
   }
 
-  if (auto finished = FinishRollover(staging); !finished.ok()) return finished.error();
+  const std::vector<std::string> replaced = ReplacedFiles(stat_name);
+  auto archive = ChooseArchive(old_year, replaced);
+  if (!archive.ok()) return archive.error();
+  if (auto kept = WriteArchive(archive.value(), replaced); !kept.ok()) return kept.error();
+
+  journal = Journal{.block = HistoryBlockFromSchedule(schedule.value()),
+                    .new_year = clock_year,
+                    .seasons_before = HistorySeasonCount(history.value()),
+                    .confirmed_year = confirmed,
+                    .old_year = old_year,
+                    .archive = archive.value(),
+                    .write_stats = write_stats};
+  if (auto written = WriteLinesAtomically(DataPath(kRolloverStagingName), journal.Lines());
+      !written.ok()) {
+    return written.error();
+  }
+
+  if (auto finished = FinishRollover(journal); !finished.ok()) return finished.error();
   return RolloverOutcome::RolledOver;
 }

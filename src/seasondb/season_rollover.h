@@ -21,8 +21,9 @@ inline constexpr int kRolloverBoxX = 180;
 inline constexpr int kRolloverBoxY = 100;
 inline constexpr std::string_view kRolloverIconLibrary = "menu.lib";
 inline constexpr int kRolloverIcon = 7;
-// The staging file in DataDir that carries the old season until the history
-// file holds it.
+// The rollover's journal in DataDir: it carries the old season until the
+// history file holds it. Before its first write the rollover copies every
+// file it replaces into DataDir + "archive/" + the old SeasonYear + "/".
 inline constexpr std::string_view kRolloverStagingName = "temp.dat";
 // The temporary file in WorkDir through which the year line is written.
 inline constexpr std::string_view kYearTempName = "dat.tmp";
@@ -51,10 +52,16 @@ std::string RolloverRefusal(int clock_year);
 std::optional<std::string> ConfirmedYear(std::string_view answer, int clock_year);
 
 enum class RolloverOutcome {
-  NotDue,      // the stored year is the clock's, or it is January
-  RolledOver,  // a new season was opened
-  Resumed,     // an interrupted rollover was finished
+  NotDue,          // the stored year is the clock's, or it is January
+  RolledOver,      // a new season was opened
+  Resumed,         // an interrupted rollover was finished
+  DamagedYear,     // line 58 of the team table is no year: nothing was done
+  ForeignJournal,  // a temp.dat that is not the rollover's journal: left alone, nothing done
 };
+
+// What start-up tells the user about a temp.dat at `path` that is not the
+// rollover's journal.
+std::string ForeignJournalMessage(std::string_view path);
 
 // The check. Any failing file operation is returned (the shell stops with
 // StopOnFileError); the files are then left in a state from which the next

@@ -34,6 +34,19 @@ std::string SeasonYear(std::span<const std::string> table) {
   return std::string(LineAt(table, kSeasonYearLine));
 }
 
+bool SeasonYearIntact(std::span<const std::string> table) {
+  const std::string_view year = LineAt(table, kSeasonYearLine);
+  return year.size() == 4 &&
+         std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string DamagedSeasonYearMessage(std::string_view path) {
+  return "Line " + std::to_string(kSeasonYearLine) + " of " + std::string(path) +
+         " must hold the season's year as four digits and nothing else, and it does not.  No "
+         "file has been changed.  Restore the file from a backup or correct its line " +
+         std::to_string(kSeasonYearLine) + ".  Press any key to exit program.";
+}
+
 std::string SeasonCode(std::string_view season_year) { return FieldText(season_year, 3, 2); }
 
 std::string PreviousSeasonCode(std::string_view season_year) {

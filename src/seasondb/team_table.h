@@ -53,6 +53,13 @@ StrengthFactors ReadStrengthFactors(std::span<const std::string> table);
 
 // Line 58: the SeasonYear as stored, e.g. "2001".
 std::string SeasonYear(std::span<const std::string> table);
+// Line 58 is four digits and nothing else. Any other year line (a trailing
+// blank, a file of bare CR line ends read as one line, a short, empty or
+// garbage file) names no season: nothing may be done with the table's year.
+bool SeasonYearIntact(std::span<const std::string> table);
+// What start-up tells the user about a damaged year line of the table at
+// `path`; it names the file and the line.
+std::string DamagedSeasonYearMessage(std::string_view path);
 // Characters 3-4 of a year text: "2001" gives "01". Missing characters read "0".
 std::string SeasonCode(std::string_view season_year);
 // The code of the season before: characters 3-4 of SeasonYear - 1 written as

@@ -30,6 +30,22 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return std::vector<std::string>(views.begin(), views.end());
 }
 
+std::vector<std::string> SplitLinesAnyEnd(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  return lines;
+}
+
 Result<std::vector<std::string>> ReadLines(const std::string& path) {
   auto text = ReadWholeFile(path);
   if (!text.ok()) return text.error();

@@ -16,6 +16,10 @@
 // final line without a line end is a line too, and an empty text is no line.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// The same, where a bare CR ends a line too (files a user may have edited
+// elsewhere): CR LF, LF and CR each end one line.
+std::vector<std::string> SplitLinesAnyEnd(std::string_view text);
+
 // The lines of the file at `path`.
 [[nodiscard]] Result<std::vector<std::string>> ReadLines(const std::string& path);
 

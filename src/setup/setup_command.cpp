@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "gzr_version.h"
 #include "seasondb/file_error.h"
 #include "setup/setup.h"
 
@@ -14,7 +15,9 @@ constexpr std::string_view kUsage =
     "  --demo     fill a half-played demo season instead of an empty one\n"
     "  --year     the season's year (default: the season of today's date)\n"
     "  --seed     the demo season's seed (default 1); the same seed gives the same files\n"
-    "  --force    replace the files of an installation already in DIR\n";
+    "  --force    replace the files of an installation already in DIR\n"
+    "  --help, -h show this help and end\n"
+    "  --version  show the version and end\n";
 
 ParsedArguments Refuse(std::string why) {
   return {std::nullopt, std::move(why)};
@@ -78,6 +81,10 @@ int RunSetup(std::span<const std::string_view> arguments, int today_year, int to
   for (std::string_view argument : arguments) {
     if (argument == "--help" || argument == "-h") {
       std::fputs(kUsage.data(), stdout);
+      return kSetupOk;
+    }
+    if (argument == "--version") {
+      std::printf("gzr-setup %s\n", kGzrVersion);
       return kSetupOk;
     }
   }

@@ -46,8 +46,8 @@ constexpr std::array<TopButton, 8> kTopButtons = {{
     {.panel_x = 0, .panel_width = 80, .icon = 22, .icon_x = 3, .icon_y = 3,
      .captions = {{{"Run", 50, 2}, {"Update", 42, 17}}}, .hit_left = 1, .hit_right = 80,
      .opens = MenuColumn::None, .keyword = "update",
-     .help_first = "Uses the Statwk**.zip file to update statistics, scores, & spreads.  This file must already be",
-     .help_second = "unzipped to your main GZR directory before using."},
+     .help_first = "Uses the update.dat file to update statistics, scores, & spreads.  This file must already be",
+     .help_second = "in your main GZR directory before using."},
     {.panel_x = 81, .panel_width = 78, .icon = 7, .icon_x = 84, .icon_y = 3,
      .captions = {{{"Enter", 125, 11}}}, .hit_left = 81, .hit_right = 160,
      .opens = MenuColumn::Enter, .keyword = "",
@@ -292,6 +292,8 @@ std::string MainMenu() {
     }
   }
 
+  // Keys typed at the menu have no effect, now or at a later prompt.
+  FlushKeyboard();
   HidePointer();
   ClearViewPort();
   SetGraphicsState(entry_state);

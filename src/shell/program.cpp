@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <string>
 
+#include "gzr_version.h"
 #include "platform/backend.h"
+#include "seasondb/file_error.h"
 #include "shell/shell.h"
+#include "shell/shell_internal.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -54,9 +57,23 @@ int RunProgram(int argc, char** argv) {
     std::fprintf(stderr, "gzr: %s\n", error.c_str());
     return 1;
   }
-  if (!StartBackend(options)) {
-    FailedDisplayRequirement();
+  if (options.help) {
+    std::fputs(ProgramHelp(), stdout);
     return 0;
+  }
+  if (options.version) {
+    std::printf("gzr %s\n", kGzrVersion);
+    return 0;
+  }
+  if (!StartBackend(options)) {
+    // The backend has said why on stderr; a desktop start or a script must
+    // not take the failure for an orderly end.
+    FailedDisplayRequirement();
+    return kNoDisplayExitCode;
+  }
+  if (options.user_installation && !EnterUserInstallation(CurrentBackend().Today())) {
+    StopBackend();
+    return kFileErrorExitCode;
   }
   if (StartUp()) RunCommandLoop();
   CloseGraph();

@@ -17,6 +17,10 @@ std::string MainMenu();
 // Menu, screen, menu... until "exit".
 void RunCommandLoop();
 
+// Exit codes of gzr besides 0, 1 (bad options, unreadable script), 2 (a
+// failed file operation) and 3 (the script was used up).
+inline constexpr int kNoDisplayExitCode = 4;
+
 // The whole program: options, backend, start-up, command loop. Returns the
-// process's exit code (0 orderly, 1 bad options or unreadable script).
+// process's exit code.
 int RunProgram(int argc, char** argv);

@@ -1,7 +1,10 @@
 #pragma once
 // The shell's own tables and hit tests, shared by its files and its tests.
 
+#include <string>
 #include <string_view>
+
+#include "platform/input.h"
 
 // --- Main menu ---------------------------------------------------------------------
 
@@ -47,3 +50,13 @@ const Command* FindCommand(std::string_view keyword);
 // Routes the engine's missing-statistics notice to the "DATA ERROR"
 // message box at (200, 180).
 void ConnectMissingStatsNotice();
+
+// --- The user's own installation (gzr --user) ----------------------------------------
+
+// data_home + "/gzr" when data_home ($XDG_DATA_HOME) is an absolute path,
+// else home + "/.local/share/gzr"; "" when neither is absolute.
+std::string UserInstallationFolder(const char* data_home, const char* home);
+// Makes the user's installation with the demo season of today's season when
+// its folder holds no installation, and makes it the working folder. False
+// (with the message on stderr) when it cannot be made or entered.
+bool EnterUserInstallation(const Date& today);

@@ -98,6 +98,9 @@ void WaitClick(int& x, int& y, int& buttons) {
   do {
     MouseStatus(x, y, buttons);
   } while (buttons == 0);
+  // A screen that waits for the pointer ignores the keyboard: keys typed
+  // meanwhile must not answer a prompt the click opens.
+  FlushKeys();
 }
 
 void TakeClick(int& x, int& y) {

@@ -49,6 +49,7 @@ void MouseWindow(int x1, int y1, int x2, int y2);
 void MouseFullScreen();
 // Waits until every button is up, then until one goes down; returns that
 // reading. The release of this press is awaited by the next WaitClick.
+// Keys typed during the wait are discarded.
 void WaitClick(int& x, int& y, int& buttons);
 // The standard pointer interaction of a screen: shows the pointer, waits for
 // a click (WaitClick), hides the pointer, and gives where the click was made.

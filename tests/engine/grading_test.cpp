@@ -58,6 +58,8 @@ TEST(PickGrade, AgainstTheSpreadAndTheTotal) {
       {"no pick", "000", Line(30, 0, 410), {20, 17}, Grade::None, Grade::None},
       {"unscored game", "071", Line(30, 0, 410), {0, 0}, Grade::None, Grade::None},
       {"a shutout is scored", "091", Line(30, 0, 410), {0, 3}, Grade::Win, Grade::Loss},
+      {"over on a game without a total", "071", Line(30, 0, 0), {24, 20}, Grade::Win, Grade::None},
+      {"under without a total", "002", Line(30, 0, 0), {0, 3}, Grade::None, Grade::None},
   };
   for (const auto& c : cases) {
     for (GradeView view : {GradeView::Week, GradeView::Season}) {
@@ -97,11 +99,11 @@ TEST(GradePicksLine, CountsDecidedPicksAndMarksUnscoredOnes) {
       std::string(48, '0');
   const ScheduleWeek week = ParseScheduleWeek(schedule, 5);
 
-  // Slot 1: home pick, over; slot 2: visitor pick; slot 3 unscored, under;
-  // slot 4 is an empty slot with a stray pick.
+  // Slot 1: home pick, over; slot 2: visitor pick, over on a game without a
+  // total; slot 3 unscored, under; slot 4 is an empty slot with a stray pick.
   const std::string picks =
       "071"
-      "020"
+      "021"
       "002"
       "051" +
       std::string(33, '0');
@@ -110,7 +112,9 @@ TEST(GradePicksLine, CountsDecidedPicksAndMarksUnscoredOnes) {
   EXPECT_EQ(grades.games[0].ou, Grade::Win);
   EXPECT_EQ(grades.games[1].ats, Grade::Loss);
   EXPECT_EQ(grades.games[2].ou, Grade::None) << "an unscored game is not graded";
+  EXPECT_EQ(grades.games[1].ou, Grade::None) << "no total, no action";
   EXPECT_EQ(grades.games[3].ats, Grade::None) << "an empty slot is no game";
+  EXPECT_EQ(grades.games[3].ou, Grade::None) << "an empty slot is no game";
   EXPECT_EQ(grades.counts.ats_wins, 1);
   EXPECT_EQ(grades.counts.ats_losses, 1);
   EXPECT_EQ(grades.counts.ou_wins, 1);

@@ -3,7 +3,8 @@
 # - seasondb/ and engine/ include nothing of toolkit/, platform/ or SDL;
 # - no screen folder (entry, views, pool, adjust, reports) includes another,
 #   nor the shell;
-# - SDL headers appear only in src/platform/sdl_*.cpp.
+# - SDL headers appear only in src/platform/sdl_*.cpp;
+# - exchange/ (gzr-data) includes only seasondb/ and engine/ of the program.
 #   check_layers.sh SOURCE_ROOT
 set -u
 src=$1/src
@@ -29,6 +30,11 @@ for screen in "${screens[@]}"; do
     done < <(grep -Hn "#include \"$other/" "$src/$screen"/* 2>/dev/null)
   done
 done
+
+while IFS= read -r hit; do
+  complain "exchange may use only seasondb and engine: $hit"
+done < <(grep -Hn -E '#include "[A-Za-z_]+/' "$src/exchange"/* 2>/dev/null |
+         grep -v -E '#include "(seasondb|engine|exchange)/')
 
 while IFS= read -r hit; do
   case "$hit" in

@@ -11,6 +11,7 @@
 #include "platform/backend_internal.h"
 #include "platform/input.h"
 #include "platform/script_backend.h"
+#include "platform/script_test_support.h"
 
 namespace {
 

@@ -202,6 +202,14 @@ TEST_F(PoolScreens, AddLeavesOnAnEmptyAnswerAndRefusesA61stMember) {
   EXPECT_TRUE(TextAt(Shot("full"), 208, 202, "ERROR", 15, TextStyle::Standard));
 }
 
+TEST_F(PoolScreens, KeysTypedAtTheMenuNeverAnswerThePrompt) {
+  const RunResult run =
+      Run(std::string("type Bob Jones\nkey Enter\n") + kAddMember + "shot prompt\nkey Enter\n");
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_EQ(install_.ReadBytes("data/users.dat"), CrLf({"Pool Members"}));
+  EXPECT_TRUE(TextAt(Shot("prompt"), 208, 202, "Add a Member", 15, TextStyle::Standard));
+}
+
 // --- Removing members ----------------------------------------------------------------
 
 TEST_F(PoolScreens, RemoveAfterNoAndYes) {

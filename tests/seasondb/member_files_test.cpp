@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fault_support.h"
 #include "test_support.h"
 
 namespace {
@@ -53,17 +54,52 @@ TEST(MemberNames, NewMemberChecks) {
     const char* name;
     NewMemberCheck expected;
   };
-  for (const Case& c : {Case{"mary jones", NewMemberCheck::Accepted},
-                        Case{"johnsmith", NewMemberCheck::NoBlank},
-                        Case{"", NewMemberCheck::NoBlank},
-                        Case{"john smith", NewMemberCheck::AlreadyListed},
-                        Case{"john smithson", NewMemberCheck::SharedPickFile},
-                        Case{"xal lixx", NewMemberCheck::SharedPickFile},
-                        Case{"a/b c", NewMemberCheck::BadCharacter},
-                        Case{"ab c\\d", NewMemberCheck::BadCharacter},
-                        Case{"ab c\td", NewMemberCheck::BadCharacter},
-                        Case{"pool members", NewMemberCheck::Accepted}}) {
-    EXPECT_EQ(CheckNewMember(c.name, list), c.expected) << "'" << c.name << "'";
+  for (const Case& c :
+       {Case{"mary jones", NewMemberCheck::Accepted}, Case{"johnsmith", NewMemberCheck::NoBlank},
+        Case{"", NewMemberCheck::NoBlank}, Case{"john smith", NewMemberCheck::AlreadyListed},
+        Case{"john smithson", NewMemberCheck::SharedPickFile},
+        Case{"xal lixx", NewMemberCheck::SharedPickFile},
+        Case{"a/b c", NewMemberCheck::BadCharacter}, Case{"ab c\\d", NewMemberCheck::BadCharacter},
+        Case{"ab c\td", NewMemberCheck::BadCharacter},
+        Case{"pool members", NewMemberCheck::Accepted},
+        // Pick file names of files the system keeps or that are already there.
+        Case{"malcom pickford", NewMemberCheck::KeptFile},
+        Case{"com pick", NewMemberCheck::KeptFile}, Case{"tom note", NewMemberCheck::OtherFile}}) {
+    const std::vector<std::string> taken = {"tom_note.dat", "01_stat.dat"};
+    EXPECT_EQ(CheckNewMember(c.name, list, taken), c.expected) << "'" << c.name << "'";
+  }
+  for (const char* kept : {"com_pick.dat", "users.dat", "schedule.dat", "football.dat",
+                           "history.dat", "temp.dat", "update.dat", "00_stat.dat", "99_stat.dat"}) {
+    EXPECT_TRUE(IsKeptDataFile(kept)) << kept;
+  }
+  EXPECT_FALSE(IsKeptDataFile("ohn_smit.dat"));
+  EXPECT_FALSE(IsKeptDataFile("a1_stat.dat"));
+}
+
+// The files in the data folder decide as well: any that is no listed
+// member's is taken, except a pick file of zeros left by a stopped add.
+TEST(MemberNames, NewMemberChecksOnDisk) {
+  TempInstall install;
+  install.WriteData("users.dat", {"Pool Members", "john smith"});
+  install.WriteData("com_pick.dat", std::vector<std::string>(25, "011" + std::string(42, '0')));
+  install.WriteData("ohn_smit.dat", EmptyPickFile());
+  install.WriteData("ary_jone.dat", {"a note of mine"});
+  auto old_picks = EmptyPickFile();
+  old_picks[0] = "051" + std::string(42, '0');
+  install.WriteData("xal_lixx.dat", old_picks);        // last season's picks of an unlisted member
+  install.WriteData("xxb_bbbb.dat", EmptyPickFile());  // left by an add that was stopped
+  struct Case {
+    const char* name;
+    NewMemberCheck expected;
+  };
+  for (const Case& c :
+       {Case{"malcom pickford", NewMemberCheck::KeptFile},
+        Case{"mary jones", NewMemberCheck::OtherFile}, Case{"al li", NewMemberCheck::OtherFile},
+        Case{"b bbbb", NewMemberCheck::Accepted}, Case{"sue storm", NewMemberCheck::Accepted},
+        Case{"john smithers", NewMemberCheck::SharedPickFile}}) {
+    const auto check = CheckNewMemberOnDisk(c.name);
+    ASSERT_TRUE(check.ok());
+    EXPECT_EQ(check.value(), c.expected) << c.name;
   }
 }
 
@@ -94,6 +130,22 @@ TEST(MemberList, AppendAndRemoveKeepOrderAndHeader) {
   ASSERT_TRUE(name.ok());
   EXPECT_EQ(name.value(), "cy c");
   EXPECT_FALSE(Exists(install.Work("temp"))) << "the temporary file is consumed";
+}
+
+// An empty users.dat is an empty pool, and a member added to it is listed
+// under the header; bare CR line ends part the names too.
+TEST(MemberList, EmptyFileAndBareCrLineEnds) {
+  TempInstall install;
+  WriteBytes(install.Data("users.dat"), "");
+  ASSERT_TRUE(ReadMemberNames().ok());
+  EXPECT_TRUE(ReadMemberNames().value().empty());
+  ASSERT_TRUE(AddMember("ann a").ok());
+  EXPECT_EQ(ReadBytes(install.Data("users.dat")), CrLf({"Pool Members", "ann a"}));
+
+  WriteBytes(install.Data("users.dat"), "Pool Members\rann a\rbob b\r\ncy c");
+  EXPECT_EQ(OrStop(ReadMemberNames()), (std::vector<std::string>{"ann a", "bob b", "cy c"}));
+  ASSERT_TRUE(RemoveMemberLine(2).ok());
+  EXPECT_EQ(ReadBytes(install.Data("users.dat")), CrLf({"Pool Members", "ann a", "cy c"}));
 }
 
 TEST(MemberList, MissingFileIsAFileError) {
@@ -131,7 +183,7 @@ TEST(PickFiles, ReplacingAWeekKeepsTheOtherLines) {
   EXPECT_FALSE(Exists(install.Work("temp")));
 }
 
-TEST(PickFiles, ShortLinesReadAsZerosAndMissingFilesFail) {
+TEST(PickFiles, ShortLinesAndMissingFilesReadAsZeros) {
   TempInstall install;
   install.WriteData("ohn_smit.dat", {"0511", ""});
   const auto week1 = ReadWeekPicks("john smith", 1);
@@ -141,9 +193,19 @@ TEST(PickFiles, ShortLinesReadAsZerosAndMissingFilesFail) {
   ASSERT_TRUE(week9.ok());
   EXPECT_EQ(week9.value(), kZeros);
 
-  EXPECT_FALSE(ReadWeekPicks("mary jones", 1).ok());
-  EXPECT_FALSE(ReplaceWeekPicks("mary jones", 1, kZeros).ok());
+  // A listed member whose pick file is gone is a member without picks; the
+  // first save makes the file.
+  EXPECT_EQ(OrStop(ReadWeekPicks("mary jones", 1)), kZeros);
+  EXPECT_EQ(OrStop(ReadPickFile("mary jones")), EmptyPickFile());
   EXPECT_FALSE(Exists(install.Data("ary_jone.dat")));
+  const std::string picks = "051" + std::string(42, '0');
+  ASSERT_TRUE(ReplaceWeekPicks("mary jones", 3, picks).ok());
+  auto expected = EmptyPickFile();
+  expected[2] = picks;
+  EXPECT_EQ(ReadBytes(install.Data("ary_jone.dat")), CrLf(expected));
+
+  WriteBytes(install.Data("ary_jone.dat"), "011\r022\r");
+  EXPECT_EQ(OrStop(ReadWeekPicks("mary jones", 2)), "022" + std::string(42, '0'));
 }
 
 TEST(PickFiles, EraseRemovesTheFileAndAGoneFileIsNoFailure) {
@@ -152,6 +214,117 @@ TEST(PickFiles, EraseRemovesTheFileAndAGoneFileIsNoFailure) {
   ASSERT_TRUE(ErasePickFile("john smith").ok());
   EXPECT_FALSE(Exists(install.Data("ohn_smit.dat")));
   EXPECT_TRUE(ErasePickFile("john smith").ok());
+}
+
+// A member listed before names were checked against the data folder: his
+// removal must not take a file the system keeps or another member's.
+TEST(PickFiles, RemovalKeepsSystemFilesAndSharedFiles) {
+  TempInstall install;
+  const auto picks = std::vector<std::string>(25, "011" + std::string(42, '0'));
+  install.WriteData("users.dat", {"Pool Members", "com pick", "john smith", "john smithers"});
+  install.WriteData("com_pick.dat", picks);
+  install.WriteData("ohn_smit.dat", picks);
+  ASSERT_TRUE(RemoveMember(1).ok());
+  EXPECT_EQ(ReadBytes(install.Data("com_pick.dat")), CrLf(picks));
+  ASSERT_TRUE(RemoveMember(1).ok());
+  EXPECT_EQ(ReadBytes(install.Data("ohn_smit.dat")), CrLf(picks)) << "john smithers' file too";
+  ASSERT_TRUE(RemoveMember(1).ok());
+  EXPECT_FALSE(Exists(install.Data("ohn_smit.dat")));
+  EXPECT_EQ(ReadBytes(install.Data("users.dat")), CrLf({"Pool Members"}));
+}
+
+// The pool as the member screens read it: every listed member's picks.
+void ExpectPoolReadable(int point) {
+  const auto names = ReadMemberNames();
+  ASSERT_TRUE(names.ok()) << point;
+  for (const auto& name : names.value()) {
+    EXPECT_TRUE(ReadPickFile(name).ok()) << name << " at point " << point;
+  }
+}
+
+struct PoolFiles {
+  std::vector<std::string> members = {"Pool Members", "ann a", "bob b"};
+  std::vector<std::string> ann_picks = EmptyPickFile();
+  std::vector<std::string> bob_picks = EmptyPickFile();
+  PoolFiles() {
+    ann_picks[0] = "051" + std::string(42, '0');
+    bob_picks[4] = "102" + std::string(42, '0');
+  }
+  void Install(const TempInstall& install) const {
+    std::filesystem::remove_all(install.root() + "/data");
+    std::filesystem::create_directory(install.root() + "/data");
+    std::filesystem::remove(install.Work("temp"));
+    install.WriteData("users.dat", members);
+    install.WriteData("ann_axxx.dat", ann_picks);
+    install.WriteData("bob_bxxx.dat", bob_picks);
+  }
+};
+
+// A kill at every write step of adding a member: the pool is the old one or
+// the new one, every listed member's picks can be read, and adding the name
+// again ends as an add that was never stopped.
+TEST(PoolWrites, KillAtEveryStepOfAnAdd) {
+  TempInstall install;
+  const PoolFiles pool;
+  pool.Install(install);
+  ASSERT_TRUE(AddMember("cy c").ok());
+  const auto added = install.Listing();
+  const std::string added_list = ReadBytes(install.Data("users.dat"));
+
+  const auto add = [] { (void)AddMember("cy c"); };
+  pool.Install(install);
+  const int points = CountFaultPoints(add);
+  ASSERT_GE(points, 30) << "every line of the pick file and both commits";
+  for (int point = 1; point <= points; ++point) {
+    pool.Install(install);
+    EXPECT_TRUE(RunKilledAt(point, add)) << point;
+    const std::string list = ReadBytes(install.Data("users.dat"));
+    EXPECT_TRUE(list == CrLf(pool.members) || list == added_list) << point;
+    ExpectPoolReadable(point);
+    if (list == CrLf(pool.members)) {
+      ASSERT_EQ(OrStop(CheckNewMemberOnDisk("cy c")), NewMemberCheck::Accepted) << point;
+      ASSERT_TRUE(AddMember("cy c").ok());
+    }
+    EXPECT_EQ(install.Listing(), added) << point;
+    EXPECT_EQ(ReadBytes(install.Data("xcy_cxxx.dat")), CrLf(EmptyPickFile())) << point;
+    EXPECT_EQ(ReadBytes(install.Data("users.dat")), added_list) << point;
+  }
+  std::printf("add member kill points tried: %d\n", points);
+}
+
+// A kill at every write step of removing a member: the pool is the old one
+// or the new one, the other members' picks stay, and the removed member's
+// picks are either erased or kept whole.
+TEST(PoolWrites, KillAtEveryStepOfARemoval) {
+  TempInstall install;
+  const PoolFiles pool;
+  const auto remove = [] { (void)RemoveMember(1); };
+  pool.Install(install);
+  const int points = CountFaultPoints(remove);
+  ASSERT_GE(points, 8) << "the list's commit and the erase";
+  const std::string removed_list = CrLf({"Pool Members", "bob b"});
+  int kept_picks = 0;
+  for (int point = 1; point <= points; ++point) {
+    pool.Install(install);
+    EXPECT_TRUE(RunKilledAt(point, remove)) << point;
+    const std::string list = ReadBytes(install.Data("users.dat"));
+    EXPECT_TRUE(list == CrLf(pool.members) || list == removed_list) << point;
+    ExpectPoolReadable(point);
+    EXPECT_EQ(ReadBytes(install.Data("bob_bxxx.dat")), CrLf(pool.bob_picks)) << point;
+    if (Exists(install.Data("ann_axxx.dat"))) {
+      EXPECT_EQ(ReadBytes(install.Data("ann_axxx.dat")), CrLf(pool.ann_picks)) << point;
+    }
+    if (list == CrLf(pool.members)) {
+      ASSERT_TRUE(RemoveMember(1).ok());
+      EXPECT_FALSE(Exists(install.Data("ann_axxx.dat"))) << point;
+    } else {
+      kept_picks += Exists(install.Data("ann_axxx.dat")) ? 1 : 0;
+    }
+    EXPECT_EQ(ReadBytes(install.Data("users.dat")), removed_list) << point;
+    EXPECT_FALSE(Exists(install.Work("temp"))) << point;
+  }
+  std::printf("remove member kill points tried: %d (%d left the removed member's picks)\n", points,
+              kept_picks);
 }
 
 }  // namespace

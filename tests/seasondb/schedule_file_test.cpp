@@ -100,6 +100,28 @@ TEST(ScheduleFile, DamagedLinesReadAsZeros) {
   EXPECT_EQ(ParseScheduleWeek(lines, 99).week, 99) << "a week outside the file reads empty";
 }
 
+TEST(ScheduleFile, DamagedLineGroupsReadAsNumbers) {
+  const std::string sides =
+      "4z5035"
+      "035040"
+      "0 7000"
+      "000-10";
+  const std::string totals =
+      "4z5"
+      "385"
+      "41";
+  EXPECT_EQ(SidesGroup(sides, 1), "000035") << "a part that is no number is 0";
+  EXPECT_EQ(SidesGroup(sides, 2), "035000") << "both set: the home team's only";
+  EXPECT_EQ(SidesGroup(sides, 3), "000000");
+  EXPECT_EQ(SidesGroup(sides, 4), "000000");
+  EXPECT_EQ(SidesDisplay(SidesGroup(sides, 1)), "03.5");
+  EXPECT_EQ(TotalsGroup(totals, 1), "000");
+  EXPECT_EQ(TotalsGroup(totals, 2), "385");
+  EXPECT_EQ(TotalsGroup(totals, 3), "410") << "a cut group reads its missing digits as 0";
+  EXPECT_EQ(ParseSides(sides)[0].visitor_tenths, 35);
+  EXPECT_EQ(ParseSides(sides)[0].home_tenths, 0);
+}
+
 // Each writer replaces exactly its lines, through its own temporary file.
 TEST(ScheduleFile, AdjustmentRecordSplitsAndJoinsTheThreeParts) {
   const std::string record = std::string(22, '1') + std::string(22, '2') + "34567890";

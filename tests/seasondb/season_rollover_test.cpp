@@ -50,7 +50,7 @@ struct Season2000 {
 
   void Install(const TempInstall& install) const {
     for (const auto& entry : std::filesystem::directory_iterator(install.root() + "/data")) {
-      std::filesystem::remove(entry.path());
+      std::filesystem::remove_all(entry.path());
     }
     for (const auto& entry : std::filesystem::directory_iterator(install.root())) {
       if (entry.path().filename() != "data") std::filesystem::remove(entry.path());
@@ -70,7 +70,7 @@ struct Season2000 {
     auto new_history = history;
     const auto block = HistoryBlockFromSchedule(schedule);
     new_history.insert(new_history.end(), block.begin(), block.end());
-    return {
+    std::map<std::string, std::string> after = {
         {"data/football.dat", JoinLines(new_table)},
         {"data/schedule.dat", JoinLines(EmptySchedule())},
         {"data/history.dat", JoinLines(new_history)},
@@ -79,6 +79,20 @@ struct Season2000 {
         {"data/com_pick.dat", JoinLines(EmptyPickFile())},
         {"data/users.dat", JoinLines(EmptyMemberList())},
     };
+    // The old season's files it replaced, byte for byte.
+    for (const auto& [name, bytes] : Before()) {
+      if (name != "data/00_stat.dat") after["data/archive/2000/" + name.substr(5)] = bytes;
+    }
+    return after;
+  }
+  // The journal a rollover to 2001 writes, archive folder `archive`.
+  std::vector<std::string> Journal(const std::string& archive = "archive/2000") const {
+    auto lines = HistoryBlockFromSchedule(schedule);
+    for (const char* line : {"2001", "2", "2001", "2000"}) lines.emplace_back(line);
+    lines.push_back(archive);
+    lines.emplace_back("1");
+    lines.emplace_back("end of the season rollover journal");
+    return lines;
   }
   std::map<std::string, std::string> Before() const {
     return {
@@ -92,7 +106,8 @@ struct Season2000 {
 std::map<std::string, std::string> FilesOf(const TempInstall& install) {
   std::map<std::string, std::string> files;
   for (const auto& name : install.Listing()) {
-    if (name != "data") files[name] = ReadBytes(install.root() + "/" + name);
+    const std::string path = install.root() + "/" + name;
+    if (!std::filesystem::is_directory(path)) files[name] = ReadBytes(path);
   }
   return files;
 }
@@ -210,23 +225,105 @@ TEST(SeasonRollover, MissingHistoryStopsBeforeTheScheduleIsTouched) {
   EXPECT_EQ(install.DataLines("football.dat"), season.table);
 }
 
-// A staging file left by a rollover that wrote no journal lines is finished
-// too: its season is added and the year moves on.
-TEST(SeasonRollover, StagingWithoutJournalIsFinished) {
+// A journal with its archive is finished without a question, as the
+// rollover that wrote it would have ended.
+TEST(SeasonRollover, TheJournalIsFinished) {
   TempInstall install;
   Season2000 season;
   season.Install(install);
-  install.WriteData("temp.dat", HistoryBlockFromSchedule(season.schedule));
+  std::filesystem::create_directories(install.Data("archive/2000"));
+  for (const auto& [name, bytes] : season.Before()) {
+    WriteBytes(install.Data("archive/2000/" + name.substr(5)), bytes);
+  }
+  std::filesystem::remove(install.Data("archive/2000/00_stat.dat"));
+  install.WriteData("temp.dat", season.Journal());
   install.WriteData("schedule.dat", EmptySchedule());
   AnswerScript script;
   EXPECT_EQ(OrStop(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks())),
             RolloverOutcome::Resumed);
   EXPECT_TRUE(script.questions.empty());
+  EXPECT_EQ(FilesOf(install), season.AfterRollover());
+}
+
+// Any temp.dat but exactly the journal is reported and left alone: nothing
+// of it goes into the history, and no file changes.
+TEST(SeasonRollover, AForeignStagingFileIsLeftAlone) {
+  TempInstall install;
+  Season2000 season;
+  auto other_block = season.Journal();
+  other_block[3] = std::string(60, '1');
+  auto trailing_line = season.Journal();
+  trailing_line.emplace_back("");
+  auto other_folder = season.Journal("archive/1999");
+  const std::pair<const char*, std::string> foreign[] = {
+      {"the block alone", JoinLines(HistoryBlockFromSchedule(season.schedule))},
+      {"a block not from the archived schedule", JoinLines(other_block)},
+      {"a line more", JoinLines(trailing_line)},
+      {"another archive", JoinLines(other_folder)},
+      {"LF line ends",
+       [&] {
+         std::string text;
+         for (const auto& line : season.Journal()) text += line + "\n";
+         return text;
+       }()},
+      {"notes", "my notes\r\n"},
+  };
+  for (const auto& [what, bytes] : foreign) {
+    season.Install(install);
+    std::filesystem::create_directories(install.Data("archive/2000"));
+    for (const auto& [name, contents] : season.Before()) {
+      WriteBytes(install.Data("archive/2000/" + name.substr(5)), contents);
+    }
+    WriteBytes(install.Data("temp.dat"), bytes);
+    const auto before = FilesOf(install);
+    AnswerScript script;
+    EXPECT_EQ(OrStop(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks())),
+              RolloverOutcome::ForeignJournal)
+        << what;
+    EXPECT_TRUE(script.questions.empty()) << what;
+    EXPECT_EQ(FilesOf(install) == before, true) << what;
+  }
+  // Without the archive it names, even the exact journal is no journal.
+  season.Install(install);
+  install.WriteData("temp.dat", season.Journal());
+  AnswerScript script;
+  EXPECT_EQ(OrStop(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks())),
+            RolloverOutcome::ForeignJournal);
+}
+
+// A statistics file of the new season's name that holds entered weeks is
+// kept as it is; one of zeros is written as usual.
+TEST(SeasonRollover, EnteredStatisticsOfTheNewSeasonAreNeverWrittenOver) {
+  TempInstall install;
+  Season2000 season;
+  season.Install(install);
+  auto entered = EmptyStatFile();
+  entered[StatLine(7, 3) - 1] = "03" + std::string(66, '2');
+  install.WriteData("01_stat.dat", entered);
+  AnswerScript script;
+  ASSERT_EQ(OrStop(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks())),
+            RolloverOutcome::RolledOver);
   auto expected = season.AfterRollover();
-  expected.erase("data/01_stat.dat");
-  expected["data/com_pick.dat"] = JoinLines(season.picks);
-  expected["data/users.dat"] = JoinLines(season.members);
+  expected["data/01_stat.dat"] = JoinLines(entered);
+  expected["data/archive/2000/01_stat.dat"] = JoinLines(entered);
   EXPECT_EQ(FilesOf(install), expected);
+}
+
+// An archive an earlier rollover of the same season left is never written
+// over: the new one goes beside it.
+TEST(SeasonRollover, AnEarlierArchiveIsKept) {
+  TempInstall install;
+  Season2000 season;
+  season.Install(install);
+  std::filesystem::create_directories(install.Data("archive/2000"));
+  WriteBytes(install.Data("archive/2000/football.dat"), "an earlier season\r\n");
+  AnswerScript script;
+  ASSERT_TRUE(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks()).ok());
+  EXPECT_EQ(ReadBytes(install.Data("archive/2000/football.dat")), "an earlier season\r\n");
+  for (const auto& [name, bytes] : season.Before()) {
+    if (name == "data/00_stat.dat") continue;
+    EXPECT_EQ(ReadBytes(install.Data("archive/2000-2/" + name.substr(5))), bytes) << name;
+  }
 }
 
 // The old season must be somewhere whole: still in the schedule, in the

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "gzr_version.h"
 #include "setup/setup.h"
 #include "setup_test_support.h"
 
@@ -58,6 +59,29 @@ TEST(SetupArguments, RefusesBadArgumentsWithAReasonAndWritesNothing) {
     EXPECT_FALSE(parsed.error.empty()) << c.name;
     EXPECT_EQ(RunSetup(c.arguments, 2024, 6), kSetupBadArguments) << c.name;
     EXPECT_FALSE(std::filesystem::exists(target)) << c.name;
+  }
+}
+
+TEST(SetupArguments, HelpAndVersionGoToStandardOutputAndWriteNothing) {
+  ScratchFolder scratch;
+  const std::string target = scratch.Sub("new");
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string starts;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, "usage: gzr-setup DIR"},
+      {{"-h"}, "usage: gzr-setup DIR"},
+      {{target, "--demo", "--help"}, "usage: gzr-setup DIR"},
+      {{"--version"}, std::string("gzr-setup ") + kGzrVersion + "\n"},
+      {{target, "--version"}, std::string("gzr-setup ") + kGzrVersion + "\n"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunSetup(c.arguments, 2024, 6), kSetupOk);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(out.starts_with(c.starts)) << out;
+    EXPECT_FALSE(std::filesystem::exists(target));
   }
 }
 

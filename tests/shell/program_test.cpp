@@ -5,11 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "gzr_version.h"
+#include "seasondb/file_error.h"
+#include "seasondb/season_rollover.h"
+#include "seasondb/team_table.h"
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "shell/shell.h"
+#include "shell/shell_internal.h"
 #include "toolkit/toolkit_internal.h"
 
 namespace fs = std::filesystem;
@@ -69,7 +77,7 @@ TEST_F(ProgramTest, MissingConfigurationShowsCriticalErrorAndEndsAfterAKey) {
   ASSERT_EQ(shot.width, 640);
   ExpectMessageBox(shot, 180, 100, "Critical Error", "",
                    std::string("Cannot locate GZR.CFG -- this file must be in the current ") +
-                       "directory.  Rerun SETUP.EXE -- if the problem persists, contact me at " +
+                       "directory.  Rerun gzr-setup -- if the problem persists, contact me at " +
                        GZR_TEST_CONTACT + " -- Press any key to exit program.",
                    8);
   // Without the key the program still waits: the script runs out.
@@ -83,7 +91,7 @@ TEST_F(ProgramTest, MissingListedFileNamesTheFirstOneOnly) {
   const RunResult run = Run("shot box\nkey Enter\n");
   EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
   const std::string message = "Cannot locate " + install_.Path("data/schedule.dat") +
-                              " -- rerun SETUP.EXE -- if this problem persists, contact me at " +
+                              " -- rerun gzr-setup -- if this problem persists, contact me at " +
                               GZR_TEST_CONTACT + " -- Press any key to exit program.";
   ExpectMessageBox(Shot("box"), 180, 100, "File Error", "", message, 8);
   // Nothing was written.
@@ -96,7 +104,7 @@ TEST_F(ProgramTest, AnEmptyListedLineNamesTheWorkingFolder) {
   EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
   ExpectMessageBox(Shot("box"), 180, 100, "File Error", "",
                    "Cannot locate " + install_.Dir().string() +
-                       " -- rerun SETUP.EXE -- if this problem persists, contact me at " +
+                       " -- rerun gzr-setup -- if this problem persists, contact me at " +
                        GZR_TEST_CONTACT + " -- Press any key to exit program.",
                    8);
 }
@@ -126,6 +134,70 @@ TEST_F(ProgramTest, RolloverRunsInFebruaryOfALaterYearAndNotInJanuary) {
   EXPECT_TRUE(fs::exists(install_.Path("data/02_stat.dat")));
 }
 
+// Every file of the installation but the screenshots and the script, as bytes.
+std::map<std::string, std::string> InstalledFiles(const Installation& install) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(install.Dir())) {
+    const std::string name = fs::relative(entry.path(), install.Dir()).string();
+    if (name.rfind("shots", 0) == 0 || name == ".test-script.txt") continue;
+    files[name] = entry.is_regular_file() ? install.ReadBytes(name) : "(folder)";
+  }
+  return files;
+}
+
+// The names of the files that differ between two listings.
+std::vector<std::string> ChangedFiles(const std::map<std::string, std::string>& before,
+                                      const std::map<std::string, std::string>& after) {
+  std::vector<std::string> changed;
+  for (const auto& [name, bytes] : before) {
+    const auto now = after.find(name);
+    if (now == after.end() || now->second != bytes) changed.push_back(name);
+  }
+  for (const auto& [name, bytes] : after) {
+    if (before.count(name) == 0) changed.push_back(name);
+  }
+  return changed;
+}
+
+// A team table whose year line is no year stops the start-up at its message,
+// on a date that would start a new season, and changes no file.
+TEST_F(ProgramTest, DamagedYearLineStopsTheStartUpAndChangesNothing) {
+  const std::string table = install_.ReadBytes("data/football.dat");
+  const std::string without_year = table.substr(0, table.size() - 6);  // "2001\r\n" off
+  std::string bare_cr = table;
+  std::erase(bare_cr, '\n');
+  const std::pair<const char*, std::string> damages[] = {
+      {"trailing blank", without_year + "2001 \r\n"},
+      {"bare CR line ends", bare_cr},
+      {"truncated", table.substr(0, table.size() / 2)},
+      {"year line missing", without_year},
+      {"empty", ""},
+      {"garbage", std::string("\x01\xff\x00garbage", 10)},
+  };
+  for (const auto& [damage, bytes] : damages) {
+    std::ofstream(install_.Path("data/football.dat"), std::ios::binary | std::ios::trunc) << bytes;
+    const auto before = InstalledFiles(install_);
+    const RunResult run = Run("shot box\nkey Enter\n" + std::string(kAfterPrompt), "2002-02-02");
+    EXPECT_EQ(run.exit_code, 0) << damage << ": " << run.stderr_text;
+    ExpectMessageBox(Shot("box"), 180, 100, "File Error", "2",
+                     DamagedSeasonYearMessage(install_.Path("data/football.dat")), 3);
+    EXPECT_EQ(ChangedFiles(before, InstalledFiles(install_)), std::vector<std::string>{}) << damage;
+  }
+}
+
+// A temp.dat that is not the rollover's journal is reported, left alone, and
+// the start-up carries on without opening a new season.
+TEST_F(ProgramTest, AForeignTempDatIsReportedAndLeftAlone) {
+  install_.WriteLines("data/temp.dat", {"my own notes"});
+  const auto before = InstalledFiles(install_);
+  const RunResult run =
+      Run("shot warning\nkey Enter\nwait 1\n" + std::string(kPastTitle) + kExit, "2002-02-02");
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  ExpectMessageBox(Shot("warning"), 180, 100, "Warning", "5",
+                   ForeignJournalMessage(install_.Path("data/temp.dat")), 3);
+  EXPECT_EQ(ChangedFiles(before, InstalledFiles(install_)), std::vector<std::string>{});
+}
+
 TEST_F(ProgramTest, MissingPreviousSeasonStatisticsWarnsAndCarriesOn) {
   fs::remove(install_.Path("data/00_stat.dat"));
   const RunResult run = Run(std::string("shot warning\nkey Enter\nwait 1\n") + kPastTitle + kExit);
@@ -138,37 +210,174 @@ TEST_F(ProgramTest, MissingPreviousSeasonStatisticsWarnsAndCarriesOn) {
                    3);
 }
 
-TEST_F(ProgramTest, NoDisplayFailsTheDisplayCheckOnTheConsoleAndEndsWithZero) {
+TEST_F(ProgramTest, NoDisplayFailsTheDisplayCheckAndEndsWithItsOwnCode) {
   // The window backend with a video driver that does not exist.
   const RunResult run = RunGzrArgs(
       install_.Dir(), {},
       {.unset = {"DISPLAY", "WAYLAND_DISPLAY"}, .set = {{"SDL_VIDEODRIVER", "no-such-driver"}}});
-  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_EQ(run.exit_code, kNoDisplayExitCode) << run.stderr_text;
+  EXPECT_NE(run.stderr_text.find("gzr: cannot open the display"), std::string::npos)
+      << run.stderr_text;
   EXPECT_NE(run.stdout_text.find("Failed VGA requirement.  Press any key to exit program."),
             std::string::npos)
       << run.stdout_text;
   EXPECT_EQ(install_.ReadLines("data/football.dat").at(57), "2001") << "no start-up step ran";
 }
 
-TEST_F(ProgramTest, AKeyEndsTheTitlePictureAndStaysInTheBuffer) {
-  // The menu and the week selector ignore the key; the notice of a week
-  // without games finds it waiting and closes at once, so the menu is back
-  // before any key is given for the notice.
+TEST_F(ProgramTest, AKeyEndsTheTitlePictureAndNeverAnswersALaterNotice) {
+  // The key that ends the title picture stays in the buffer, but the menu
+  // and the week selector leave no keys behind: the notice of a week without
+  // games waits for a key of its own.
   const RunResult run =
       Run(std::string("shot title\nkey x\nwait 1\nshot menu\n") +
-          "click 200 20\nclick 200 60\nclick 220 60\nwait 1\nmove 200 20\nshot after\n" +
-          kExit);
+          "click 200 20\nclick 200 60\nclick 220 60\nwait 1\nmove 200 20\nshot notice\n" +
+          "key Enter\nwait 1\nshot after\n" + kExit);
   EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_TRUE(TextAt(Shot("title"), 0, 0, "File doesn't exist", 15, TextStyle::Bitmap))
       << "the missing title picture's message at the pen";
   EXPECT_TRUE(TextAt(Shot("menu"), 205, 11, "View", 0, TextStyle::MenuBar));
+  EXPECT_NE(ColourAt(Shot("notice"), 203, 210), 0) << "the notice box at (200, 200)";
   const RgbImage after = Shot("after");
   EXPECT_TRUE(TextAt(after, 205, 11, "View", 0, TextStyle::MenuBar));
   EXPECT_EQ(ColourAt(after, 203, 210), 0) << "no notice box at (200, 200)";
 }
 
+TEST_F(ProgramTest, AShotsFolderThatIsNotThereIsMade) {
+  const fs::path script = install_.Dir() / "shot.txt";
+  std::ofstream(script) << "shot title\n" << kPastTitle << kExit;
+  const fs::path shots = install_.Dir() / "new" / "shots";
+  const RunResult run =
+      RunGzrArgs(install_.Dir(), {"--headless", "--date", "2001-09-16", "--script", script.string(),
+                                  "--shots", shots.string()});
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_EQ(ReadPng((shots / "title.png").string()).width, 640);
+
+  // A folder that cannot be made is a bad option, said before anything runs.
+  std::ofstream(install_.Dir() / "plain") << "a file";
+  const RunResult refused =
+      RunGzrArgs(install_.Dir(), {"--headless", "--script", script.string(), "--shots",
+                                  (install_.Dir() / "plain" / "shots").string()});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_NE(refused.stderr_text.find("plain/shots"), std::string::npos) << refused.stderr_text;
+}
+
 TEST_F(ProgramTest, BadOptionsEndWithCodeOne) {
-  EXPECT_EQ(RunGzrArgs(install_.Dir(), {"--headless", "--bogus"}).exit_code, 1);
+  const RunResult run = RunGzrArgs(install_.Dir(), {"--headless", "--bogus"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.stderr_text.find("unknown option \"--bogus\""), std::string::npos)
+      << run.stderr_text;
+  EXPECT_TRUE(run.stdout_text.empty());
+}
+
+TEST_F(ProgramTest, HelpAndVersionGoToStandardOutputAndEndWithZero) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string starts;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, "usage: gzr [--user] [--headless]"},
+      {{"-h"}, "usage: gzr [--user] [--headless]"},
+      {{"--headless", "--help"}, "usage: gzr"},
+      {{"--version"}, std::string("gzr ") + kGzrVersion + "\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = RunGzrArgs(install_.Dir(), c.args);
+    EXPECT_EQ(run.exit_code, 0) << c.args.front();
+    EXPECT_TRUE(run.stdout_text.starts_with(c.starts)) << run.stdout_text;
+    EXPECT_TRUE(run.stderr_text.empty()) << run.stderr_text;
+  }
+  const RunResult help = RunGzrArgs(install_.Dir(), {"--help"});
+  for (const char* option : {"--user", "--script", "--shots", "--date", "--version"}) {
+    EXPECT_NE(help.stdout_text.find(std::string("  ") + option), std::string::npos) << option;
+  }
+  // Nothing of the program ran: no start-up step, no window.
+  EXPECT_EQ(install_.ReadLines("data/football.dat").at(57), "2001");
+}
+
+TEST_F(ProgramTest, AScriptThatCannotBeOpenedSaysWhy) {
+  const RunResult missing =
+      RunGzrArgs(install_.Dir(), {"--headless", "--script", "no-such-script.txt"});
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_NE(missing.stderr_text.find("no-such-script.txt: No such file or directory"),
+            std::string::npos)
+      << missing.stderr_text;
+  const RunResult folder = RunGzrArgs(install_.Dir(), {"--headless", "--script", "data"});
+  EXPECT_EQ(folder.exit_code, 1);
+  EXPECT_NE(folder.stderr_text.find("data: Is a directory"), std::string::npos)
+      << folder.stderr_text;
+}
+
+// --- The user's own installation ------------------------------------------------------
+
+TEST(UserInstallationFolder, DataHomeFirstThenHomeAndOnlyAbsolutePaths) {
+  struct Case {
+    const char* data_home;
+    const char* home;
+    std::string folder;
+  };
+  const std::vector<Case> cases = {
+      {"/d/share", "/home/u", "/d/share/gzr"},
+      {nullptr, "/home/u", "/home/u/.local/share/gzr"},
+      {"", "/home/u", "/home/u/.local/share/gzr"},
+      {"relative/share", "/home/u", "/home/u/.local/share/gzr"},
+      {nullptr, nullptr, ""},
+      {"", "relative", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UserInstallationFolder(c.data_home, c.home), c.folder)
+        << (c.data_home ? c.data_home : "(unset)") << " " << (c.home ? c.home : "(unset)");
+  }
+}
+
+TEST_F(ProgramTest, UserOptionMakesTheDemoInstallationOnceAndRunsInIt) {
+  // The run starts in a folder that is no installation.
+  const fs::path start = install_.Dir() / "elsewhere";
+  const fs::path data_home = install_.Dir() / "share";
+  fs::create_directories(start);
+  const fs::path folder = data_home / "gzr";
+  const std::string script_path = (install_.Dir() / "user-script.txt").string();
+  install_.WriteLines("user-script.txt", {kPastTitle + std::string("shot menu\n") + kExit});
+  const std::vector<std::string> args = {"--user",  "--headless",    "--script", script_path,
+                                         "--shots", shots_.string(), "--date",   "2003-10-05"};
+  const ChildEnvironment environment{.unset = {}, .set = {{"XDG_DATA_HOME", data_home.string()}}};
+
+  const RunResult first = RunGzrArgs(start, args, environment);
+  EXPECT_EQ(first.exit_code, 0) << first.stderr_text;
+  EXPECT_NE(
+      first.stdout_text.find("demo installation of the 2003 season was made in " + folder.string()),
+      std::string::npos)
+      << first.stdout_text;
+  EXPECT_TRUE(TextAt(Shot("menu"), 205, 11, "View", 0, TextStyle::MenuBar)) << "the main menu";
+  ASSERT_TRUE(fs::exists(folder / "gzr.cfg"));
+  EXPECT_TRUE(fs::exists(folder / "teams.lib"));
+  EXPECT_FALSE(fs::exists(start / "gzr.cfg"));
+
+  // The second start finds it and leaves its files as they are.
+  const fs::path schedule = folder / "data" / "schedule.dat";
+  const auto before = fs::file_size(schedule);
+  fs::resize_file(schedule, before / 2);
+  const RunResult second = RunGzrArgs(start, args, environment);
+  EXPECT_EQ(second.exit_code, 0) << second.stderr_text;
+  EXPECT_EQ(second.stdout_text.find("demo installation"), std::string::npos);
+  EXPECT_EQ(fs::file_size(schedule), before / 2);
+}
+
+TEST_F(ProgramTest, UserOptionLeavesAPartialInstallationToTheStartUpChecks) {
+  const fs::path folder = install_.Dir() / "share" / "gzr";
+  fs::create_directories(folder / "data");
+  const RunResult run =
+      RunGzrArgs(install_.Dir(), {"--user", "--headless", "--script", "/dev/null"},
+                 {.unset = {}, .set = {{"XDG_DATA_HOME", (install_.Dir() / "share").string()}}});
+  // The missing gzr.cfg's message box waits for a key the empty script never gives.
+  EXPECT_EQ(run.exit_code, 3) << run.stderr_text;
+  EXPECT_FALSE(fs::exists(folder / "gzr.cfg")) << "nothing was written";
+}
+
+TEST_F(ProgramTest, UserOptionWithoutAHomeEndsWithAMessage) {
+  const RunResult run = RunGzrArgs(install_.Dir(), {"--user", "--headless"},
+                                   {.unset = {"XDG_DATA_HOME", "HOME"}, .set = {}});
+  EXPECT_EQ(run.exit_code, kFileErrorExitCode);
+  EXPECT_NE(run.stderr_text.find("--user needs HOME"), std::string::npos) << run.stderr_text;
 }
 
 // --- Main menu ------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "platform/graphics.h"
 #include "platform/script_backend.h"
+#include "platform/script_test_support.h"
 #include "seasondb/seasondb.h"
 #include "test_support.h"
 
@@ -108,7 +109,7 @@ class WeekBoardFiles : public ::testing::Test {
     table.insert(table.end(), {"160", "160", "2001"});
     WriteLinesCrLf(dir_.File("data/football.dat"), table);
 
-    std::vector<std::string> schedule;
+    std::vector<std::string>& schedule = schedule_;
     for (int i = 0; i < 25; ++i) schedule.emplace_back(60, '0');
     for (int i = 0; i < 25; ++i) schedule.emplace_back(90, '0');
     for (int i = 0; i < 25; ++i) schedule.emplace_back(45, '0');
@@ -132,8 +133,30 @@ class WeekBoardFiles : public ::testing::Test {
     return count;
   }
 
+  // Week 5's sides and totals lines replaced, the board drawn again.
+  std::vector<int> BoardWithLines(const std::string& sides, const std::string& totals) {
+    schedule_[29] = sides + std::string(90 - sides.size(), '0');
+    schedule_[54] = totals + std::string(45 - totals.size(), '0');
+    WriteLinesCrLf(dir_.File("data/schedule.dat"), schedule_);
+    ClearViewPort();
+    DrawWeekGames(5);
+    std::vector<int> pixels;
+    for (int y = 0; y < 96; ++y) {
+      for (int x = 0; x < 640; ++x) pixels.push_back(GetPixel(x, y));
+    }
+    return pixels;
+  }
+
   TempDir dir_;
+  std::vector<std::string> schedule_;
 };
+
+TEST_F(WeekBoardFiles, DamagedLineFieldsReadAsNumbers) {
+  // A part that is no number reads as 0; of two parts set, the home team's
+  // is the line: one figure, one favourite.
+  const std::vector<int> clean = BoardWithLines("000035000000070000", "000000000");
+  EXPECT_EQ(BoardWithLines("4z5035000000070040", "4z5000x00"), clean);
+}
 
 TEST_F(WeekBoardFiles, GamesBoardDrawsOnlyTheSlotsWithGames) {
   DrawWeekGames(OrStop(ReadScheduleWeek(5)));

@@ -8,6 +8,7 @@
 
 #include "platform/graphics.h"
 #include "platform/script_backend.h"
+#include "platform/script_test_support.h"
 #include "seasondb/seasondb.h"
 #include "test_support.h"
 

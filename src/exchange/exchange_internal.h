@@ -1,0 +1,91 @@
+#pragma once
+// The pieces of gzr-data's commands.
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "exchange/exchange.h"
+#include "exchange/team_match.h"
+#include "seasondb/seasondb.h"
+
+struct DataOptions {
+  std::string command;
+  std::string file;  // the CSV file read or written
+  std::string aliases;
+  bool dry_run = false;
+  bool replace = false;
+  bool history = false;
+  bool members = false;
+  int first_week = 1;
+  int last_week = 21;
+  bool weeks_given = false;  // --weeks: rows outside the weeks are passed over
+  int week = 0;              // export --week; 0: every week
+};
+
+// The installation as every command starts from it.
+struct DataInstallation {
+  std::vector<std::string> team_table;
+  int season_year = 0;
+};
+
+// Reads the team table and checks the installation; on failure prints why
+// and gives the exit code.
+std::optional<DataInstallation> OpenInstallation(std::ostream& err, int& exit_code);
+
+// The 30 team names of the table.
+std::vector<std::string> TeamNames(const DataInstallation& installation);
+// A matcher over the table's names with the user's alias file, if any.
+// Refusals of the alias file are added to `refusals`.
+std::optional<TeamMatcher> MakeMatcher(const DataInstallation& installation,
+                                       const DataOptions& options,
+                                       std::vector<std::string>& refusals, std::ostream& err);
+
+// The whole text of a file, or prints the failure.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::ostream& err);
+
+// Prints "gzr-data: nothing was written" and the refusals; kDataRefused.
+int Refuse(std::ostream& err, const std::vector<std::string>& refusals);
+// Prints a file error; kDataFileError.
+int FileFailure(std::ostream& err, const FileError& error);
+
+int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err);
+int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& err);
+int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err);
+int RunExport(const DataOptions& options, std::ostream& out, std::ostream& err);
+int RunSummary(const DataOptions& options, std::ostream& out, std::ostream& err);
+
+// --- The computer's picks as export and summary use them ----------------------
+
+#include "engine/engine.h"
+
+// A week's computer picks: the line the picks screen stored in com_pick.dat
+// when it holds a pick, otherwise the picks the computer makes now from the
+// files (what the picks screen would store).
+struct ComputerWeek {
+  ScheduleWeek schedule;
+  std::string picks_line;
+  bool stored = false;
+  std::optional<ComputerWeekPicks> made;  // set when `predictions` or not stored
+};
+[[nodiscard]] Result<ComputerWeek> ReadComputerWeek(int week, bool predictions);
+
+// Counts the missing-statistics reports of the engine instead of printing
+// each; tells how many there were when it ends.
+class MissingStatsCounter {
+ public:
+  explicit MissingStatsCounter(std::ostream& err);
+  ~MissingStatsCounter();
+  MissingStatsCounter(const MissingStatsCounter&) = delete;
+  MissingStatsCounter& operator=(const MissingStatsCounter&) = delete;
+
+ private:
+  std::ostream& err_;
+  MissingStatsHook previous_;
+  int count_ = 0;
+  std::string first_;
+};
+
+// A CSV field, quoted when it holds a comma, a quote or a line end.
+std::string CsvText(std::string_view field);

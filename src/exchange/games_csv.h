@@ -1,0 +1,52 @@
+#pragma once
+// The games of a public data file, in either of its two layouts, told apart
+// by the header:
+// - the scores-and-lines layout: schedule_season, schedule_week (a number,
+//   or Wildcard, Division, Conference, Superbowl), team_home, team_away,
+//   score_home, score_away, team_favorite_id (a club abbreviation or PICK),
+//   spread_favorite (negative or 0), over_under_line, dates M/D/YYYY;
+// - the games layout: season, game_type (REG, WC, DIV, CON, SB), week,
+//   gameday (YYYY-MM-DD), home_team, away_team, home_score, away_score,
+//   spread_line (positive when the home team is favoured), total_line.
+// Regular season weeks keep their numbers; the play-off rounds of a season
+// follow its last regular week in their order. Empty fields are values not
+// known: no line, no total, a game not played.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exchange/csv.h"
+
+enum class CsvLayout { ScoresAndLines, Games };
+
+enum class LineKind { None, PickEm, Home, Visitor };
+
+struct CsvGame {
+  int line = 0;  // the CSV line of the row
+  int season = 0;
+  int week = 0;      // 1.. as the schedule numbers it
+  long date = 0;     // YYYYMMDD
+  std::string home;  // the names as the file writes them
+  std::string visitor;
+  std::string favourite;  // the favourite's name or abbreviation ("" when the layout has none)
+  LineKind line_kind = LineKind::None;
+  int spread_tenths = 0;  // the favourite's points, tenths
+  std::optional<int> total_tenths;
+  std::optional<int> home_score;  // both set for a game played
+  std::optional<int> visitor_score;
+};
+
+struct CsvGames {
+  std::optional<CsvLayout> layout;    // empty: the header is neither layout
+  std::vector<CsvGame> games;         // in file order
+  std::vector<std::string> refusals;  // "line N: reason", one per bad row
+};
+
+CsvGames ReadCsvGames(const CsvFile& file);
+
+// A decimal text ("-9.5", "48", "+3") in tenths; nothing when it is no such
+// number or has more than one decimal.
+std::optional<int> ParseTenths(std::string_view text);
+// A whole number of digits only; nothing otherwise.
+std::optional<int> ParseCount(std::string_view text);

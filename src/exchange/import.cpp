@@ -1,0 +1,413 @@
+// gzr-data import: the games of a CSV file into the season's schedule, or
+// (--history) every earlier season into the history file.
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <set>
+
+#include "exchange/csv.h"
+#include "exchange/exchange_internal.h"
+#include "exchange/games_csv.h"
+
+namespace {
+
+constexpr int kLastWeek = 21;
+
+// One week of a schedule or of a history block, parsed.
+struct WeekGrid {
+  Matchups matchups{};
+  SidesLineGroups sides{};
+  Totals totals{};  // not kept in the history file
+  Scores scores{};
+};
+
+// A game of the file with its teams matched.
+struct ImportGame {
+  const CsvGame* row = nullptr;
+  int home = 0;
+  int visitor = 0;
+  std::optional<Sides> sides;  // nothing: the file has no line
+};
+
+std::string Lines(const std::vector<int>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += (i ? ", " : "") + std::to_string(lines[i]);
+  }
+  return text;
+}
+
+std::string TenthsText(int tenths) {
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+class Merger {
+ public:
+  Merger(const DataInstallation& installation, bool replace, bool keeps_totals)
+      : names_(TeamNames(installation)), replace_(replace), keeps_totals_(keeps_totals) {}
+
+  // Merges the games of one week (in date, then row order) into `grid`.
+  // Returns what changed, one text a game; refusals go to `refusals`.
+  std::vector<std::string> MergeWeek(const std::string& week_name, WeekGrid& grid,
+                                     const std::vector<ImportGame>& games,
+                                     std::vector<std::string>& refusals) {
+    std::vector<std::string> changes;
+    std::map<int, int> imported_slot_line;  // slot -> line of the row that set it
+    std::vector<int> overflow;
+    for (const ImportGame& game : games) {
+      const std::string where = "line " + std::to_string(game.row->line) + ": ";
+      int slot = 0;
+      bool reversed = false;
+      for (int g = 1; g <= kGameSlots; ++g) {
+        const Matchup& m = grid.matchups[g - 1];
+        if (m.home == game.home && m.visitor == game.visitor) slot = g;
+        if (m.home == game.visitor && m.visitor == game.home) {
+          slot = g;
+          reversed = true;
+        }
+        if (slot) break;
+      }
+      if (slot && imported_slot_line.contains(slot)) {
+        refusals.push_back(where + "the same game as line " +
+                           std::to_string(imported_slot_line[slot]) + " in " + week_name);
+        continue;
+      }
+      if (!slot) {
+        bool clash = false;
+        for (int g = 1; g <= kGameSlots; ++g) {
+          const Matchup& m = grid.matchups[g - 1];
+          for (int team : {game.home, game.visitor}) {
+            if (!m.Empty() && (m.home == team || m.visitor == team)) {
+              refusals.push_back(where + Name(team) + " already plays in " + week_name + " (slot " +
+                                 std::to_string(g) + ", " + Name(m.home) + " - " + Name(m.visitor) +
+                                 ")");
+              clash = true;
+            }
+          }
+        }
+        if (clash) continue;
+        for (int g = 1; g <= kGameSlots && !slot; ++g) {
+          if (grid.matchups[g - 1].Empty()) slot = g;
+        }
+        if (!slot) {
+          overflow.push_back(game.row->line);
+          continue;
+        }
+        grid.matchups[slot - 1] = {game.home, game.visitor};
+        reversed = false;
+      } else if (reversed && replace_) {
+        // The file's home team takes the home seat, with the slot's values.
+        Flip(grid, slot);
+        reversed = false;
+      }
+      imported_slot_line[slot] = game.row->line;
+      changes.push_back(Apply(week_name, grid, slot, game, reversed));
+    }
+    if (!overflow.empty()) {
+      refusals.push_back("lines " + Lines(overflow) + ": " + week_name + " would hold more than " +
+                         std::to_string(kGameSlots) + " games (a week holds at most " +
+                         std::to_string(kGameSlots) + ")");
+    }
+    return changes;
+  }
+
+  std::string Name(int team) const {
+    return team >= 1 && team <= kTeamCount ? names_[team - 1] : "team " + std::to_string(team);
+  }
+
+ private:
+  static void Flip(WeekGrid& grid, int slot) {
+    Matchup& m = grid.matchups[slot - 1];
+    std::swap(m.home, m.visitor);
+    Sides& s = grid.sides[slot - 1];
+    std::swap(s.home_tenths, s.visitor_tenths);
+    Score& sc = grid.scores[slot - 1];
+    std::swap(sc.home, sc.visitor);
+  }
+
+  // Takes the game's values into the slot where the slot has none (or
+  // everywhere with --replace); `reversed`: the slot seats the file's
+  // visitor at home.
+  std::string Apply(const std::string& week_name, WeekGrid& grid, int slot, const ImportGame& game,
+                    bool reversed) {
+    const Matchup& m = grid.matchups[slot - 1];
+    std::string text = week_name + " slot " + std::to_string(slot) + ": " + Name(m.home) + " - " +
+                       Name(m.visitor) + ":";
+    std::vector<std::string> taken;
+    std::vector<std::string> kept;
+    if (game.sides) {
+      Sides sides = *game.sides;
+      if (reversed) std::swap(sides.home_tenths, sides.visitor_tenths);
+      Sides& stored = grid.sides[slot - 1];
+      const bool empty = stored.home_tenths == 0 && stored.visitor_tenths == 0;
+      const bool same =
+          stored.home_tenths == sides.home_tenths && stored.visitor_tenths == sides.visitor_tenths;
+      const std::string shown =
+          sides.FavouriteSide() == Favourite::None
+              ? "line pick'em"
+              : "line " + TenthsText(sides.SpreadTenths()) + " " +
+                    Name(sides.FavouriteSide() == Favourite::Home ? m.home : m.visitor);
+      if (!same && (empty || replace_)) {
+        stored = sides;
+        taken.push_back(shown);
+      } else if (!same) {
+        kept.push_back("line");
+      }
+    }
+    const CsvGame& row = *game.row;
+    if (row.total_tenths && keeps_totals_) {
+      int& stored = grid.totals[slot - 1];
+      if (stored != *row.total_tenths && (stored == 0 || replace_)) {
+        stored = *row.total_tenths;
+        taken.push_back("total " + TenthsText(stored));
+      } else if (stored != *row.total_tenths) {
+        kept.push_back("total");
+      }
+    }
+    if (row.home_score) {
+      Score score{*row.home_score, *row.visitor_score};
+      if (reversed) std::swap(score.home, score.visitor);
+      Score& stored = grid.scores[slot - 1];
+      const bool same = stored.home == score.home && stored.visitor == score.visitor;
+      if (!same && (!stored.Entered() || replace_)) {
+        stored = score;
+        taken.push_back("score " + std::to_string(score.home) + "-" +
+                        std::to_string(score.visitor));
+      } else if (!same) {
+        kept.push_back("score");
+      }
+    }
+    for (std::size_t i = 0; i < taken.size(); ++i) text += (i ? ", " : " ") + taken[i];
+    if (taken.empty()) text += " nothing new";
+    if (!kept.empty()) {
+      text += " (kept the entered ";
+      for (std::size_t i = 0; i < kept.size(); ++i) text += (i ? ", " : "") + kept[i];
+      text += "; --replace takes the file's)";
+    }
+    return text;
+  }
+
+  std::vector<std::string> names_;
+  bool replace_;
+  bool keeps_totals_;
+};
+
+WeekGrid GridOf(std::string_view matchups, std::string_view sides, std::string_view totals,
+                std::string_view scores) {
+  return {ParseMatchups(matchups), ParseSides(sides), ParseTotals(totals), ParseScores(scores)};
+}
+
+// The file's rows as matched games, by season and week; unknown names and
+// bad rows go to `refusals`.
+std::map<int, std::map<int, std::vector<ImportGame>>> MatchGames(
+    const CsvGames& games, const DataOptions& options, int season_year, TeamMatcher& matcher,
+    std::vector<std::string>& refusals) {
+  std::map<int, std::map<int, std::vector<ImportGame>>> seasons;
+  std::map<std::string, std::pair<std::string, std::vector<int>>> unknown;  // key -> reason, lines
+  std::vector<std::string> unknown_order;
+  auto match = [&](const std::string& name, int line) {
+    const TeamMatch found = matcher.Match(name);
+    if (found.team == 0) {
+      auto [it, added] = unknown.try_emplace(name, found.reason, std::vector<int>{});
+      if (added) unknown_order.push_back(name);
+      it->second.second.push_back(line);
+    }
+    return found.team;
+  };
+  for (const CsvGame& row : games.games) {
+    const bool wanted_season =
+        options.history ? row.season < season_year : row.season == season_year;
+    if (!wanted_season) continue;
+    const std::string where = "line " + std::to_string(row.line) + ": ";
+    if (row.week > kLastWeek && !options.weeks_given) {
+      refusals.push_back(where + "season " + std::to_string(row.season) + " reaches week " +
+                         std::to_string(row.week) + "; the schedule holds weeks 1 to 21");
+      continue;
+    }
+    if (row.week < options.first_week || row.week > options.last_week) continue;
+    ImportGame game{&row, match(row.home, row.line), match(row.visitor, row.line), std::nullopt};
+    if (game.home == 0 || game.visitor == 0) continue;
+    if (game.home == game.visitor) {
+      refusals.push_back(where + "\"" + row.home + "\" and \"" + row.visitor +
+                         "\" are the same team of the team table");
+      continue;
+    }
+    switch (row.line_kind) {
+      case LineKind::None:
+        break;
+      case LineKind::PickEm:
+        game.sides = Sides{};
+        break;
+      case LineKind::Home:
+      case LineKind::Visitor: {
+        bool home_favoured = row.line_kind == LineKind::Home;
+        if (!row.favourite.empty()) {
+          const int favourite = match(row.favourite, row.line);
+          if (favourite == 0) continue;
+          if (favourite != game.home && favourite != game.visitor) {
+            refusals.push_back(where + "the favourite \"" + row.favourite +
+                               "\" plays in neither seat of the game");
+            continue;
+          }
+          home_favoured = favourite == game.home;
+        }
+        game.sides = home_favoured ? Sides{row.spread_tenths, 0} : Sides{0, row.spread_tenths};
+        break;
+      }
+    }
+    seasons[row.season][row.week].push_back(game);
+  }
+  for (const std::string& name : unknown_order) {
+    const auto& [reason, lines] = unknown[name];
+    refusals.push_back("unknown team \"" + name + "\" on line" + (lines.size() > 1 ? "s " : " ") +
+                       Lines(lines) + ": " + reason);
+  }
+  for (auto& [season, weeks] : seasons) {
+    for (auto& [week, list] : weeks) {
+      std::stable_sort(list.begin(), list.end(), [](const ImportGame& a, const ImportGame& b) {
+        return a.row->date != b.row->date ? a.row->date < b.row->date : a.row->line < b.row->line;
+      });
+    }
+  }
+  return seasons;
+}
+
+std::string SeasonsText(const CsvGames& games) {
+  std::set<int> seasons;
+  for (const CsvGame& game : games.games) seasons.insert(game.season);
+  if (seasons.empty()) return "none";
+  return std::to_string(*seasons.begin()) + " to " + std::to_string(*seasons.rbegin());
+}
+
+void Report(std::ostream& out, const DataOptions& options, const std::vector<std::string>& changes,
+            int games, int weeks) {
+  if (options.dry_run) {
+    for (const std::string& change : changes) out << "  " << change << "\n";
+  }
+  out << "gzr-data: " << games << (games == 1 ? " game" : " games") << " of " << weeks
+      << (weeks == 1 ? " week" : " weeks")
+      << (options.dry_run ? " would be imported" : " imported");
+}
+
+}  // namespace
+
+int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) {
+  int code = kDataOk;
+  const auto installation = OpenInstallation(err, code);
+  if (!installation) return code;
+  std::vector<std::string> refusals;
+  auto matcher = MakeMatcher(*installation, options, refusals, err);
+  if (!matcher) return kDataFileError;
+  const auto text = ReadWholeFile(options.file, err);
+  if (!text) return kDataFileError;
+  const CsvFile csv = ParseCsv(*text);
+  if (csv.open_quote_line) {
+    refusals.push_back("line " + std::to_string(*csv.open_quote_line) +
+                       ": a quoted field is never closed (the file is cut off)");
+  }
+  const CsvGames games = ReadCsvGames(csv);
+  if (!games.layout) {
+    refusals.push_back(options.file +
+                       ": the header is neither the scores-and-lines layout (schedule_week, "
+                       "team_home, ...) nor the games layout (game_type, home_team, ...)");
+    return Refuse(err, refusals);
+  }
+  refusals.insert(refusals.end(), games.refusals.begin(), games.refusals.end());
+  const int year = installation->season_year;
+  auto seasons = MatchGames(games, options, year, *matcher, refusals);
+  if (seasons.empty() && refusals.empty()) {
+    refusals.push_back(options.file + " holds no game of " +
+                       (options.history ? "a season before " + std::to_string(year)
+                                        : "the " + std::to_string(year) + " season") +
+                       " in weeks " + std::to_string(options.first_week) + " to " +
+                       std::to_string(options.last_week) + " (its seasons: " + SeasonsText(games) +
+                       ")");
+  }
+
+  Merger merger(*installation, options.replace, !options.history);
+  std::vector<std::string> changes;
+  int game_count = 0;
+  int week_count = 0;
+  auto merge = [&](const std::string& name, WeekGrid& grid, const std::vector<ImportGame>& list) {
+    const auto week_changes = merger.MergeWeek(name, grid, list, refusals);
+    changes.insert(changes.end(), week_changes.begin(), week_changes.end());
+    game_count += static_cast<int>(list.size());
+    ++week_count;
+  };
+
+  if (!options.history) {
+    auto schedule = ReadSchedule();
+    if (!schedule) return FileFailure(err, schedule.error());
+    std::vector<std::string> lines = std::move(schedule).value();
+    const std::vector<std::string> empty = EmptySchedule();
+    for (std::size_t i = lines.size(); i < empty.size(); ++i) lines.push_back(empty[i]);
+    for (const auto& [week, list] : seasons[year]) {
+      WeekGrid grid = GridOf(lines[MatchupLine(week) - 1], lines[SidesLine(week) - 1],
+                             lines[TotalsLine(week) - 1], lines[ScoresLine(week) - 1]);
+      merge("week " + std::to_string(week), grid, list);
+      lines[MatchupLine(week) - 1] = JoinMatchups(grid.matchups);
+      lines[SidesLine(week) - 1] = JoinSides(grid.sides);
+      lines[TotalsLine(week) - 1] = JoinTotals(grid.totals);
+      lines[ScoresLine(week) - 1] = JoinScores(grid.scores);
+    }
+    if (!refusals.empty()) return Refuse(err, refusals);
+    Report(out, options, changes, game_count, week_count);
+    out << (options.dry_run ? "; nothing was written\n"
+                            : " into " + DataPath(kScheduleName) + "\n");
+    if (options.dry_run) return kDataOk;
+    const auto written =
+        WriteLinesAtomically(DataPath(kScheduleName), lines, WorkPath("import.tmp"));
+    return written ? kDataOk : FileFailure(err, written.error());
+  }
+
+  // History: one block a season up to the season before this one; the file's
+  // own blocks keep their seasons, earlier seasons of the CSV come in front
+  // and a season in neither stays an empty block.
+  auto history = ReadHistory();
+  if (!history) return FileFailure(err, history.error());
+  const std::vector<std::string>& old_lines = history.value();
+  const int old_blocks = HistorySeasonCount(old_lines);
+  int first_season = year - old_blocks;
+  if (!seasons.empty()) first_season = std::min(first_season, seasons.begin()->first);
+  const int blocks = year - first_season;
+  const std::vector<std::string> empty_schedule = EmptySchedule();
+  const std::vector<std::string> empty_block = HistoryBlockFromSchedule(empty_schedule);
+  std::vector<std::string> lines;
+  std::vector<int> empty_seasons;
+  for (int season = first_season; season < year; ++season) {
+    const int old_block = HistoryBlockOfSeason(year, old_blocks, season);
+    for (int l = 1; l <= kHistoryBlockLines; ++l) {
+      lines.push_back(old_block ? std::string(LineAt(old_lines, HistoryLine(old_block, l)))
+                                : empty_block[l - 1]);
+    }
+    if (!old_block && !seasons.contains(season)) empty_seasons.push_back(season);
+  }
+  for (const auto& [season, weeks] : seasons) {
+    const int block = season - first_season + 1;
+    for (const auto& [week, list] : weeks) {
+      std::string& matchups = lines[HistoryLine(block, HistoryMatchupLine(week)) - 1];
+      std::string& scores = lines[HistoryLine(block, HistoryScoresLine(week)) - 1];
+      std::string& sides = lines[HistoryLine(block, HistorySidesLine(week)) - 1];
+      WeekGrid grid = GridOf(matchups, sides, "", scores);
+      merge("season " + std::to_string(season) + " week " + std::to_string(week), grid, list);
+      matchups = JoinMatchups(grid.matchups);
+      scores = JoinScores(grid.scores);
+      sides = JoinSides(grid.sides);
+    }
+  }
+  if (!refusals.empty()) return Refuse(err, refusals);
+  Report(out, options, changes, game_count, week_count);
+  out << " of " << seasons.size() << (seasons.size() == 1 ? " season" : " seasons")
+      << (options.dry_run ? "; nothing was written\n" : " into " + DataPath(kHistoryName) + "\n");
+  out << "gzr-data: history.dat holds " << blocks << " seasons, " << first_season << " to "
+      << year - 1 << "\n";
+  if (!empty_seasons.empty()) {
+    out << "gzr-data: no games for season" << (empty_seasons.size() > 1 ? "s " : " ")
+        << Lines(empty_seasons) << ": their blocks stay empty\n";
+  }
+  if (options.dry_run) return kDataOk;
+  const auto written =
+      WriteLinesAtomically(DataPath(kHistoryName), lines, WorkPath(kHistoryTempName));
+  return written ? kDataOk : FileFailure(err, written.error());
+}

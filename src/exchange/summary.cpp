@@ -1,0 +1,89 @@
+// gzr-data summary: the season's records against the spread and the total,
+// for the computer and every pool member, with what they would have won at
+// the usual price of -110 (1.10 units risked to win 1).
+
+#include <cstdio>
+#include <ostream>
+
+#include "exchange/exchange_internal.h"
+
+namespace {
+
+constexpr double kRisk = 1.10;  // units risked to win 1 at -110
+
+std::string Format(const char* format, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// "  45  38   2  54.22%   +3.20   +3.5%": won, lost, tied, win %, units, ROI.
+std::string Record(int wins, int losses, int ties) {
+  char counts[32];
+  std::snprintf(counts, sizeof counts, "%4d %4d %4d", wins, losses, ties);
+  std::string text = counts;
+  if (wins + losses == 0) return text + "       -        -       -";
+  const double units = wins - kRisk * losses;
+  text += Format("  %6.2f%%", 100.0 * wins / (wins + losses));
+  text += Format("  %+7.2f", units);
+  text += Format("  %+6.1f%%", 100.0 * units / (kRisk * (wins + losses)));
+  return text;
+}
+
+std::string Row(std::string who, const GradeCounts& counts) {
+  if (who.size() > 22) who.resize(22);
+  who.resize(22, ' ');
+  return who + Record(counts.ats_wins, counts.ats_losses, counts.ats_ties) + "  |" +
+         Record(counts.ou_wins, counts.ou_losses, counts.ou_ties);
+}
+
+}  // namespace
+
+int RunSummary(const DataOptions&, std::ostream& out, std::ostream& err) {
+  int code = kDataOk;
+  const auto installation = OpenInstallation(err, code);
+  if (!installation) return code;
+  GradeCounts computer;
+  int stored_weeks = 0;
+  int made_weeks = 0;
+  std::vector<ScheduleWeek> weeks;
+  {
+    MissingStatsCounter missing(err);
+    for (int week = 1; week <= kStatWeeks; ++week) {
+      auto schedule = ReadScheduleWeek(week);
+      if (!schedule) return FileFailure(err, schedule.error());
+      weeks.push_back(schedule.value());
+      bool any = false;
+      for (const Matchup& m : schedule.value().matchups) any = any || !m.Empty();
+      if (week == 1 || !any) continue;  // week 1 has no computer picks
+      auto picks = ReadComputerWeek(week, false);
+      if (!picks) return FileFailure(err, picks.error());
+      ++(picks.value().stored ? stored_weeks : made_weeks);
+      computer.Add(
+          GradePicksLine(picks.value().schedule, picks.value().picks_line, GradeView::Season)
+              .counts);
+    }
+  }
+  auto members = ReadMemberNames();
+  if (!members) return FileFailure(err, members.error());
+
+  out << "Season " << installation->season_year
+      << ": graded games only; the computer from week 2, members from week 1\n";
+  out << "Break-even at -110: 52.38% (1.10 units risked to win 1 unit)\n";
+  out << "Computer picks: " << stored_weeks << " weeks as stored, " << made_weeks
+      << " weeks made now from the files\n\n";
+  const std::string columns = "   won lost tied   win %    units     ROI";
+  out << std::string(22, ' ') << "against the spread" << std::string(25, ' ') << "|  totals\n";
+  out << "who" << std::string(19, ' ') << columns << "  |" << columns << "\n";
+  out << Row("computer", computer) << "\n";
+  for (const std::string& member : members.value()) {
+    auto picks = ReadPickFile(member);
+    const std::vector<std::string> lines = picks ? std::move(picks).value() : EmptyPickFile();
+    GradeCounts counts;
+    for (int week = 1; week <= kStatWeeks; ++week) {
+      counts.Add(GradePicksLine(weeks[week - 1], LineAt(lines, week), GradeView::Season).counts);
+    }
+    out << Row(DisplayMemberName(member), counts) << "\n";
+  }
+  return kDataOk;
+}

@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "exchange/exchange.h"
+#include "exchange_test_support.h"
+#include "seasondb/seasondb.h"
+
+namespace {
+
+constexpr std::string_view kScoresAndLinesHeader =
+    "schedule_date,schedule_season,schedule_week,schedule_playoff,team_home,score_home,"
+    "score_away,team_away,team_favorite_id,spread_favorite,over_under_line,stadium,"
+    "stadium_neutral,weather_temperature,weather_wind_mph,weather_humidity,weather_detail\n";
+
+// One row of the scores-and-lines layout; scores "" for a game not played,
+// favourite "" and spread "" for no line.
+struct Game {
+  std::string date = "9/7/1997";
+  std::string week = "1";
+  int home = 1;
+  int visitor = 2;
+  std::string home_score = "";
+  std::string visitor_score = "";
+  std::string favourite = "";  // an abbreviation, PICK or ""
+  std::string spread = "";
+  std::string total = "";
+  std::string season = "1997";
+};
+
+std::string Row(const Game& g) {
+  return g.date + "," + g.season + "," + g.week + ",FALSE," + kLeague[g.home - 1] + "," +
+         g.home_score + "," + g.visitor_score + "," + kLeague[g.visitor - 1] + "," + g.favourite +
+         "," + g.spread + "," + g.total + ",Some Stadium,FALSE,60,5,,\n";
+}
+
+std::string Csv(const std::vector<Game>& games) {
+  std::string text(kScoresAndLinesHeader);
+  for (const Game& game : games) text += Row(game);
+  return text;
+}
+
+// Fifteen games of week 1: game g is team 2g - 1 at home to team 2g.
+std::vector<Game> WholeWeek() {
+  std::vector<Game> games;
+  for (int g = 1; g <= 15; ++g) {
+    Game game;
+    game.home = 2 * g - 1;
+    game.visitor = 2 * g;
+    game.home_score = std::to_string(20 + g);
+    game.visitor_score = std::to_string(g);
+    game.favourite = kIds[(g % 2 ? game.home : game.visitor) - 1];
+    game.spread = "-" + std::to_string(g) + ".5";
+    game.total = std::to_string(35 + g);
+    games.push_back(game);
+  }
+  return games;
+}
+
+TEST(Import, AWholeWeekFillsItsFourLinesInDateOrder) {
+  DataFolder folder;
+  std::vector<Game> games = WholeWeek();
+  games[0].date = "9/8/1997";  // the Monday game goes last
+  games[2].favourite = "PICK";
+  games[2].spread = "0";
+  games[3].favourite = "";
+  games[3].spread = "";                               // no line
+  games[4].total = "";                                // no total
+  games[5].home_score = games[5].visitor_score = "";  // not played
+  const std::vector<std::string> before = folder.DataLines(kScheduleName);
+  const DataRun run = folder.Run({"import", folder.Write("week.csv", Csv(games))});
+  ASSERT_EQ(run.code, kDataOk) << run.err;
+  const std::vector<std::string> after = folder.DataLines(kScheduleName);
+  ASSERT_EQ(after.size(), 500u);
+  EXPECT_EQ(after[0], "030405060708091011121314151617181920212223242526272829300102");
+  // Slots 1, 2, 3: games 2 (visitor favoured by 2.5), 3 (pick'em), 4 (no line).
+  EXPECT_EQ(after[25].substr(0, 18), "000025000000000000");
+  EXPECT_EQ(after[25].substr(84), "015000");                   // slot 15: game 1, home by 1.5
+  EXPECT_EQ(after[50].substr(0, 12), "370380390000");          // game 5 has no total
+  EXPECT_EQ(after[75].substr(0, 20), "22022303240425050000");  // game 6 not played
+  EXPECT_EQ(after[75].substr(56), "2101");
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (i != 0 && i != 25 && i != 50 && i != 75) {
+      EXPECT_EQ(after[i], before[i]) << "line " << i + 1;
+    }
+  }
+}
+
+TEST(Import, AGameAlreadyTypedKeepsItsSlotAndEnteredValuesUnlessReplaced) {
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "--replace" : "merge");
+    DataFolder folder;
+    // Typed: slot 1 the same game with its own line; slot 2 the second game
+    // with the teams the other way round and nothing entered.
+    folder.SetDataLine(kScheduleName, MatchupLine(1), MatchupLineOf({{1, 2}, {4, 3}}));
+    folder.SetDataLine(kScheduleName, SidesLine(1), FitLine("030000", kSidesLineLength));
+    Game a{.home = 1,
+           .visitor = 2,
+           .home_score = "20",
+           .visitor_score = "10",
+           .favourite = "ARI",
+           .spread = "-7",
+           .total = "41"};
+    Game b{.home = 3,
+           .visitor = 4,
+           .home_score = "21",
+           .visitor_score = "14",
+           .favourite = "BAL",
+           .spread = "-2.5",
+           .total = "44"};
+    Game c{.date = "9/6/1997", .home = 5, .visitor = 6};
+    const std::string csv = folder.Write("merge.csv", Csv({a, b, c}));
+    const DataRun run =
+        replace ? folder.Run({"import", "--replace", csv}) : folder.Run({"import", csv});
+    ASSERT_EQ(run.code, kDataOk) << run.err;
+    const ScheduleWeek week = ParseScheduleWeek(folder.DataLines(kScheduleName), 1);
+    EXPECT_EQ(JoinMatchups(week.matchups).substr(0, 12), replace ? "010203040506" : "010204030506");
+    EXPECT_EQ(JoinSides(week.sides).substr(0, 18),
+              replace ? "070000025000000000" : "030000000025000000");
+    EXPECT_EQ(JoinTotals(week.totals).substr(0, 9), "410440000");
+    EXPECT_EQ(JoinScores(week.scores).substr(0, 12), replace ? "201021140000" : "201014210000");
+  }
+}
+
+TEST(Import, RefusedFilesWriteNothingAndNameTheirRows) {
+  struct Case {
+    std::string name;
+    std::string csv;
+    std::vector<std::string> messages;
+  };
+  std::vector<Game> sixteen = WholeWeek();
+  sixteen.push_back(Game{.home = 1, .visitor = 3});  // a 16th game: team 1 plays twice
+  std::string unknown = Csv({Game{}});
+  unknown += "9/7/1997,1997,2,FALSE,Cleveland Browns,,,Houston Texans,,,,x,FALSE,,,,\n";
+  unknown += "9/14/1997,1997,3,FALSE,Chicago Bears,,,Cleveland Browns,,,,x,FALSE,,,,\n";
+  std::string cut = Csv(WholeWeek());
+  cut += "9/14/1997,1997,2,FALSE,Chicago Be";  // the download stopped here
+  std::string open_quote = Csv({Game{}}) + "9/14/1997,1997,2,FALSE,\"Chicago Bears,,";
+  const std::vector<Game> late = {Game{.week = "Superbowl"},
+                                  Game{.week = "21", .home = 5, .visitor = 6}};
+  const std::vector<Case> cases = {
+      {"a 16-game week",
+       Csv(sixteen),
+       {"line 17: Arizona Cardinals already plays in week 1 (slot 1, Arizona Cardinals - "
+        "Atlanta Falcons)"}},
+      {"unknown teams",
+       unknown,
+       {"unknown team \"Cleveland Browns\" on lines 3, 4",
+        "unknown team \"Houston Texans\" on line 3"}},
+      {"a truncated last row",
+       cut,
+       {"line 17: the row has 5 fields, the header 17 (the row is cut off)"}},
+      {"an unclosed quote", open_quote, {"line 3: a quoted field is never closed"}},
+      {"a week past 21", Csv(late), {"line 2: season 1997 reaches week 22"}},
+      {"a favourite of neither team",
+       Csv({Game{.favourite = "NE", .spread = "-3"}}),
+       {"line 2: the favourite \"NE\" plays in neither seat"}},
+      {"a total with hundredths",
+       Csv({Game{.total = "41.25"}}),
+       {"line 2: the total \"41.25\" is no number in tenths"}},
+      {"no game of the season",
+       Csv({Game{.season = "1996"}}),
+       {"holds no game of the 1997 season in weeks 1 to 21 (its seasons: 1996 to 1996)"}},
+      {"neither layout", "a,b,c\n1,2,3\n", {"the header is neither"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataFolder folder;
+    const std::string before = folder.Bytes("data/schedule.dat");
+    const DataRun run = folder.Run({"import", folder.Write("bad.csv", c.csv)});
+    EXPECT_EQ(run.code, kDataRefused);
+    EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
+    for (const std::string& message : c.messages) {
+      EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(folder.Bytes("data/schedule.dat") == before) << "schedule.dat changed";
+  }
+}
+
+TEST(Import, PlayoffRoundsFollowTheLastRegularWeekInOrder) {
+  DataFolder folder;
+  std::vector<Game> season;
+  for (int week = 1; week <= 14; ++week) {
+    season.push_back(Game{.week = std::to_string(week), .home = week, .visitor = week + 15});
+  }
+  // No wild card round that season: the rounds present follow week 14.
+  season.push_back(Game{.date = "1/20/1998", .week = "Superbowl", .home = 3, .visitor = 4});
+  season.push_back(Game{.date = "1/4/1998", .week = "Division", .home = 5, .visitor = 6});
+  season.push_back(Game{.date = "1/11/1998", .week = "Conference", .home = 7, .visitor = 8});
+  const DataRun run = folder.Run({"import", folder.Write("season.csv", Csv(season))});
+  ASSERT_EQ(run.code, kDataOk) << run.err;
+  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(14)).substr(0, 4), "1429");
+  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(15)).substr(0, 4), "0506");
+  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(16)).substr(0, 4), "0708");
+  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(17)).substr(0, 4), "0304");
+  EXPECT_EQ(WeekGamesState(folder.DataLine(kScheduleName, MatchupLine(18))), WeekGames::None);
+}
+
+TEST(Import, TheGamesLayoutSignsItsSpreadForTheHomeTeam) {
+  DataFolder folder;
+  const std::string csv = folder.Write(
+      "games.csv",
+      "game_id,season,game_type,week,gameday,away_team,away_score,home_team,home_score,"
+      "spread_line,total_line\n"
+      "a,1997,REG,1,1997-09-07,ATL,17,ARI,14,-4,49\n"
+      "b,1997,REG,1,1997-09-07,CHI,10,STL,27,2.5,38.5\n"
+      "c,1997,REG,1,1997-09-07,PIT,,CLE,,,\n"
+      "d,1997,REG,2,1997-09-14,NE,,MIA,,0,40\n"
+      "e,1997,WC,3,1998-01-03,SF,24,GB,28,3,43\n"
+      "f,1997,SB,5,1998-01-25,DEN,31,GB,24,11,52\n");
+  DataRun run = folder.Run({"import", csv});
+  EXPECT_EQ(run.code, kDataRefused);
+  EXPECT_NE(run.err.find("unknown team \"CLE\" on line 4"), std::string::npos) << run.err;
+  run = folder.Run({"import", "--aliases", folder.Write("a.csv", "CLE,Baltimore Ravens\n"), csv});
+  ASSERT_EQ(run.code, kDataOk) << run.err;
+  const ScheduleWeek week1 = ParseScheduleWeek(folder.DataLines(kScheduleName), 1);
+  EXPECT_EQ(JoinMatchups(week1.matchups).substr(0, 12), "010224060323");
+  EXPECT_EQ(JoinSides(week1.sides).substr(0, 18), "000040025000000000");
+  EXPECT_EQ(JoinTotals(week1.totals).substr(0, 9), "490385000");
+  EXPECT_EQ(JoinScores(week1.scores).substr(0, 12), "141727100000");
+  EXPECT_EQ(folder.DataLine(kScheduleName, SidesLine(2)).substr(0, 6), "000000");  // pick'em
+  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(3)).substr(0, 4), "1126");
+  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(4)).substr(0, 4), "1109");
+}
+
+TEST(Import, QuotingByteOrderMarkAndLineEndsGiveTheSameSchedule) {
+  std::string lf = Csv(WholeWeek());
+  std::string crlf = "\xEF\xBB\xBF";
+  for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  // Every field quoted, a stadium with a comma and quotes, no line end at the end.
+  std::string quoted;
+  for (const std::string& line : SplitLines(lf)) {
+    std::string out = "\"";
+    for (char c : line) out += c == ',' ? std::string("\",\"") : std::string(1, c);
+    quoted += out + "\"\n";
+  }
+  std::size_t stadium = quoted.find("\"Some Stadium\"");
+  quoted.replace(stadium, 14, "\"Field, the \"\"Old\"\" One\"");
+  quoted.pop_back();
+  std::string expected;
+  for (const std::string* text : {&lf, &crlf, &quoted}) {
+    DataFolder folder;
+    const DataRun run = folder.Run({"import", folder.Write("week.csv", *text)});
+    ASSERT_EQ(run.code, kDataOk) << run.err;
+    const std::string schedule = folder.Bytes("data/schedule.dat");
+    if (expected.empty()) expected = schedule;
+    EXPECT_EQ(schedule, expected);
+  }
+  EXPECT_EQ(SplitLines(expected)[0].substr(0, 8), "01020304");
+}
+
+TEST(Import, DryRunAndWeeksChooseWhatIsWritten) {
+  DataFolder folder;
+  std::vector<Game> games = WholeWeek();
+  games.push_back(Game{.week = "2", .home = 9, .visitor = 1, .favourite = "DEN", .spread = "-3"});
+  const std::string csv = folder.Write("two.csv", Csv(games));
+  const std::string before = folder.Bytes("data/schedule.dat");
+  DataRun run = folder.Run({"import", "--dry-run", csv});
+  EXPECT_EQ(run.code, kDataOk);
+  EXPECT_NE(run.out.find("week 2 slot 1: Denver Broncos - Arizona Cardinals: line 3.0 Denver "
+                         "Broncos"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("16 games of 2 weeks would be imported; nothing was written"),
+            std::string::npos);
+  EXPECT_TRUE(folder.Bytes("data/schedule.dat") == before) << "schedule.dat changed";
+  run = folder.Run({"import", "--weeks", "2-2", csv});
+  EXPECT_EQ(run.code, kDataOk);
+  EXPECT_EQ(WeekGamesState(folder.DataLine(kScheduleName, MatchupLine(1))), WeekGames::None);
+  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(2)).substr(0, 4), "0901");
+}
+
+TEST(Import, HistoryTakesEarlierSeasonsAsBlocksEndingWithLastSeason) {
+  DataFolder folder;  // the 1997 season
+  std::vector<Game> games = {
+      Game{.home = 1,
+           .visitor = 2,
+           .home_score = "21",
+           .visitor_score = "7",
+           .favourite = "ATL",
+           .spread = "-3",
+           .total = "40",
+           .season = "1994"},
+      Game{.week = "Superbowl",
+           .home = 3,
+           .visitor = 4,
+           .home_score = "10",
+           .visitor_score = "13",
+           .season = "1994"},
+      Game{.week = "2",
+           .home = 5,
+           .visitor = 6,
+           .home_score = "3",
+           .visitor_score = "6",
+           .season = "1996"},
+      Game{.home = 7, .visitor = 8, .season = "1997"}};  // this season: not history
+  DataRun run = folder.Run({"import", "--history", folder.Write("past.csv", Csv(games))});
+  ASSERT_EQ(run.code, kDataOk) << run.err;
+  EXPECT_NE(run.out.find("3 seasons, 1994 to 1996"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("no games for season 1995"), std::string::npos) << run.out;
+  std::vector<std::string> history = folder.DataLines(kHistoryName);
+  ASSERT_EQ(history.size(), 225u);
+  EXPECT_EQ(history[HistoryLine(1, HistoryMatchupLine(1)) - 1].substr(0, 4), "0102");
+  EXPECT_EQ(history[HistoryLine(1, HistoryScoresLine(1)) - 1].substr(0, 4), "2107");
+  EXPECT_EQ(history[HistoryLine(1, HistorySidesLine(1)) - 1].substr(0, 6), "000030");
+  EXPECT_EQ(history[HistoryLine(1, HistoryMatchupLine(2)) - 1].substr(0, 4), "0304");
+  EXPECT_EQ(history[HistoryLine(2, 1) - 1], std::string(60, '0'));
+  EXPECT_EQ(history[HistoryLine(3, HistoryMatchupLine(2)) - 1].substr(0, 4), "0506");
+  EXPECT_EQ(WeekGamesState(folder.DataLine(kScheduleName, MatchupLine(1))), WeekGames::None);
+
+  // An older season goes in front; the blocks there keep every byte.
+  const std::vector<std::string> kept = history;
+  run = folder.Run(
+      {"import", "--history",
+       folder.Write("older.csv", Csv({Game{.home = 9, .visitor = 10, .season = "1990"}}))});
+  ASSERT_EQ(run.code, kDataOk) << run.err;
+  history = folder.DataLines(kHistoryName);
+  ASSERT_EQ(history.size(), 7u * 75u);
+  EXPECT_EQ(history[0].substr(0, 4), "0910");
+  EXPECT_EQ(std::vector<std::string>(history.end() - 225, history.end()), kept);
+}
+
+TEST(ImportStats, ColumnsByPromptOrNumberAtTheirWidths) {
+  DataFolder folder;
+  std::string header = "team,week";
+  std::string by_number = "team,week";
+  for (int k = 1; k <= 25; ++k) {
+    header += "," + StatPromptOf(folder.DataLines(kTeamTableName), k).prompt;
+    by_number += "," + std::to_string(k);
+  }
+  std::string figures;
+  for (int k = 1; k <= 25; ++k) figures += "," + std::to_string(k);
+  const std::string path = CurrentStatPath().value();
+  DataRun run = folder.Run(
+      {"import-stats", folder.Write("s.csv", header + "\n\"Chicago Bears\",3" + figures + "\n")});
+  ASSERT_EQ(run.code, kDataOk) << run.err;
+  std::vector<std::string> lines = SplitLines(folder.Bytes(path.substr(folder.Path("").size())));
+  StatRecord want;
+  want.fields[0] = 3;
+  for (int k = 1; k <= 25; ++k) want.fields[static_cast<std::size_t>(k)] = k;
+  EXPECT_EQ(lines[StatLine(6, 3) - 1], JoinStatRecord(want));
+  EXPECT_EQ(lines[StatLine(6, 3) - 1].substr(0, 10), "0301002003");
+
+  // A figure wider than its field, a week out of range: refused, nothing written.
+  const std::string before = folder.Bytes(path.substr(folder.Path("").size()));
+  std::string wide = figures;
+  wide.replace(wide.find(",4,"), 3, ",10000,");  // statistic 4 has four digits
+  run = folder.Run({"import-stats", folder.Write("w.csv", by_number + "\nBears,4" + wide +
+                                                              "\nBears,22" + figures + "\n")});
+  EXPECT_EQ(run.code, kDataRefused);
+  EXPECT_NE(run.err.find("line 2: statistic 4 (Passing yards gained) 10000 is wider than its 4 "
+                         "digits"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("line 3: the week \"22\" is not 1 to 21"), std::string::npos);
+  EXPECT_TRUE(folder.Bytes(path.substr(folder.Path("").size())) == before) << "statistics changed";
+}
+
+TEST(Teams, NamesTheTableAfterTheSeasonsClubsOnlyBeforeAnyGame) {
+  DataFolder folder(2017);
+  const std::string sample = "tests/fixtures/exchange/spreadspoke-2017-sample.csv";
+  DataRun run = folder.Run({"teams", sample});
+  ASSERT_EQ(run.code, kDataOk) << run.err;
+  const std::vector<std::string> table = folder.DataLines(kTeamTableName);
+  EXPECT_EQ(TeamName(table, 1), "Arizona Cardinals");
+  EXPECT_EQ(TeamName(table, 8), "Cleveland Browns");
+  EXPECT_EQ(TeamName(table, 29), "Tennessee Titans");
+  EXPECT_EQ(TeamName(table, 30), "Washington Redskins");
+  run = folder.Run({"import", sample});
+  ASSERT_EQ(run.code, kDataOk) << run.err;
+  EXPECT_EQ(folder.DataLine(kScheduleName, SidesLine(1)).substr(0, 6), "090000");
+  run = folder.Run({"teams", sample});
+  EXPECT_EQ(run.code, kDataRefused);
+  EXPECT_NE(run.err.find("schedule.dat holds games"), std::string::npos) << run.err;
+}
+
+TEST(Command, ArgumentsAndFoldersThatAreRefused) {
+  DataFolder folder;
+  EXPECT_EQ(folder.Run({}).code, kDataBadArguments);
+  EXPECT_EQ(folder.Run({"frobnicate"}).code, kDataBadArguments);
+  EXPECT_EQ(folder.Run({"import"}).code, kDataBadArguments);
+  EXPECT_EQ(folder.Run({"import", "--weeks", "5-2", "x.csv"}).code, kDataBadArguments);
+  EXPECT_EQ(folder.Run({"export", "--replace", "x.csv"}).code, kDataBadArguments);
+  const DataRun help = folder.Run({"--help"});
+  EXPECT_EQ(help.code, kDataOk);
+  EXPECT_NE(help.out.find("Exit codes"), std::string::npos);
+  const DataRun version = folder.Run({"--version"});
+  EXPECT_EQ(version.code, kDataOk);
+  EXPECT_TRUE(version.out.starts_with("gzr-data ") && std::isdigit(version.out[9])) << version.out;
+  EXPECT_EQ(folder.Run({"import", folder.Path("missing.csv")}).code, kDataFileError);
+  std::filesystem::remove(folder.Path("gzr.cfg"));
+  EXPECT_EQ(folder.Run({"summary"}).code, kDataNoInstallation);
+}
+
+}  // namespace
