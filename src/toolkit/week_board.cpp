@@ -79,9 +79,11 @@ void DrawWeekGames(const ScheduleWeek& week) {
     const Sides& sides = week.sides[index];
     const Score& score = week.scores[index];
 
-    DrawSide(kGamesHome, row_top, home, TeamName(team_table, home), sides.home_tenths != 0);
+    // One line a game: of two parts set, the home team's.
+    const Favourite favourite = sides.FavouriteSide();
+    DrawSide(kGamesHome, row_top, home, TeamName(team_table, home), favourite == Favourite::Home);
     DrawSide(kGamesVisitor, row_top, visitor, TeamName(team_table, visitor),
-             sides.visitor_tenths != 0);
+             favourite == Favourite::Visitor);
 
     // The scores as stored: an unplayed game shows 00 for each team.
     SetTextStyle(TriplexFont, HorizDir, 1);
@@ -93,8 +95,8 @@ void DrawWeekGames(const ScheduleWeek& week) {
     Bar(kLineCellLeft, row_top, kLineCellRight, row_top + kWeekBoardRowHeight);
     SetBoardText();
     SetColor(Colour::Black);
-    for (const int spread : {sides.home_tenths, sides.visitor_tenths}) {
-      if (spread != 0) OutTextXY(kLineTextX, row_top + 2, TenthsDisplay(ZeroPad(spread, 3)));
+    if (sides.SpreadTenths() != 0) {
+      OutTextXY(kLineTextX, row_top + 2, TenthsDisplay(ZeroPad(sides.SpreadTenths(), 3)));
     }
     const int total_tenths = week.totals[index];
     if (total_tenths != 0) {

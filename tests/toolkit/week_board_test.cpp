@@ -139,7 +139,7 @@ class WeekBoardFiles : public ::testing::Test {
     schedule_[54] = totals + std::string(45 - totals.size(), '0');
     WriteLinesCrLf(dir_.File("data/schedule.dat"), schedule_);
     ClearViewPort();
-    DrawWeekGames(5);
+    DrawWeekGames(OrStop(ReadScheduleWeek(5)));
     std::vector<int> pixels;
     for (int y = 0; y < 96; ++y) {
       for (int x = 0; x < 640; ++x) pixels.push_back(GetPixel(x, y));
