@@ -81,7 +81,7 @@ TEST_F(Reports, SummaryCountsRecordsUnitsAndReturnAtTheUsualPrice) {
                          "   1    0    0  100.00%    +1.00   +90.9%"),
             std::string::npos)
       << run.out;
-  EXPECT_NE(run.out.find("Mary Jones               0    0    0       -        -       -"),
+  EXPECT_NE(run.out.find("Mary Jones               0    0    0        -        -        -  |"),
             std::string::npos)
       << run.out;
 }
