@@ -65,10 +65,9 @@ void WeeklyUpdateImport() {
 
   if (!FileExists(update_path)) {
     Notice("general.lib", "File Error", "2",
-           "Could not locate " + update_path + "  This file is contained " +
-               "in the STATWK**.ZIP file and must be unzipped to your main " +
-               "GZR directory before calling this routine.  Press any key " +
-               "or click either button.");
+           "Could not locate " + update_path + "  This file must be " +
+               "placed in your main GZR directory before calling this " +
+               "routine.  Press any key or click either button.");
     ShowNotExecuted();
     return;
   }

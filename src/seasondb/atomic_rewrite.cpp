@@ -40,6 +40,25 @@ void SyncFolderOf(const std::string& path) {
   ::close(folder);
 }
 
+// Creates `path` afresh for writing: a stale file of that name (a stopped
+// save's, or a symbolic link put there) is removed first, and the new one is
+// made with O_EXCL and O_NOFOLLOW, so a write never goes through a link or
+// into a file someone else opened.
+Result<FilePtr> CreateFresh(const std::string& path) {
+  if (FaultHere()) return InjectedError("remove", path);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return ErrnoError("remove", path);
+  if (FaultHere()) return InjectedError("create", path);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return ErrnoError("create", path);
+  FilePtr file(::fdopen(fd, "wb"));
+  if (!file) {
+    const FileError error = ErrnoError("create", path);
+    ::close(fd);
+    return error;
+  }
+  return file;
+}
+
 Result<void> FlushAndSync(std::FILE* file, const std::string& path) {
   if (FaultHere()) return InjectedError("flush", path);
   if (std::fflush(file) != 0) return ErrnoError("flush", path);
@@ -55,9 +74,9 @@ Result<void> MoveAcrossFileSystems(const std::string& temp_path, const std::stri
   auto text = ReadWholeFile(temp_path);
   if (!text.ok()) return text.error();
 
-  if (FaultHere()) return InjectedError("create", beside);
-  FilePtr copy(std::fopen(beside.c_str(), "wb"));
-  if (!copy) return ErrnoError("create", beside);
+  auto created = CreateFresh(beside);
+  if (!created.ok()) return created.error();
+  FilePtr copy = std::move(created.value());
   auto fail = [&](FileError error) -> Result<void> {
     copy.reset();
     std::remove(beside.c_str());
@@ -137,10 +156,9 @@ void AtomicRewrite::Discard() {
 }
 
 Result<AtomicRewrite> AtomicRewrite::Begin(std::string data_path, std::string temp_path) {
-  if (FaultHere()) return InjectedError("create", temp_path);
-  FilePtr file(std::fopen(temp_path.c_str(), "wb"));
-  if (!file) return ErrnoError("create", temp_path);
-  return AtomicRewrite(std::move(data_path), std::move(temp_path), std::move(file));
+  auto file = CreateFresh(temp_path);
+  if (!file.ok()) return file.error();
+  return AtomicRewrite(std::move(data_path), std::move(temp_path), std::move(file.value()));
 }
 
 Result<void> AtomicRewrite::WriteLine(std::string_view line) {
@@ -178,7 +196,7 @@ Result<void> AtomicRewrite::WriteBytes(std::string_view bytes) {
   return error;
 }
 
-Result<void> AtomicRewrite::Commit() {
+Result<void> AtomicRewrite::Seal() {
   if (done_ || !file_) {
     errno = EBADF;
     return ErrnoError("commit", temp_path_);
@@ -192,19 +210,31 @@ Result<void> AtomicRewrite::Commit() {
   }
   if (FaultHere()) return fail(InjectedError("close", temp_path_));
   if (std::fclose(file_.release()) != 0) return fail(ErrnoError("close", temp_path_));
+  return {};
+}
 
-  if (FaultHere()) return fail(InjectedError("rename", data_path_));
-  if (std::rename(temp_path_.c_str(), data_path_.c_str()) != 0) {
-    if (errno != EXDEV) return fail(ErrnoError("rename", data_path_));
-    if (auto moved = MoveAcrossFileSystems(temp_path_, data_path_); !moved.ok()) {
-      return fail(moved.error());
-    }
-    done_ = true;
-    return {};
+void AtomicRewrite::Keep() {
+  done_ = true;
+}
+
+Result<void> AtomicRewrite::Commit() {
+  if (auto sealed = Seal(); !sealed.ok()) return sealed;
+  if (auto moved = MoveIntoPlace(temp_path_, data_path_); !moved.ok()) {
+    Discard();
+    return moved;
   }
   done_ = true;
+  return {};
+}
+
+Result<void> MoveIntoPlace(const std::string& temp_path, const std::string& data_path) {
+  if (FaultHere()) return InjectedError("rename", data_path);
+  if (std::rename(temp_path.c_str(), data_path.c_str()) != 0) {
+    if (errno != EXDEV) return ErrnoError("rename", data_path);
+    return MoveAcrossFileSystems(temp_path, data_path);
+  }
   if (FaultHere()) return {};  // renamed: a stop before the folder sync loses nothing
-  SyncFolderOf(data_path_);
+  SyncFolderOf(data_path);
   return {};
 }
 

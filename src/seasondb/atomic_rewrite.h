@@ -16,7 +16,8 @@
 #include "seasondb/file_error.h"
 #include "seasondb/seasondb_internal.h"
 
-// A rewrite in progress. Begin() creates (or truncates) the temporary file;
+// A rewrite in progress. Begin() creates the temporary file afresh (a stale
+// one is removed first; a symbolic link of its name is never followed);
 // WriteLine() adds lines ending in CR LF; Commit() puts it in place of the
 // data file. Destroyed without a successful Commit(), it deletes the
 // temporary file and leaves the data file as it was.
@@ -36,6 +37,13 @@ class AtomicRewrite {
   // Flushes, syncs, closes and renames. After a failure the temporary file
   // is removed (the data file is unchanged) and the rewrite is spent.
   [[nodiscard]] Result<void> Commit();
+  // Flushes, syncs and closes the temporary file without moving it: for a
+  // change of several files, moved together with MoveIntoPlace once all are
+  // sealed. After a failure the temporary file is removed.
+  [[nodiscard]] Result<void> Seal();
+  // After Seal(): the temporary file is left where it is when the rewrite is
+  // destroyed.
+  void Keep();
 
   const std::string& data_path() const { return data_path_; }
   const std::string& temp_path() const { return temp_path_; }
@@ -49,6 +57,12 @@ class AtomicRewrite {
   FilePtr file_;
   bool done_ = false;
 };
+
+// Renames the sealed temporary file over the data file (copying it beside
+// the data file first when the rename cannot cross file systems) and syncs
+// the folder.
+[[nodiscard]] Result<void> MoveIntoPlace(const std::string& temp_path,
+                                         const std::string& data_path);
 
 // One replaced line of a rewrite: line `line_number` (from 1) gets `text`.
 struct LineReplacement {

@@ -35,14 +35,14 @@ bool ConfigurationCheck() {
   if (!config.ok()) {
     Notice("", "Critical Error", "",
            std::string("Cannot locate GZR.CFG -- this file must be in the current ") +
-               "directory.  Rerun SETUP.EXE -- if the problem " + "persists, contact me at " +
+               "directory.  Rerun gzr-setup -- if the problem " + "persists, contact me at " +
                std::string(kContact) + " -- " + "Press any key to exit program.");
     return false;
   }
   for (const std::string& path : RequiredPaths(config.value())) {
     if (FileExists(path)) continue;
     Notice("", "File Error", "",
-           "Cannot locate " + path + " -- rerun SETUP.EXE -- if" +
+           "Cannot locate " + path + " -- rerun gzr-setup -- if" +
                " this problem persists, contact me at " + std::string(kContact) +
                " -- Press any key to exit program.");
     return false;
