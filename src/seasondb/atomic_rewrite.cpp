@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "seasondb/paths.h"
@@ -261,18 +263,134 @@ Result<void> WriteLinesAtomically(const std::string& path, std::span<const std::
   return WriteLinesAtomically(path, lines, path + ".new");
 }
 
-Result<void> RewriteLines(const std::string& data_path, std::string_view temp_name,
-                          std::span<const LineReplacement> replacements) {
-  auto read = ReadLines(data_path);
-  if (!read.ok()) return read.error();
-  std::vector<std::string>& lines = read.value();
+void ApplyReplacements(std::vector<std::string>& lines,
+                       std::span<const LineReplacement> replacements) {
   for (const auto& replacement : replacements) {
     if (replacement.line_number < 1) continue;
     const auto index = static_cast<std::size_t>(replacement.line_number) - 1;
     if (index >= lines.size()) lines.resize(index + 1);
     lines[index] = replacement.text;
   }
+}
+
+Result<void> RewriteLines(const std::string& data_path, std::string_view temp_name,
+                          std::span<const LineReplacement> replacements) {
+  auto read = ReadLines(data_path);
+  if (!read.ok()) return read.error();
+  std::vector<std::string>& lines = read.value();
+  ApplyReplacements(lines, replacements);
   return WriteLinesAtomically(data_path, lines, WorkPath(temp_name));
+}
+
+// --- Changes of several files -------------------------------------------------
+//
+// The journal: "files changed together", the number of files, a temporary
+// path and a data path a file, the number of removals, a path a removal,
+// and "end of the journal".
+
+namespace {
+
+constexpr std::string_view kTogetherTitle = "files changed together";
+constexpr std::string_view kTogetherEnd = "end of the journal";
+
+struct TogetherJournal {
+  std::vector<std::pair<std::string, std::string>> moves;  // temporary, data
+  std::vector<std::string> removals;
+};
+
+std::optional<std::size_t> CountLine(std::string_view text) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  return static_cast<std::size_t>(FieldNumber(text, 1, static_cast<int>(text.size())));
+}
+
+std::optional<TogetherJournal> ParseTogetherJournal(const std::string& text) {
+  const std::vector<std::string> lines = SplitLines(text);
+  if (JoinLines(lines) != text || lines.size() < 4 || lines.front() != kTogetherTitle ||
+      lines.back() != kTogetherEnd) {
+    return std::nullopt;
+  }
+  TogetherJournal journal;
+  std::size_t at = 1;
+  const auto moves = CountLine(lines[at++]);
+  if (!moves || lines.size() < at + 2 * *moves + 2) return std::nullopt;
+  for (std::size_t i = 0; i < *moves; ++i, at += 2) {
+    if (lines[at].empty() || lines[at + 1].empty()) return std::nullopt;
+    journal.moves.emplace_back(lines[at], lines[at + 1]);
+  }
+  const auto removals = CountLine(lines[at++]);
+  if (!removals || lines.size() != at + *removals + 1) return std::nullopt;
+  for (std::size_t i = 0; i < *removals; ++i) {
+    if (lines[at].empty()) return std::nullopt;
+    journal.removals.push_back(lines[at++]);
+  }
+  return journal;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+Result<void> FinishJournal(const TogetherJournal& journal, const std::string& journal_path) {
+  for (const auto& [temp_path, data_path] : journal.moves) {
+    if (!Exists(temp_path)) continue;  // moved before the stop
+    if (auto moved = MoveIntoPlace(temp_path, data_path); !moved.ok()) return moved;
+  }
+  for (const std::string& path : journal.removals) {
+    if (auto removed = RemoveFile(path); !removed.ok()) return removed;
+  }
+  return RemoveFile(journal_path);
+}
+
+}  // namespace
+
+Result<void> CommitTogether(std::span<const StagedFile> files, const std::string& journal_path,
+                            std::span<const std::string> remove_after) {
+  std::vector<AtomicRewrite> staged;
+  std::vector<std::string> journal_lines = {std::string(kTogetherTitle),
+                                            std::to_string(files.size())};
+  TogetherJournal journal;
+  for (const StagedFile& file : files) {
+    auto rewrite = AtomicRewrite::Begin(file.data_path, file.temp_path);
+    if (!rewrite.ok()) return rewrite.error();
+    for (const std::string& line : file.lines) {
+      if (auto written = rewrite.value().WriteLine(line); !written.ok()) return written;
+    }
+    if (auto sealed = rewrite.value().Seal(); !sealed.ok()) return sealed;
+    staged.push_back(std::move(rewrite.value()));
+    journal_lines.push_back(file.temp_path);
+    journal_lines.push_back(file.data_path);
+    journal.moves.emplace_back(file.temp_path, file.data_path);
+  }
+  journal_lines.push_back(std::to_string(remove_after.size()));
+  for (const std::string& path : remove_after) journal_lines.push_back(path);
+  journal.removals.assign(remove_after.begin(), remove_after.end());
+  journal_lines.emplace_back(kTogetherEnd);
+
+  // Until the journal is in place the sealed files are removed on failure;
+  // from then on they are the journal's to move.
+  if (auto written = WriteLinesAtomically(journal_path, journal_lines); !written.ok()) {
+    return written;
+  }
+  for (AtomicRewrite& rewrite : staged) rewrite.Keep();
+  return FinishJournal(journal, journal_path);
+}
+
+Result<JournalState> FinishTogether(const std::string& journal_path) {
+  auto text = ReadWholeFile(journal_path);
+  if (!text.ok()) {
+    if (text.error().error_number == ENOENT) return JournalState::None;
+    return text.error();
+  }
+  const auto journal = ParseTogetherJournal(text.value());
+  if (!journal) return JournalState::Foreign;
+  if (auto finished = FinishJournal(*journal, journal_path); !finished.ok()) {
+    return finished.error();
+  }
+  return JournalState::Finished;
 }
 
 Result<void> MakeFolder(const std::string& path) {

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "seasondb/file_error.h"
 #include "seasondb/seasondb_internal.h"
@@ -76,6 +77,37 @@ struct LineReplacement {
 // dropped: empty lines fill the gap up to it. Lines are written with CR LF.
 [[nodiscard]] Result<void> RewriteLines(const std::string& data_path, std::string_view temp_name,
                                         std::span<const LineReplacement> replacements);
+
+// `lines` with the replacements made; a replacement past the end fills the
+// gap with empty lines, as RewriteLines does.
+void ApplyReplacements(std::vector<std::string>& lines,
+                       std::span<const LineReplacement> replacements);
+
+// --- Changes of several files, all or nothing -------------------------------------
+//
+// Every new file is written and synced under its temporary name first; then
+// a journal naming each temporary file and its data file (and the files to
+// remove once all are in place) is written in one step; then the files are
+// moved into place, the removals done and the journal erased. A stop before
+// the journal leaves every data file old; a stop after it is finished by
+// FinishTogether at the next start, so every data file ends new.
+
+struct StagedFile {
+  std::string data_path;
+  std::string temp_path;
+  std::vector<std::string> lines;  // the new contents, written with CR LF
+};
+
+[[nodiscard]] Result<void> CommitTogether(std::span<const StagedFile> files,
+                                          const std::string& journal_path,
+                                          std::span<const std::string> remove_after);
+
+enum class JournalState {
+  None,      // no journal there
+  Finished,  // a stopped change was finished
+  Foreign,   // a file of the journal's name that is no such journal: left alone
+};
+[[nodiscard]] Result<JournalState> FinishTogether(const std::string& journal_path);
 
 // Writes `lines` as the whole new contents of `path` (created or replaced)
 // through the temporary file `temp_path`.

@@ -60,7 +60,7 @@ class UpdateImportTest : public ::testing::Test {
     EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), JoinCrLf(schedule_before_));
     EXPECT_EQ(install_.ReadBytes("data/01_stat.dat"), JoinCrLf(stats_before_));
     EXPECT_EQ(install_.ReadBytes("update.dat"), update_bytes) << "update.dat stays";
-    for (const char* temp : {"stats.tmp", "sched.tmp"}) {
+    for (const char* temp : {"stats.tmp", "sched.tmp", "data/import.jnl"}) {
       EXPECT_FALSE(fs::exists(install_.Path(temp))) << temp;
     }
   }
@@ -151,6 +151,12 @@ TEST_F(UpdateImportTest, AMalformedUpdateIsRefusedAndKept) {
       {"long matchup line", 32, std::string(61, '0')},
       {"letter in a record", 10, "0" + std::string(66, '1') + "x"},
       {"short record", 31, std::string(60, '0')},
+      {"long record", 2, TestStatLine(1, 5) + "0"},
+      {"team 31", 32, Padded("3101", 60)},
+      {"a team against itself", 32,
+       Padded("0201"
+              "0404",
+              60)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
