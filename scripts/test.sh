@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds GZR and runs every test: the unit and screen tests, the same tests
 # under the address and undefined-behaviour sanitizers, and a short bounded
-# run of the file-reader fuzzer. Installs missing Debian packages first.
+# run of the file-reader fuzzer, and the Debian package built and checked
+# from its unpacked files. Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -26,5 +27,8 @@ cmake --build build-fuzz --target seasondb_fuzz_readers -j"$jobs"
 rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus
 cp tests/fixtures/seasondb/*.dat build-fuzz/corpus/
 ./build-fuzz/tests/seasondb/seasondb_fuzz_readers -max_total_time=30 -max_len=4096 build-fuzz/corpus
+
+echo "== the Debian package, installed into a scratch root"
+scripts/package-test.sh
 
 echo "== all tests passed"

@@ -225,7 +225,8 @@ void AskSeasons(FormulaState& state) {
   DrawValueBox(kSeasonsBox, state.seasons);
 }
 
-// An empty answer, or one that is no number, keeps the factor.
+// An empty answer keeps the factor; any other is read as a number (one that
+// is no number reads as 0) and brought into 50..250.
 void AskFactor(int& factor, const ValueBox& box, std::string_view title,
                std::string_view message_start, std::string_view name) {
   const std::string answer =
@@ -235,8 +236,9 @@ void AskFactor(int& factor, const ValueBox& box, std::string_view title,
                      " strength factor.  After adjusting this value, "
                      " you may want to view the computer picks for this "
                      "week again.");
-  int value = 0;
-  if (AnswerNumber(answer, value)) {
+  if (!answer.empty()) {
+    int value = 0;
+    if (!AnswerNumber(answer, value)) value = 0;
     factor = std::clamp(value, kStrengthFactorMin, kStrengthFactorMax);
   }
   DrawValueBox(box, factor);

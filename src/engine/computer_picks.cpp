@@ -82,7 +82,7 @@ PickField DecidePick(int week, std::string_view prediction, const GameLine& game
   return field;
 }
 
-Result<ComputerWeekPicks> MakeComputerPicks(int week) {
+Result<ComputerWeekPicks> MakeComputerPicks(int week, const GameDecided& on_game) {
   ComputerWeekPicks picks;
   picks.week = week;
   picks.picks_line = std::string(kPickLineLength, '0');
@@ -116,6 +116,7 @@ Result<ComputerWeekPicks> MakeComputerPicks(int week) {
     game.field = DecidePick(week, game.computer, game.game, picks.factors);
     picks.picks_line.replace(static_cast<std::size_t>(3 * slot - 3), 3, game.field);
     picks.games.push_back(std::move(game));
+    if (on_game) on_game(picks, picks.games.back());
   }
   return picks;
 }

@@ -213,8 +213,12 @@ struct ComputerWeekPicks {
 };
 
 // Predicts and decides every game of week `week` (1..21). Week 1 is
-// predicted but not picked; a week outside 1..21 has no games.
-[[nodiscard]] Result<ComputerWeekPicks> MakeComputerPicks(int week);
+// predicted but not picked; a week outside 1..21 has no games. `on_game`,
+// when given, is called as soon as each game is decided, so that a screen
+// can draw it before the next game's notices come.
+using GameDecided = std::function<void(const ComputerWeekPicks&, const ComputerGamePick&)>;
+[[nodiscard]] Result<ComputerWeekPicks> MakeComputerPicks(int week,
+                                                          const GameDecided& on_game = {});
 
 // Replaces line `week` (1..21) of com_pick.dat with the 45-character
 // `picks_line` through temp.dat in the working folder; every other line

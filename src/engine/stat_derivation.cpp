@@ -1,6 +1,7 @@
 // Statistic derivation: statistics lines into records, records of a span
 // of weeks, and a team's record into expected points.
 
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -107,10 +108,14 @@ int LastEnteredWeek(std::span<const std::string> stat_lines, int team,
 
 // --- Points ------------------------------------------------------------------
 
+// A rank field may hold up to nine digits when the team table's widths
+// differ from the fixed layout: the percent is reckoned in 64 bits.
 double ScaleByRank(double points, int rank) {
-  if (rank < 11) return points - points * ((11 - rank) * 5) / 100;
-  if (rank > 20) return points + points * ((rank - 20) * 5) / 100;
-  return points;
+  const std::int64_t percent = rank < 11   ? (11 - static_cast<std::int64_t>(rank)) * 5
+                               : rank > 20 ? (static_cast<std::int64_t>(rank) - 20) * 5
+                                           : 0;
+  if (rank < 11) return points - points * static_cast<double>(percent) / 100;
+  return points + points * static_cast<double>(percent) / 100;
 }
 
 PointComponents TeamPoints(const StatRecord& x, const StatRecord& y) {
@@ -123,10 +128,12 @@ PointComponents TeamPoints(const StatRecord& x, const StatRecord& y) {
       PlayPoints(games, x[RushingAttempts], x[Fumbles], x[RushingYards], x[RushingTouchdowns]);
   points.kicking = Ratio(x[FieldGoals], games) * 3;
   // What the touchdowns and the kicks do not explain of the points scored;
-  // the kicking points taken off are the per-game figure.
-  points.other =
-      Ratio(x[PointsScored] - 6 * x[PassingTouchdowns] - 6 * x[RushingTouchdowns] - points.kicking,
-            games);
+  // the kicking points taken off are the per-game figure. Reckoned in 64
+  // bits: six times a nine-digit field does not fit an int.
+  const std::int64_t unexplained = std::int64_t{x[PointsScored]} -
+                                   6 * std::int64_t{x[PassingTouchdowns]} -
+                                   6 * std::int64_t{x[RushingTouchdowns]};
+  points.other = Ratio(static_cast<double>(unexplained) - points.kicking, games);
 
   points.rushing = ScaleByRank(points.rushing, y[DefensiveRunRank]);
   points.passing = ScaleByRank(points.passing, y[DefensivePassRank]);

@@ -148,11 +148,10 @@ std::optional<std::string> AskScore(const ScoreWeek& state, int slot, const Team
 void OnGameClicked(ScoreWeek& state, int slot) {
   const Matchup& game = state.matchups[slot - 1];
   std::string& group = state.scores[slot - 1];
+  // Both teams are always asked, in turn; an empty or refused answer for
+  // either leaves the stored pair as it is.
   const std::optional<std::string> home = AskScore(state, slot, kHomeColumn, game.home);
-  // A refused home score ends the entry at once, so that the visiting box
-  // is never asked for a pair that cannot be kept.
-  const std::optional<std::string> visitor =
-      home ? AskScore(state, slot, kVisitorColumn, game.visitor) : std::nullopt;
+  const std::optional<std::string> visitor = AskScore(state, slot, kVisitorColumn, game.visitor);
   if (home && visitor) {
     group = *home + *visitor;
     return;

@@ -50,6 +50,10 @@ std::string RefusalReason(const UpdateCheck& check) {
              " characters long.";
     case UpdateFault::NotDigits:
       return line + " holds characters other than digits.";
+    case UpdateFault::BadTeam:
+      return line + " names a team number outside 1 to 30.";
+    case UpdateFault::SameTeams:
+      return line + " has a team playing itself.";
     case UpdateFault::None:
       break;
   }
@@ -65,10 +69,9 @@ void WeeklyUpdateImport() {
 
   if (!FileExists(update_path)) {
     Notice("general.lib", "File Error", "2",
-           "Could not locate " + update_path + "  This file is contained " +
-               "in the STATWK**.ZIP file and must be unzipped to your main " +
-               "GZR directory before calling this routine.  Press any key " +
-               "or click either button.");
+           "Could not locate " + update_path + "  This file must be " +
+               "placed in your main GZR directory before calling this " +
+               "routine.  Press any key or click either button.");
     ShowNotExecuted();
     return;
   }
@@ -86,18 +89,9 @@ void WeeklyUpdateImport() {
     return;
   }
 
-  // An update of week 1 carries statistics records too, but they are not
-  // stored: the statistics file is left as it is.
-  const WeeklyUpdate& update = check.update;
-  if (update.week != 1) {
-    OrStop(ReplaceStatWeek(stat_path, update.week, update.stat_records,
-                           StatBlockWriter::UpdateImport));
-  }
-  OrStop(WriteWeekUpdate(update.week, update.matchup_line, update.sides_line, update.totals_line,
-                         update.scores_line));
-  // Erased only now: a stop above leaves the update to be imported again,
-  // which writes the same lines once more.
-  OrStop(RemoveFile(update_path));
+  // Both files and the erasing of update.dat, all or nothing: a stop part
+  // way is finished at the next start, or leaves everything as it was.
+  OrStop(ImportWeeklyUpdate(check.update, stat_path, update_path));
 
   Notice("menu.lib", "SUCCESS", "7",
          "Statistics have been updated successfully.  Press any key or "

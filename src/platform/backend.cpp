@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "platform/backend_internal.h"
 
@@ -115,6 +117,14 @@ bool StartBackend(const BackendOptions& options) {
   Date date;
   if (!options.date.empty() && !ParseDate(options.date, date)) {
     StopOnSetupError("--date " + options.date + " is not a date of the form YYYY-MM-DD");
+  }
+  if (!options.shots_dir.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(options.shots_dir, error);
+    if (error) {
+      StopOnSetupError("cannot make the shots folder " + options.shots_dir + ": " +
+                       error.message());
+    }
   }
   std::vector<ScriptAction> actions;
   const bool have_script = !options.script_path.empty();

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "seasondb/paths.h"
@@ -40,6 +42,25 @@ void SyncFolderOf(const std::string& path) {
   ::close(folder);
 }
 
+// Creates `path` afresh for writing: a stale file of that name (a stopped
+// save's, or a symbolic link put there) is removed first, and the new one is
+// made with O_EXCL and O_NOFOLLOW, so a write never goes through a link or
+// into a file someone else opened.
+Result<FilePtr> CreateFresh(const std::string& path) {
+  if (FaultHere()) return InjectedError("remove", path);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return ErrnoError("remove", path);
+  if (FaultHere()) return InjectedError("create", path);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return ErrnoError("create", path);
+  FilePtr file(::fdopen(fd, "wb"));
+  if (!file) {
+    const FileError error = ErrnoError("create", path);
+    ::close(fd);
+    return error;
+  }
+  return file;
+}
+
 Result<void> FlushAndSync(std::FILE* file, const std::string& path) {
   if (FaultHere()) return InjectedError("flush", path);
   if (std::fflush(file) != 0) return ErrnoError("flush", path);
@@ -55,9 +76,9 @@ Result<void> MoveAcrossFileSystems(const std::string& temp_path, const std::stri
   auto text = ReadWholeFile(temp_path);
   if (!text.ok()) return text.error();
 
-  if (FaultHere()) return InjectedError("create", beside);
-  FilePtr copy(std::fopen(beside.c_str(), "wb"));
-  if (!copy) return ErrnoError("create", beside);
+  auto created = CreateFresh(beside);
+  if (!created.ok()) return created.error();
+  FilePtr copy = std::move(created.value());
   auto fail = [&](FileError error) -> Result<void> {
     copy.reset();
     std::remove(beside.c_str());
@@ -137,10 +158,9 @@ void AtomicRewrite::Discard() {
 }
 
 Result<AtomicRewrite> AtomicRewrite::Begin(std::string data_path, std::string temp_path) {
-  if (FaultHere()) return InjectedError("create", temp_path);
-  FilePtr file(std::fopen(temp_path.c_str(), "wb"));
-  if (!file) return ErrnoError("create", temp_path);
-  return AtomicRewrite(std::move(data_path), std::move(temp_path), std::move(file));
+  auto file = CreateFresh(temp_path);
+  if (!file.ok()) return file.error();
+  return AtomicRewrite(std::move(data_path), std::move(temp_path), std::move(file.value()));
 }
 
 Result<void> AtomicRewrite::WriteLine(std::string_view line) {
@@ -178,7 +198,7 @@ Result<void> AtomicRewrite::WriteBytes(std::string_view bytes) {
   return error;
 }
 
-Result<void> AtomicRewrite::Commit() {
+Result<void> AtomicRewrite::Seal() {
   if (done_ || !file_) {
     errno = EBADF;
     return ErrnoError("commit", temp_path_);
@@ -192,19 +212,31 @@ Result<void> AtomicRewrite::Commit() {
   }
   if (FaultHere()) return fail(InjectedError("close", temp_path_));
   if (std::fclose(file_.release()) != 0) return fail(ErrnoError("close", temp_path_));
+  return {};
+}
 
-  if (FaultHere()) return fail(InjectedError("rename", data_path_));
-  if (std::rename(temp_path_.c_str(), data_path_.c_str()) != 0) {
-    if (errno != EXDEV) return fail(ErrnoError("rename", data_path_));
-    if (auto moved = MoveAcrossFileSystems(temp_path_, data_path_); !moved.ok()) {
-      return fail(moved.error());
-    }
-    done_ = true;
-    return {};
+void AtomicRewrite::Keep() {
+  done_ = true;
+}
+
+Result<void> AtomicRewrite::Commit() {
+  if (auto sealed = Seal(); !sealed.ok()) return sealed;
+  if (auto moved = MoveIntoPlace(temp_path_, data_path_); !moved.ok()) {
+    Discard();
+    return moved;
   }
   done_ = true;
+  return {};
+}
+
+Result<void> MoveIntoPlace(const std::string& temp_path, const std::string& data_path) {
+  if (FaultHere()) return InjectedError("rename", data_path);
+  if (std::rename(temp_path.c_str(), data_path.c_str()) != 0) {
+    if (errno != EXDEV) return ErrnoError("rename", data_path);
+    return MoveAcrossFileSystems(temp_path, data_path);
+  }
   if (FaultHere()) return {};  // renamed: a stop before the folder sync loses nothing
-  SyncFolderOf(data_path_);
+  SyncFolderOf(data_path);
   return {};
 }
 
@@ -231,18 +263,134 @@ Result<void> WriteLinesAtomically(const std::string& path, std::span<const std::
   return WriteLinesAtomically(path, lines, path + ".new");
 }
 
-Result<void> RewriteLines(const std::string& data_path, std::string_view temp_name,
-                          std::span<const LineReplacement> replacements) {
-  auto read = ReadLines(data_path);
-  if (!read.ok()) return read.error();
-  std::vector<std::string>& lines = read.value();
+void ApplyReplacements(std::vector<std::string>& lines,
+                       std::span<const LineReplacement> replacements) {
   for (const auto& replacement : replacements) {
     if (replacement.line_number < 1) continue;
     const auto index = static_cast<std::size_t>(replacement.line_number) - 1;
     if (index >= lines.size()) lines.resize(index + 1);
     lines[index] = replacement.text;
   }
+}
+
+Result<void> RewriteLines(const std::string& data_path, std::string_view temp_name,
+                          std::span<const LineReplacement> replacements) {
+  auto read = ReadLines(data_path);
+  if (!read.ok()) return read.error();
+  std::vector<std::string>& lines = read.value();
+  ApplyReplacements(lines, replacements);
   return WriteLinesAtomically(data_path, lines, WorkPath(temp_name));
+}
+
+// --- Changes of several files -------------------------------------------------
+//
+// The journal: "files changed together", the number of files, a temporary
+// path and a data path a file, the number of removals, a path a removal,
+// and "end of the journal".
+
+namespace {
+
+constexpr std::string_view kTogetherTitle = "files changed together";
+constexpr std::string_view kTogetherEnd = "end of the journal";
+
+struct TogetherJournal {
+  std::vector<std::pair<std::string, std::string>> moves;  // temporary, data
+  std::vector<std::string> removals;
+};
+
+std::optional<std::size_t> CountLine(std::string_view text) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  return static_cast<std::size_t>(FieldNumber(text, 1, static_cast<int>(text.size())));
+}
+
+std::optional<TogetherJournal> ParseTogetherJournal(const std::string& text) {
+  const std::vector<std::string> lines = SplitLines(text);
+  if (JoinLines(lines) != text || lines.size() < 4 || lines.front() != kTogetherTitle ||
+      lines.back() != kTogetherEnd) {
+    return std::nullopt;
+  }
+  TogetherJournal journal;
+  std::size_t at = 1;
+  const auto moves = CountLine(lines[at++]);
+  if (!moves || lines.size() < at + 2 * *moves + 2) return std::nullopt;
+  for (std::size_t i = 0; i < *moves; ++i, at += 2) {
+    if (lines[at].empty() || lines[at + 1].empty()) return std::nullopt;
+    journal.moves.emplace_back(lines[at], lines[at + 1]);
+  }
+  const auto removals = CountLine(lines[at++]);
+  if (!removals || lines.size() != at + *removals + 1) return std::nullopt;
+  for (std::size_t i = 0; i < *removals; ++i) {
+    if (lines[at].empty()) return std::nullopt;
+    journal.removals.push_back(lines[at++]);
+  }
+  return journal;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+Result<void> FinishJournal(const TogetherJournal& journal, const std::string& journal_path) {
+  for (const auto& [temp_path, data_path] : journal.moves) {
+    if (!Exists(temp_path)) continue;  // moved before the stop
+    if (auto moved = MoveIntoPlace(temp_path, data_path); !moved.ok()) return moved;
+  }
+  for (const std::string& path : journal.removals) {
+    if (auto removed = RemoveFile(path); !removed.ok()) return removed;
+  }
+  return RemoveFile(journal_path);
+}
+
+}  // namespace
+
+Result<void> CommitTogether(std::span<const StagedFile> files, const std::string& journal_path,
+                            std::span<const std::string> remove_after) {
+  std::vector<AtomicRewrite> staged;
+  std::vector<std::string> journal_lines = {std::string(kTogetherTitle),
+                                            std::to_string(files.size())};
+  TogetherJournal journal;
+  for (const StagedFile& file : files) {
+    auto rewrite = AtomicRewrite::Begin(file.data_path, file.temp_path);
+    if (!rewrite.ok()) return rewrite.error();
+    for (const std::string& line : file.lines) {
+      if (auto written = rewrite.value().WriteLine(line); !written.ok()) return written;
+    }
+    if (auto sealed = rewrite.value().Seal(); !sealed.ok()) return sealed;
+    staged.push_back(std::move(rewrite.value()));
+    journal_lines.push_back(file.temp_path);
+    journal_lines.push_back(file.data_path);
+    journal.moves.emplace_back(file.temp_path, file.data_path);
+  }
+  journal_lines.push_back(std::to_string(remove_after.size()));
+  for (const std::string& path : remove_after) journal_lines.push_back(path);
+  journal.removals.assign(remove_after.begin(), remove_after.end());
+  journal_lines.emplace_back(kTogetherEnd);
+
+  // Until the journal is in place the sealed files are removed on failure;
+  // from then on they are the journal's to move.
+  if (auto written = WriteLinesAtomically(journal_path, journal_lines); !written.ok()) {
+    return written;
+  }
+  for (AtomicRewrite& rewrite : staged) rewrite.Keep();
+  return FinishJournal(journal, journal_path);
+}
+
+Result<JournalState> FinishTogether(const std::string& journal_path) {
+  auto text = ReadWholeFile(journal_path);
+  if (!text.ok()) {
+    if (text.error().error_number == ENOENT) return JournalState::None;
+    return text.error();
+  }
+  const auto journal = ParseTogetherJournal(text.value());
+  if (!journal) return JournalState::Foreign;
+  if (auto finished = FinishJournal(*journal, journal_path); !finished.ok()) {
+    return finished.error();
+  }
+  return JournalState::Finished;
 }
 
 Result<void> MakeFolder(const std::string& path) {

@@ -12,11 +12,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "seasondb/file_error.h"
 #include "seasondb/seasondb_internal.h"
 
-// A rewrite in progress. Begin() creates (or truncates) the temporary file;
+// A rewrite in progress. Begin() creates the temporary file afresh (a stale
+// one is removed first; a symbolic link of its name is never followed);
 // WriteLine() adds lines ending in CR LF; Commit() puts it in place of the
 // data file. Destroyed without a successful Commit(), it deletes the
 // temporary file and leaves the data file as it was.
@@ -36,6 +38,13 @@ class AtomicRewrite {
   // Flushes, syncs, closes and renames. After a failure the temporary file
   // is removed (the data file is unchanged) and the rewrite is spent.
   [[nodiscard]] Result<void> Commit();
+  // Flushes, syncs and closes the temporary file without moving it: for a
+  // change of several files, moved together with MoveIntoPlace once all are
+  // sealed. After a failure the temporary file is removed.
+  [[nodiscard]] Result<void> Seal();
+  // After Seal(): the temporary file is left where it is when the rewrite is
+  // destroyed.
+  void Keep();
 
   const std::string& data_path() const { return data_path_; }
   const std::string& temp_path() const { return temp_path_; }
@@ -50,6 +59,12 @@ class AtomicRewrite {
   bool done_ = false;
 };
 
+// Renames the sealed temporary file over the data file (copying it beside
+// the data file first when the rename cannot cross file systems) and syncs
+// the folder.
+[[nodiscard]] Result<void> MoveIntoPlace(const std::string& temp_path,
+                                         const std::string& data_path);
+
 // One replaced line of a rewrite: line `line_number` (from 1) gets `text`.
 struct LineReplacement {
   int line_number = 0;
@@ -62,6 +77,37 @@ struct LineReplacement {
 // dropped: empty lines fill the gap up to it. Lines are written with CR LF.
 [[nodiscard]] Result<void> RewriteLines(const std::string& data_path, std::string_view temp_name,
                                         std::span<const LineReplacement> replacements);
+
+// `lines` with the replacements made; a replacement past the end fills the
+// gap with empty lines, as RewriteLines does.
+void ApplyReplacements(std::vector<std::string>& lines,
+                       std::span<const LineReplacement> replacements);
+
+// --- Changes of several files, all or nothing -------------------------------------
+//
+// Every new file is written and synced under its temporary name first; then
+// a journal naming each temporary file and its data file (and the files to
+// remove once all are in place) is written in one step; then the files are
+// moved into place, the removals done and the journal erased. A stop before
+// the journal leaves every data file old; a stop after it is finished by
+// FinishTogether at the next start, so every data file ends new.
+
+struct StagedFile {
+  std::string data_path;
+  std::string temp_path;
+  std::vector<std::string> lines;  // the new contents, written with CR LF
+};
+
+[[nodiscard]] Result<void> CommitTogether(std::span<const StagedFile> files,
+                                          const std::string& journal_path,
+                                          std::span<const std::string> remove_after);
+
+enum class JournalState {
+  None,      // no journal there
+  Finished,  // a stopped change was finished
+  Foreign,   // a file of the journal's name that is no such journal: left alone
+};
+[[nodiscard]] Result<JournalState> FinishTogether(const std::string& journal_path);
 
 // Writes `lines` as the whole new contents of `path` (created or replaced)
 // through the temporary file `temp_path`.

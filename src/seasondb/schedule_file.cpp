@@ -177,16 +177,24 @@ Result<void> WriteWeekScores(int week, std::string_view scores_line) {
   return Replace(kScoreEntryTempName, lines);
 }
 
+std::vector<LineReplacement> WeekUpdateReplacements(int week, std::string_view matchup_line,
+                                                    std::string_view sides_line,
+                                                    std::string_view totals_line,
+                                                    std::string_view previous_scores_line) {
+  if (!ValidWeek(week)) return {};
+  const int scores_week = week > 1 ? week - 1 : 1;
+  return {{MatchupLine(week), FitLine(matchup_line, kMatchupLineLength)},
+          {SidesLine(week), FitLine(sides_line, kSidesLineLength)},
+          {TotalsLine(week), FitLine(totals_line, kTotalsLineLength)},
+          {ScoresLine(scores_week), FitLine(previous_scores_line, kScoresLineLength)}};
+}
+
 Result<void> WriteWeekUpdate(int week, std::string_view matchup_line, std::string_view sides_line,
                              std::string_view totals_line,
                              std::string_view previous_scores_line) {
   if (!ValidWeek(week)) return {};
-  const int scores_week = week > 1 ? week - 1 : 1;
-  const LineReplacement lines[] = {
-      {MatchupLine(week), FitLine(matchup_line, kMatchupLineLength)},
-      {SidesLine(week), FitLine(sides_line, kSidesLineLength)},
-      {TotalsLine(week), FitLine(totals_line, kTotalsLineLength)},
-      {ScoresLine(scores_week), FitLine(previous_scores_line, kScoresLineLength)}};
+  const std::vector<LineReplacement> lines =
+      WeekUpdateReplacements(week, matchup_line, sides_line, totals_line, previous_scores_line);
   return Replace(kUpdateImportTempName, lines);
 }
 

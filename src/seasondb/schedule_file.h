@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "seasondb/atomic_rewrite.h"
 #include "seasondb/file_error.h"
 
 inline constexpr int kScheduleWeeks = 25;
@@ -138,8 +139,13 @@ std::vector<std::string> EmptySchedule();
                                           std::string_view totals_line);
 // Score entry: line 75 + w through scores.tmp.
 [[nodiscard]] Result<void> WriteWeekScores(int week, std::string_view scores_line);
-// Weekly update import: lines w, 25 + w, 50 + w and the scores line of week
-// w - 1 (of week 1 when w is 1) through sched.tmp.
+// The lines the weekly update import replaces: w, 25 + w, 50 + w and the
+// scores line of week w - 1 (of week 1 when w is 1). None outside 1 to 25.
+std::vector<LineReplacement> WeekUpdateReplacements(int week, std::string_view matchup_line,
+                                                    std::string_view sides_line,
+                                                    std::string_view totals_line,
+                                                    std::string_view previous_scores_line);
+// Weekly update import: those lines through sched.tmp.
 [[nodiscard]] Result<void> WriteWeekUpdate(int week, std::string_view matchup_line,
                                            std::string_view sides_line,
                                            std::string_view totals_line,

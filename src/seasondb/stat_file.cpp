@@ -69,15 +69,21 @@ std::vector<std::string> EmptyStatFile() {
 
 Result<std::vector<std::string>> ReadStatFile(const std::string& path) { return ReadLines(path); }
 
-Result<void> ReplaceStatWeek(const std::string& path, int week,
-                             std::span<const std::string> records, StatBlockWriter writer) {
-  if (week < 1 || week > kStatWeeks) return {};
+std::vector<LineReplacement> StatWeekReplacements(int week, std::span<const std::string> records) {
   std::vector<LineReplacement> lines;
+  if (week < 1 || week > kStatWeeks) return lines;
   lines.reserve(kTeamCount);
   for (int n = 1; n <= kTeamCount; ++n) {
     const std::string_view record = LineAt(records, n);
     lines.push_back({StatLine(n, week), FitLine(record, kStatRecordLength)});
   }
+  return lines;
+}
+
+Result<void> ReplaceStatWeek(const std::string& path, int week,
+                             std::span<const std::string> records, StatBlockWriter writer) {
+  if (week < 1 || week > kStatWeeks) return {};
+  const std::vector<LineReplacement> lines = StatWeekReplacements(week, records);
   const auto temp_name =
       writer == StatBlockWriter::StatsEntry ? kStatEntryTempName : kStatImportTempName;
   return RewriteLines(path, temp_name, lines);

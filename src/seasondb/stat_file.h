@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "seasondb/atomic_rewrite.h"
 #include "seasondb/file_error.h"
 #include "seasondb/team_table.h"
 
@@ -96,6 +97,10 @@ std::vector<std::string> EmptyStatFile();
 // --- Files --------------------------------------------------------------------
 
 [[nodiscard]] Result<std::vector<std::string>> ReadStatFile(const std::string& path);
+
+// The lines that replace week block w (1 to 21): 30 records in team order,
+// missing ones as zeros, each fitted to 68 characters. None outside 1 to 21.
+std::vector<LineReplacement> StatWeekReplacements(int week, std::span<const std::string> records);
 
 enum class StatBlockWriter { StatsEntry, UpdateImport };
 // Replaces week block w of the file at `path` with `records` (30 records in

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "seasondb/paths.h"
 #include "seasondb/schedule_file.h"
 #include "seasondb/stat_file.h"
 #include "seasondb/text_file.h"
@@ -53,17 +54,21 @@ UpdateCheck ParseWeeklyUpdate(std::span<const std::string> lines) {
   const int week = FieldNumber(week_text, 1, static_cast<int>(week_text.size()));
   if (week < 1 || week > kStatWeeks) return Refused(UpdateFault::BadWeek, 1);
 
-  // A statistics line may run on past its record (only the first 68
-  // characters are the record); the schedule lines must be exactly their
-  // block's length, since they replace whole lines of schedule.dat.
+  // Every record is exactly its length: a longer line is no record of this
+  // layout, and the lines replace whole lines of the season files.
   for (int n = kUpdateFirstStatLine; n <= kUpdateLines; ++n) {
     const std::string_view line = LineAt(lines, n);
     const auto length = static_cast<std::size_t>(UpdateLineLength(n));
-    const bool stat_line = n < kUpdateMatchupLine;
-    if (line.size() < length || (!stat_line && line.size() != length)) {
-      return Refused(UpdateFault::WrongLength, n);
+    if (line.size() != length) return Refused(UpdateFault::WrongLength, n);
+    if (!AllDigits(line)) return Refused(UpdateFault::NotDigits, n);
+  }
+  for (const Matchup& game : ParseMatchups(LineAt(lines, kUpdateMatchupLine))) {
+    if (game.Empty()) continue;
+    const auto in_league = [](int team) { return team >= 1 && team <= kTeamCount; };
+    if (!in_league(game.home) || !in_league(game.visitor)) {
+      return Refused(UpdateFault::BadTeam, kUpdateMatchupLine);
     }
-    if (!AllDigits(line.substr(0, length))) return Refused(UpdateFault::NotDigits, n);
+    if (game.home == game.visitor) return Refused(UpdateFault::SameTeams, kUpdateMatchupLine);
   }
 
   UpdateCheck check;
@@ -77,4 +82,38 @@ UpdateCheck ParseWeeklyUpdate(std::span<const std::string> lines) {
   check.update.totals_line = std::string(LineAt(lines, kUpdateTotalsLine));
   check.update.scores_line = std::string(LineAt(lines, kUpdateScoresLine));
   return check;
+}
+
+// --- The import -------------------------------------------------------------------
+
+Result<void> ImportWeeklyUpdate(const WeeklyUpdate& update, const std::string& stat_path,
+                                const std::string& update_path) {
+  std::vector<StagedFile> files;
+  // Week 1 carries statistics records too, but they are not stored.
+  if (update.week != 1) {
+    auto stats = ReadLines(stat_path);
+    if (!stats.ok()) return stats.error();
+    ApplyReplacements(stats.value(), StatWeekReplacements(update.week, update.stat_records));
+    files.push_back({stat_path, WorkPath(kStatImportTempName), std::move(stats.value())});
+  }
+  const std::string schedule_path = DataPath(kScheduleName);
+  auto schedule = ReadLines(schedule_path);
+  if (!schedule.ok()) return schedule.error();
+  ApplyReplacements(schedule.value(),
+                    WeekUpdateReplacements(update.week, update.matchup_line, update.sides_line,
+                                           update.totals_line, update.scores_line));
+  files.push_back({schedule_path, WorkPath(kUpdateImportTempName), std::move(schedule.value())});
+  const std::string removals[] = {update_path};
+  return CommitTogether(files, DataPath(kImportJournalName), removals);
+}
+
+Result<JournalState> FinishInterruptedImport() {
+  auto state = FinishTogether(DataPath(kImportJournalName));
+  if (!state.ok() || state.value() != JournalState::None) return state;
+  // What an import stopped before its journal leaves: temporary files only.
+  for (const std::string& temp : {WorkPath(kStatImportTempName), WorkPath(kUpdateImportTempName),
+                                  DataPath(kImportJournalName) + ".new"}) {
+    if (auto removed = RemoveFile(temp); !removed.ok()) return removed.error();
+  }
+  return JournalState::None;
 }

@@ -11,15 +11,19 @@
 //   line 35      the scores line of week W - 1 (of week 1 when W is 1), 60 digits
 //
 // Lines after the 35th are not read. A file is taken only whole: a week
-// outside 1 to 21, fewer than 35 lines, or a line too short or holding
-// anything but digits refuses the whole file, so that an import never
-// writes part of an update or shifts the fields of a season file.
+// outside 1 to 21, fewer than 35 lines, a line not exactly its record's
+// length or holding anything but digits, or a matchup whose team numbers
+// are outside 1 to 30 or name one team twice refuses the whole file, so that
+// an import never writes part of an update or shifts the fields of a season
+// file. An empty game slot ("0000") is no matchup.
 
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "seasondb/atomic_rewrite.h"
+#include "seasondb/file_error.h"
 #include "seasondb/team_table.h"
 
 inline constexpr std::string_view kUpdateFileName = "update.dat";
@@ -43,8 +47,10 @@ enum class UpdateFault {
   None,
   TooFewLines,  // fewer than 35 lines
   BadWeek,      // line 1 is not a week 1 to 21 written in one or two digits
-  WrongLength,  // a record shorter than its length (lines 32-35: not exactly it)
+  WrongLength,  // a record not exactly its length
   NotDigits,    // a record holding something other than digits
+  BadTeam,      // a matchup of line 32 with a team number outside 1 to 30
+  SameTeams,    // a matchup of line 32 of a team against itself
 };
 
 struct UpdateCheck {
@@ -60,3 +66,19 @@ int UpdateLineLength(int line_number);
 // Checks and splits the lines of an update file. Total: any lines give an
 // answer, never a crash.
 UpdateCheck ParseWeeklyUpdate(std::span<const std::string> lines);
+
+// --- The import -------------------------------------------------------------------
+
+// The import's journal in DataDir (see CommitTogether).
+inline constexpr std::string_view kImportJournalName = "import.jnl";
+
+// Merges a checked update into the statistics file at `stat_path` (not for
+// week 1) and schedule.dat, and erases the update file at `update_path`: all
+// or nothing, through stats.tmp and sched.tmp in WorkDir and the journal.
+[[nodiscard]] Result<void> ImportWeeklyUpdate(const WeeklyUpdate& update,
+                                              const std::string& stat_path,
+                                              const std::string& update_path);
+// Run at start-up: finishes an import stopped after its journal was written;
+// without a journal, the import's stray temporary files are removed. A
+// journal file that is no journal is left alone (Foreign).
+[[nodiscard]] Result<JournalState> FinishInterruptedImport();

@@ -9,6 +9,7 @@
 #include "seasondb/config_file.h"
 #include "seasondb/season_rollover.h"
 #include "seasondb/seasondb.h"
+#include "seasondb/update_file.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "toolkit/toolkit.h"
@@ -35,14 +36,14 @@ bool ConfigurationCheck() {
   if (!config.ok()) {
     Notice("", "Critical Error", "",
            std::string("Cannot locate GZR.CFG -- this file must be in the current ") +
-               "directory.  Rerun SETUP.EXE -- if the problem " + "persists, contact me at " +
+               "directory.  Rerun gzr-setup -- if the problem " + "persists, contact me at " +
                std::string(kContact) + " -- " + "Press any key to exit program.");
     return false;
   }
   for (const std::string& path : RequiredPaths(config.value())) {
     if (FileExists(path)) continue;
     Notice("", "File Error", "",
-           "Cannot locate " + path + " -- rerun SETUP.EXE -- if" +
+           "Cannot locate " + path + " -- rerun gzr-setup -- if" +
                " this problem persists, contact me at " + std::string(kContact) +
                " -- Press any key to exit program.");
     return false;
@@ -86,14 +87,23 @@ bool RolloverCheck() {
   const Date today = Today();
   const RolloverOutcome outcome =
       OrStop(SeasonRolloverCheck(ClockDate{.year = today.year, .month = today.month}, hooks));
-  if (outcome == RolloverOutcome::DamagedYear) {
-    Notice("general.lib", "File Error", "2", DamagedSeasonYearMessage(DataPath(kTeamTableName)));
-    return false;
-  }
+  // The year line was checked before; a table damaged since stops here too.
+  if (outcome == RolloverOutcome::DamagedYear) return false;
   if (outcome == RolloverOutcome::ForeignJournal) {
     Notice("general.lib", "Warning", "5", ForeignJournalMessage(DataPath(kRolloverStagingName)));
   }
   return true;
+}
+
+// A weekly update import stopped part way is finished before anything reads
+// the season files; a file of the journal's name that is no journal is
+// reported and left alone.
+void ImportJournalCheck() {
+  if (OrStop(FinishInterruptedImport()) != JournalState::Foreign) return;
+  Notice("general.lib", "Warning", "5",
+         "The file " + DataPath(kImportJournalName) +
+             " is not the journal of an interrupted update import.  It has been left as it is."
+             "  Press any key or click MOUSE.");
 }
 
 void TitlePicture() {
@@ -123,6 +133,11 @@ bool StartUp() {
   if (!ConfigurationCheck()) return false;
   if (!MouseCheck()) return false;
   MouseSpeed(6, 12);
+  if (!SeasonYearIntact(OrStop(ReadTeamTable()))) {
+    Notice("general.lib", "File Error", "2", DamagedSeasonYearMessage(DataPath(kTeamTableName)));
+    return false;
+  }
+  ImportJournalCheck();
   if (!RolloverCheck()) return false;
   PreviousSeasonCheck();
   TitlePicture();

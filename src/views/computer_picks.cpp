@@ -159,14 +159,14 @@ void DrawHeaders(const ComputerWeekPicks& picks, int season_year) {
 
 // --- Screen ------------------------------------------------------------------------------
 
-void DrawComputerPicksWeek(const ComputerWeekPicks& picks) {
-  const std::vector<std::string> team_table = OrStop(ReadTeamTable());
+namespace {
+
+// What follows the rows: the closing bar, the column rules and the headers.
+void DrawRowsFrame(const ComputerWeekPicks& picks, std::span<const std::string> team_table) {
   SetViewText();
   int last_row_y = 0;
   for (const ComputerGamePick& game : picks.games) {
-    if (game.game.matchup.home == 0) continue;
-    DrawGameRow(picks, game, team_table);
-    last_row_y = kRowPitch * game.slot;
+    if (game.game.matchup.home != 0) last_row_y = kRowPitch * game.slot;
   }
   if (last_row_y != 0) {
     SetFillStyle(SolidFill, Colour::Black);
@@ -175,6 +175,17 @@ void DrawComputerPicksWeek(const ComputerWeekPicks& picks) {
     for (const int x : kColumnRules) Line(x, kRowPitch, x, last_row_y + 30);
   }
   DrawHeaders(picks, FieldNumber(SeasonYear(team_table), 1, 4));
+}
+
+}  // namespace
+
+void DrawComputerPicksWeek(const ComputerWeekPicks& picks) {
+  const std::vector<std::string> team_table = OrStop(ReadTeamTable());
+  SetViewText();
+  for (const ComputerGamePick& game : picks.games) {
+    if (game.game.matchup.home != 0) DrawGameRow(picks, game, team_table);
+  }
+  DrawRowsFrame(picks, team_table);
 }
 
 bool ComputerPicksWeekHasGames(int week) {
@@ -197,8 +208,15 @@ void ShowComputerPicks() {
     if (week == kWeekSelectorExit) return;
     if (!ComputerPicksWeekHasGames(week)) return;
 
-    const ComputerWeekPicks picks = OrStop(MakeComputerPicks(week));
-    DrawComputerPicksWeek(picks);
+    // Each row is drawn as soon as its game is decided: a notice of missing
+    // statistics comes over the rows already there.
+    const std::vector<std::string> team_table = OrStop(ReadTeamTable());
+    const ComputerWeekPicks picks = OrStop(
+        MakeComputerPicks(week, [&](const ComputerWeekPicks& so_far, const ComputerGamePick& game) {
+          SetViewText();
+          DrawGameRow(so_far, game, team_table);
+        }));
+    DrawRowsFrame(picks, team_table);
 
     int x = 0, y = 0;
     TakeClick(x, y);

@@ -135,11 +135,12 @@ TEST_F(FormulaScreen, SwitchingOffClearsAndLowAnswersRiseToOne) {
   install_.SetLine("data/schedule.dat", 475 + 9, "112011010");
   SetHistorySeasons(0, 74);  // not one whole season
   std::vector<std::string> schedule = install_.ReadLines("data/schedule.dat");
-  const std::string table = Bytes("data/football.dat");
+  std::vector<std::string> table = install_.ReadLines("data/football.dat");
 
-  // Week 9: last season and history switched off, an empty ATS answer and
-  // one that is no number keep the factors. Week 10: weeks "0" gives 1, and
-  // with no stored season the seasons are 0 whatever the answer.
+  // Week 9: last season and history switched off, an empty ATS answer keeps
+  // its factor and an O/U answer that is no number gives 050. Week 10: weeks
+  // "0" gives 1, and with no stored season the seasons are 0 whatever the
+  // answer.
   const RunResult run =
       Run(std::string(kOpenFormula) + ClickWeek(9) + kLastSeasonCheck + kHistoryCheck +
           "shot switched_off\n" + kAtsBox + Answer("") + kOuBox + Answer("abc") + kDone +
@@ -149,7 +150,9 @@ TEST_F(FormulaScreen, SwitchingOffClearsAndLowAnswersRiseToOne) {
   schedule[475 + 9 - 1] = "100000010";
   schedule[475 + 10 - 1] = "110110000";
   EXPECT_EQ(Bytes("data/schedule.dat"), JoinCrLf(schedule));
-  EXPECT_EQ(Bytes("data/football.dat"), table);
+  ASSERT_NE(table[56], "050");
+  table[56] = "050";
+  EXPECT_EQ(Bytes("data/football.dat"), JoinCrLf(table));
 
   const RgbImage off = Shot(shots_, "switched_off");
   EXPECT_FALSE(Ticked(off, 70));

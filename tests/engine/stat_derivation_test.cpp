@@ -121,6 +121,23 @@ TEST(ScaleByRank, PercentPerRankOutsideTheMiddle) {
   }
 }
 
+// A team table whose width digits differ from the fixed layout lets a field
+// hold nine digits; the points are still the true figures, not wrapped ints.
+TEST(TeamPoints, NineDigitFieldsDoNotOverflow) {
+  StatFieldWidths nines{};
+  nines.fill(9);
+  const std::string line = "01" + std::string(25 * 9, '9');
+  const StatRecord wide = SplitStatRecordByWidths(line, nines);
+  ASSERT_EQ(wide[PointsScored], 999'999'999);
+  StatRecord x = wide;
+  x[Games] = 1;
+  x[FieldGoals] = 0;
+  const PointComponents points = TeamPoints(x, wide);
+  EXPECT_DOUBLE_EQ(points.other, 999'999'999.0 - 12 * 999'999'999.0);
+  EXPECT_DOUBLE_EQ(ScaleByRank(2.0, 999'999'999), 2.0 + 2.0 * (999'999'979.0 * 5) / 100);
+  EXPECT_DOUBLE_EQ(ScaleByRank(20.0, 1), 10.0);
+}
+
 TEST(WindowMode, LettersCountWeeks) {
   EXPECT_EQ(WindowWeeks('1'), 0);
   EXPECT_EQ(WindowWeeks('A'), 1);

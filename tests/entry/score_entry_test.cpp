@@ -50,14 +50,14 @@ class ScoreEntryTest : public ::testing::Test {
 };
 
 TEST_F(ScoreEntryTest, OnlyCompletePairsAreStoredOnSave) {
-  const RunResult run = Run(WeekClick(5) + "shot week\n" +
-                            Bar(1) + "shot home_prompt\n" + Answer("7") + Answer("21") +
-                            Bar(2) + Answer("14") + "shot one_given\n" + Answer("") +
-                            "shot incomplete\n" +
-                            Bar(3) + Answer("3") + Answer("1a") + "shot refused\nkey Enter\n" +
-                            Bar(3) + Answer("") +  // Enter alone: the visitor is not asked
-                            Bar(1) + Answer("24") + Answer("17") +  // the last pair counts
-                            kSave);
+  const RunResult run =
+      Run(WeekClick(5) + "shot week\n" + Bar(1) + "shot home_prompt\n" + Answer("7") +
+          Answer("21") + Bar(2) + Answer("14") + "shot one_given\n" + Answer("") +
+          "shot incomplete\n" + Bar(3) + Answer("3") + Answer("1a") + "shot refused\nkey Enter\n" +
+          Bar(3) + Answer("") + "shot visitor_asked\n" + Answer("9") + Bar(3) + Answer("x") +
+          "key Enter\n" + "shot visitor_after_refusal\n" + Answer("") + Bar(1) + Answer("24") +
+          Answer("17") +  // the last pair counts
+          kSave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
   std::vector<std::string> expected = before_;
@@ -90,6 +90,11 @@ TEST_F(ScoreEntryTest, OnlyCompletePairsAreStoredOnSave) {
   EXPECT_TRUE(TextAt(incomplete, 337, 37, "03", 0, TextStyle::Tall));
 
   EXPECT_TRUE(TextAt(Shot("refused"), 208, 182, "ERROR", 15, TextStyle::Standard));
+  // An empty or refused home score still asks for the visiting team's.
+  for (const char* shot : {"visitor_asked", "visitor_after_refusal"}) {
+    EXPECT_TRUE(TextAt(Shot(shot), 208, 182, "VISITING Team Score", 15, TextStyle::Standard))
+        << shot;
+  }
 }
 
 TEST_F(ScoreEntryTest, CancelLeavesTheScoresLineUnchanged) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lines_entry_support.h"
+#include "toolkit/toolkit_internal.h"
 
 namespace fs = std::filesystem;
 using namespace lines_entry_test;
@@ -59,7 +60,7 @@ class UpdateImportTest : public ::testing::Test {
     EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), JoinCrLf(schedule_before_));
     EXPECT_EQ(install_.ReadBytes("data/01_stat.dat"), JoinCrLf(stats_before_));
     EXPECT_EQ(install_.ReadBytes("update.dat"), update_bytes) << "update.dat stays";
-    for (const char* temp : {"stats.tmp", "sched.tmp"}) {
+    for (const char* temp : {"stats.tmp", "sched.tmp", "data/import.jnl"}) {
       EXPECT_FALSE(fs::exists(install_.Path(temp))) << temp;
     }
   }
@@ -120,6 +121,19 @@ TEST_F(UpdateImportTest, AMissingUpdateFileGivesTheTwoNoticesAndWritesNothing) {
   EXPECT_EQ(install_.ReadBytes("data/01_stat.dat"), JoinCrLf(stats_before_));
   EXPECT_TRUE(TextAt(Shot("file_error"), 188, 102, "File Error", 15, TextStyle::Standard));
   EXPECT_TRUE(TextAt(Shot("file_error"), 223, 118, "Could not locate", 0, TextStyle::Standard));
+  // Lines 1 to 3 stand beside the symbol, the rest below it.
+  const MessageLayout layout =
+      LayoutMessageBox("File Error", "2",
+                       "Could not locate " + install_.Path("update.dat") +
+                           "  This file must be placed in your main GZR directory before "
+                           "calling this routine.  Press any key or click either button.");
+  for (int slot = 1; slot <= 8; ++slot) {
+    const std::string& line = layout.lines[static_cast<std::size_t>(slot - 1)];
+    if (line.empty()) continue;
+    EXPECT_TRUE(TextAt(Shot("file_error"), slot <= 3 ? 223 : 188, 104 + 14 * slot, line, 0,
+                       TextStyle::Standard))
+        << line;
+  }
   EXPECT_TRUE(TextAt(Shot("warning"), 188, 102, "WARNING", 15, TextStyle::Standard));
 }
 
@@ -137,6 +151,12 @@ TEST_F(UpdateImportTest, AMalformedUpdateIsRefusedAndKept) {
       {"long matchup line", 32, std::string(61, '0')},
       {"letter in a record", 10, "0" + std::string(66, '1') + "x"},
       {"short record", 31, std::string(60, '0')},
+      {"long record", 2, TestStatLine(1, 5) + "0"},
+      {"team 31", 32, Padded("3101", 60)},
+      {"a team against itself", 32,
+       Padded("0201"
+              "0404",
+              60)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,12 +8,6 @@
 
 namespace {
 
-// Club abbreviations of kLeague, team n at n - 1.
-const std::vector<std::string> kIds = {"ARI", "ATL", "BAL", "BUF", "CAR", "CHI", "CIN", "DAL",
-                                       "DEN", "DET", "GB",  "IND", "JAX", "KC",  "MIA", "MIN",
-                                       "NE",  "NO",  "NYG", "NYJ", "OAK", "PHI", "PIT", "LAR",
-                                       "LAC", "SF",  "SEA", "TB",  "TEN", "WAS"};
-
 constexpr std::string_view kScoresAndLinesHeader =
     "schedule_date,schedule_season,schedule_week,schedule_playoff,team_home,score_home,"
     "score_away,team_away,team_favorite_id,spread_favorite,over_under_line,stadium,"

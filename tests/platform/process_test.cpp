@@ -95,8 +95,16 @@ TEST(ProbeProcess, BadCommandLineOrScriptExitsWithCode1) {
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_NE(run.err.find("usage: gzr"), std::string::npos) << run.err;
   std::ofstream(dir / "ok.txt") << "shot x\n";
+  std::ofstream(dir / "plain") << "a file, no folder";
   run = RunProbe("--headless --script " + Quote((dir / "ok.txt").string()) + " --shots " +
-                     Quote((dir / "no_such_folder").string()),
+                     Quote((dir / "plain" / "shots").string()),
+                 dir);
+  EXPECT_EQ(run.exit_code, 1) << "a shots folder that cannot be made is no success";
+  EXPECT_NE(run.err.find("plain/shots"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+  fs::create_directories(dir / "shots" / "x.png");  // the shot's file name is taken
+  run = RunProbe("--headless --script " + Quote((dir / "ok.txt").string()) + " --shots " +
+                     Quote((dir / "shots").string()),
                  dir);
   EXPECT_EQ(run.exit_code, 1) << "a shot that cannot be saved is no success";
   EXPECT_NE(run.err.find("line 1"), std::string::npos) << run.err;

@@ -85,6 +85,34 @@ TEST(AtomicRewrite, UncreatableTemporaryFileIsACreateError) {
   EXPECT_EQ(install.DataLines("x.dat"), std::vector<std::string>{"old"});
 }
 
+// A symbolic link, or a stale file, where a temporary file is made is
+// removed, never written through: the link's target keeps its bytes, and
+// the data file becomes a plain file with the new contents.
+TEST(AtomicRewrite, TemporaryFilesAreMadeAfreshNeverThroughALink) {
+  TempInstall install;
+  const std::string target = install.Work("elsewhere.txt");
+  for (const char* temp : {"temp", "spread.tmp"}) {
+    SCOPED_TRACE(temp);
+    WriteBytes(target, "not to be written\r\n");
+    install.WriteData("picks.dat", NumberedLines(3));
+    std::filesystem::remove(install.Work(temp));
+    std::filesystem::create_symlink(target, install.Work(temp));
+    const LineReplacement second[] = {{2, "second"}};
+    ASSERT_TRUE(RewriteLines(install.Data("picks.dat"), temp, second).ok());
+    EXPECT_EQ(ReadBytes(target), "not to be written\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(install.Data("picks.dat")));
+    auto expected = NumberedLines(3);
+    expected[1] = "second";
+    EXPECT_EQ(ReadBytes(install.Data("picks.dat")), JoinLines(expected));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(install.Work(temp))));
+  }
+  // A stale temporary file of a stopped save is replaced, not appended to.
+  WriteBytes(install.Work("temp"), "stale bytes of a stopped save\r\n");
+  ASSERT_TRUE(
+      WriteLinesAtomically(install.Data("picks.dat"), NumberedLines(2), install.Work("temp")).ok());
+  EXPECT_EQ(ReadBytes(install.Data("picks.dat")), JoinLines(NumberedLines(2)));
+}
+
 // A data folder on another file system: the rename cannot cross, so the
 // copy goes next to the data file first.
 TEST(AtomicRewrite, CrossesFileSystems) {

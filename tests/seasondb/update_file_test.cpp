@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "fault_support.h"
 #include "seasondb/schedule_file.h"
 #include "seasondb/stat_file.h"
 #include "seasondb/text_file.h"
+#include "test_support.h"
 
 namespace {
 
@@ -18,7 +22,10 @@ std::vector<std::string> SampleUpdate(const std::string& week_text) {
   for (int team = 1; team <= kTeamCount; ++team) {
     lines.push_back(ZeroPad(std::stoi(week_text), 2) + ZeroPad(team, 2) + std::string(64, '1'));
   }
-  lines.push_back(std::string(kMatchupLineLength, '2'));
+  lines.push_back(
+      "0102"
+      "3029" +
+      std::string(kMatchupLineLength - 8, '0'));
   lines.push_back(std::string(kSidesLineLength, '3'));
   lines.push_back(std::string(kTotalsLineLength, '4'));
   lines.push_back(std::string(kScoresLineLength, '5'));
@@ -27,13 +34,12 @@ std::vector<std::string> SampleUpdate(const std::string& week_text) {
 
 TEST(UpdateFile, SplitsAWellFormedFile) {
   std::vector<std::string> lines = SampleUpdate("5");
-  lines[3] += "  trailing text";  // team 3: only the first 68 characters count
   lines.push_back("a 36th line is not read");
   const UpdateCheck check = ParseWeeklyUpdate(lines);
   ASSERT_EQ(check.fault, UpdateFault::None) << "line " << check.line;
   EXPECT_EQ(check.update.week, 5);
   EXPECT_EQ(check.update.stat_records[0], lines[1]);
-  EXPECT_EQ(check.update.stat_records[2], lines[3].substr(0, 68));
+  EXPECT_EQ(check.update.stat_records[2], lines[3]);
   EXPECT_EQ(check.update.stat_records[29], lines[30]);
   EXPECT_EQ(check.update.matchup_line, lines[31]);
   EXPECT_EQ(check.update.sides_line, lines[32]);
@@ -71,6 +77,20 @@ TEST(UpdateFile, RefusesDamagedLines) {
   };
   const std::vector<Case> cases = {
       {2, std::string(67, '0'), UpdateFault::WrongLength},
+      {3, std::string(68, '1') + "  trailing text", UpdateFault::WrongLength},
+      {31, std::string(69, '1'), UpdateFault::WrongLength},
+      {32, "3101" + std::string(56, '0'), UpdateFault::BadTeam},
+      {32, std::string(56, '0') + "0500", UpdateFault::BadTeam},
+      {32,
+       "0102"
+       "9901" +
+           std::string(52, '0'),
+       UpdateFault::BadTeam},
+      {32,
+       "0102"
+       "0707" +
+           std::string(52, '0'),
+       UpdateFault::SameTeams},
       {31, "", UpdateFault::WrongLength},
       {17, std::string(30, '0') + "x" + std::string(37, '0'), UpdateFault::NotDigits},
       {32, std::string(59, '0'), UpdateFault::WrongLength},
@@ -94,6 +114,113 @@ TEST(UpdateFile, RefusesAShortFile) {
   lines.pop_back();
   EXPECT_EQ(ParseWeeklyUpdate(lines).fault, UpdateFault::TooFewLines);
   EXPECT_EQ(ParseWeeklyUpdate({}).fault, UpdateFault::TooFewLines);
+}
+
+// --- The import ----------------------------------------------------------------
+
+// A season with something in every line of the two files, and an update of
+// week 5 waiting in WorkDir.
+struct ImportCase {
+  std::vector<std::string> stats;
+  std::vector<std::string> schedule;
+  std::vector<std::string> update = SampleUpdate("5");
+  ImportCase() {
+    for (int n = 1; n <= kStatLines; ++n) stats.push_back(ZeroPad(n, kStatRecordLength));
+    schedule = EmptySchedule();
+    for (std::size_t n = 0; n < schedule.size(); ++n) {
+      schedule[n].replace(0, 3, ZeroPad(static_cast<long>(n + 1), 3));
+    }
+  }
+  void Install(const TempInstall& install) const {
+    for (const auto& entry : std::filesystem::directory_iterator(install.root())) {
+      std::filesystem::remove_all(entry.path());
+    }
+    std::filesystem::create_directory(install.root() + "/data");
+    install.WriteData("01_stat.dat", stats);
+    install.WriteData("schedule.dat", schedule);
+    WriteBytes(install.Work("update.dat"), JoinLines(update));
+  }
+  // Every file of the installation, by name.
+  static std::map<std::string, std::string> Files(const TempInstall& install) {
+    std::map<std::string, std::string> files;
+    for (const auto& name : install.Listing()) {
+      const std::string path = install.root() + "/" + name;
+      if (!std::filesystem::is_directory(path)) files[name] = ReadBytes(path);
+    }
+    return files;
+  }
+  Result<void> Import(const TempInstall& install) const {
+    return ImportWeeklyUpdate(ParseWeeklyUpdate(update).update, install.Data("01_stat.dat"),
+                              install.Work("update.dat"));
+  }
+};
+
+// A kill or a failure at every write step of the import, then a restart: the
+// two season files and update.dat are all as before (and importing again
+// ends as one import), or all as after one import.
+TEST(UpdateImport, AllOrNothingAtEveryStep) {
+  // Thousands of imports: on tmpfs their syncs cost nothing.
+  TempInstall install(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
+  const ImportCase season;
+  season.Install(install);
+  const auto before = ImportCase::Files(install);
+  ASSERT_TRUE(season.Import(install).ok());
+  const auto after = ImportCase::Files(install);
+  ASSERT_EQ(after.count("update.dat"), 0u);
+  ASSERT_NE(after.at("data/01_stat.dat"), before.at("data/01_stat.dat"));
+  ASSERT_NE(after.at("data/schedule.dat"), before.at("data/schedule.dat"));
+
+  season.Install(install);
+  const int points = CountFaultPoints([&] { (void)season.Import(install); });
+  ASSERT_GT(points, 600) << "every line of both files and every commit step";
+  for (const FaultKind kind : {FaultKind::Kill, FaultKind::Fail}) {
+    int old_state = 0;
+    for (int point = 1; point <= points; ++point) {
+      season.Install(install);
+      if (kind == FaultKind::Kill) {
+        ASSERT_TRUE(RunKilledAt(point, [&] { (void)season.Import(install); })) << point;
+      } else {
+        ArmFault(point, FaultKind::Fail);
+        (void)season.Import(install);
+        ArmFault(0, FaultKind::Fail);
+      }
+      const auto restarted = FinishInterruptedImport();
+      ASSERT_TRUE(restarted.ok()) << point << ": " << DescribeFileError(restarted.error());
+      const auto files = ImportCase::Files(install);
+      if (files == before) {
+        ++old_state;
+        ASSERT_TRUE(season.Import(install).ok()) << point;
+        ASSERT_EQ(ImportCase::Files(install), after) << "imported again after point " << point;
+      } else {
+        std::string names;
+        for (const auto& [name, bytes] : files) {
+          const bool as_before = before.count(name) && before.at(name) == bytes;
+          const bool as_after = after.count(name) && after.at(name) == bytes;
+          names += name + (as_after ? " (new) " : as_before ? " (old) " : " (neither) ");
+        }
+        ASSERT_TRUE(files == after) << "neither old nor new after point " << point << " of "
+                                    << (kind == FaultKind::Kill ? "kill" : "fail") << ": " << names;
+      }
+    }
+    std::printf("update import %s points tried: %d (%d left the old state)\n",
+                kind == FaultKind::Kill ? "kill" : "fail", points, old_state);
+  }
+}
+
+// A journal file that is no journal is left alone, and nothing is moved.
+TEST(UpdateImport, AForeignJournalIsLeftAlone) {
+  TempInstall install;
+  const ImportCase season;
+  season.Install(install);
+  WriteBytes(install.Work("stats.tmp"), "not a statistics file\r\n");
+  for (const std::string& text :
+       {std::string("my notes\r\n"), "files changed together\r\n1\r\n" + install.Work("stats.tmp") +
+                                         "\r\n" + install.Data("01_stat.dat") + "\r\n0\r\n"}) {
+    WriteBytes(install.Data("import.jnl"), text);
+    const auto before = ImportCase::Files(install);
+    EXPECT_EQ(OrStop(FinishInterruptedImport()), JournalState::Foreign);
+    EXPECT_EQ(ImportCase::Files(install), before);
+  }
 }
 
 }  // namespace

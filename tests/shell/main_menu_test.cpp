@@ -52,7 +52,11 @@ TEST(MainMenuHitTest, HelpTexts) {
   const MenuAction view = ActionOf(HitTestMenu(200, 20, MenuColumn::None));
   EXPECT_EQ(view.help_first, "View computer picks & results -- user picks and results.");
   const MenuAction update = ActionOf(HitTestMenu(40, 20, MenuColumn::None));
-  EXPECT_EQ(update.help_second, "unzipped to your main GZR directory before using.");
+  // The update comes as update.dat in the installation folder, no archive.
+  EXPECT_EQ(update.help_first,
+            "Uses the update.dat file to update statistics, scores, & spreads.  This file must "
+            "already be");
+  EXPECT_EQ(update.help_second, "in your main GZR directory before using.");
   // Print and Exit clear the line; Print's buttons leave it as it is.
   const MenuAction print = ActionOf(HitTestMenu(500, 20, MenuColumn::None));
   EXPECT_TRUE(print.has_help);

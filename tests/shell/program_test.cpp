@@ -77,7 +77,7 @@ TEST_F(ProgramTest, MissingConfigurationShowsCriticalErrorAndEndsAfterAKey) {
   ASSERT_EQ(shot.width, 640);
   ExpectMessageBox(shot, 180, 100, "Critical Error", "",
                    std::string("Cannot locate GZR.CFG -- this file must be in the current ") +
-                       "directory.  Rerun SETUP.EXE -- if the problem persists, contact me at " +
+                       "directory.  Rerun gzr-setup -- if the problem persists, contact me at " +
                        GZR_TEST_CONTACT + " -- Press any key to exit program.",
                    8);
   // Without the key the program still waits: the script runs out.
@@ -91,7 +91,7 @@ TEST_F(ProgramTest, MissingListedFileNamesTheFirstOneOnly) {
   const RunResult run = Run("shot box\nkey Enter\n");
   EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
   const std::string message = "Cannot locate " + install_.Path("data/schedule.dat") +
-                              " -- rerun SETUP.EXE -- if this problem persists, contact me at " +
+                              " -- rerun gzr-setup -- if this problem persists, contact me at " +
                               GZR_TEST_CONTACT + " -- Press any key to exit program.";
   ExpectMessageBox(Shot("box"), 180, 100, "File Error", "", message, 8);
   // Nothing was written.
@@ -104,7 +104,7 @@ TEST_F(ProgramTest, AnEmptyListedLineNamesTheWorkingFolder) {
   EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
   ExpectMessageBox(Shot("box"), 180, 100, "File Error", "",
                    "Cannot locate " + install_.Dir().string() +
-                       " -- rerun SETUP.EXE -- if this problem persists, contact me at " +
+                       " -- rerun gzr-setup -- if this problem persists, contact me at " +
                        GZR_TEST_CONTACT + " -- Press any key to exit program.",
                    8);
 }
@@ -240,6 +240,25 @@ TEST_F(ProgramTest, AKeyEndsTheTitlePictureAndNeverAnswersALaterNotice) {
   const RgbImage after = Shot("after");
   EXPECT_TRUE(TextAt(after, 205, 11, "View", 0, TextStyle::MenuBar));
   EXPECT_EQ(ColourAt(after, 203, 210), 0) << "no notice box at (200, 200)";
+}
+
+TEST_F(ProgramTest, AShotsFolderThatIsNotThereIsMade) {
+  const fs::path script = install_.Dir() / "shot.txt";
+  std::ofstream(script) << "shot title\n" << kPastTitle << kExit;
+  const fs::path shots = install_.Dir() / "new" / "shots";
+  const RunResult run =
+      RunGzrArgs(install_.Dir(), {"--headless", "--date", "2001-09-16", "--script", script.string(),
+                                  "--shots", shots.string()});
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_EQ(ReadPng((shots / "title.png").string()).width, 640);
+
+  // A folder that cannot be made is a bad option, said before anything runs.
+  std::ofstream(install_.Dir() / "plain") << "a file";
+  const RunResult refused =
+      RunGzrArgs(install_.Dir(), {"--headless", "--script", script.string(), "--shots",
+                                  (install_.Dir() / "plain" / "shots").string()});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_NE(refused.stderr_text.find("plain/shots"), std::string::npos) << refused.stderr_text;
 }
 
 TEST_F(ProgramTest, BadOptionsEndWithCodeOne) {

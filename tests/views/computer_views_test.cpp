@@ -177,6 +177,27 @@ TEST_F(ComputerViews, MissingStatisticsShowTheDataErrorBox) {
   EXPECT_TRUE(TextAt(Shot("picks"), 325, 37, "00", 0, TextStyle::Standard));
 }
 
+TEST_F(ComputerViews, RowsAreDrawnAsTheGamesAreDecidedWithTheNoticeOverThem) {
+  MakePicksSeason(install_);
+  // Team 5 (home in slot 3) has no week 7 record.
+  install_.SetLine("data/01_stat.dat", 6 * 30 + 5, std::string(68, '0'));
+  const RunResult run = Run(std::string(kPastTitle) +
+                            "click 200 20\nclick 200 60\nclick 320 61\n"
+                            "shot data_error\nkey Enter\nwait 1\nclick 320 240\nclick 300 215\n" +
+                            kExit);
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  const RgbImage box = Shot("data_error");
+  EXPECT_TRUE(TextAt(box, 208, 182, "DATA ERROR", 15, TextStyle::Standard));
+  for (const int slot : {1, 2}) {
+    EXPECT_EQ(ColourAt(box, 100, 30 * slot + 3), 7) << "row " << slot << " is drawn";
+    EXPECT_TRUE(TextAt(box, 40, 30 * slot + 7,
+                       TestTeamName(2 * slot - 1).substr(TestTeamName(2 * slot - 1).rfind(' ') + 1),
+                       slot == 1 ? 4 : 1, TextStyle::Standard))
+        << "nickname of row " << slot;
+  }
+  EXPECT_EQ(ColourAt(box, 100, 30 * 4 + 3), 0) << "row 4 is not drawn yet";
+}
+
 TEST_F(ComputerViews, AWeekWithoutGamesEndsTheScreenWithItsNotice) {
   const RunResult run =
       Run(std::string(kPastTitle) +
