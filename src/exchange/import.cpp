@@ -307,8 +307,11 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
                        "team_home, ...) nor the games layout (game_type, home_team, ...)");
     return Refuse(err, refusals);
   }
-  refusals.insert(refusals.end(), games.refusals.begin(), games.refusals.end());
   const int year = installation->season_year;
+  const std::vector<std::string> bad_rows = RefusalsOf(games, [&](int season) {
+    return options.history ? season < year : season == year;
+  });
+  refusals.insert(refusals.end(), bad_rows.begin(), bad_rows.end());
   auto seasons = MatchGames(games, options, year, *matcher, refusals);
   if (seasons.empty() && refusals.empty()) {
     refusals.push_back(options.file + " holds no game of " +
