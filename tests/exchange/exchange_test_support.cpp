@@ -20,6 +20,11 @@ const std::vector<std::string> kLeague = {
     "San Diego Chargers",   "San Francisco 49ers", "Seattle Seahawks",    "Tampa Bay Buccaneers",
     "Tennessee Oilers",     "Washington Redskins"};
 
+const std::vector<std::string> kIds = {"ARI", "ATL", "BAL", "BUF", "CAR", "CHI", "CIN", "DAL",
+                                       "DEN", "DET", "GB",  "IND", "JAX", "KC",  "MIA", "MIN",
+                                       "NE",  "NO",  "NYG", "NYJ", "OAK", "PHI", "PIT", "LAR",
+                                       "LAC", "SF",  "SEA", "TB",  "TEN", "WAS"};
+
 int TeamOf(std::string_view name) {
   for (std::size_t i = 0; i < kLeague.size(); ++i) {
     if (kLeague[i] == name) return static_cast<int>(i) + 1;

@@ -10,6 +10,8 @@
 
 // The team table's names: team n is kLeague[n - 1].
 extern const std::vector<std::string> kLeague;
+// Club abbreviations of kLeague, team n at n - 1.
+extern const std::vector<std::string> kIds;
 // TeamNumber of a name of kLeague.
 int TeamOf(std::string_view name);
 

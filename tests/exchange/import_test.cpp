@@ -8,12 +8,6 @@
 
 namespace {
 
-// Club abbreviations of kLeague, team n at n - 1.
-const std::vector<std::string> kIds = {"ARI", "ATL", "BAL", "BUF", "CAR", "CHI", "CIN", "DAL",
-                                       "DEN", "DET", "GB",  "IND", "JAX", "KC",  "MIA", "MIN",
-                                       "NE",  "NO",  "NYG", "NYJ", "OAK", "PHI", "PIT", "LAR",
-                                       "LAC", "SF",  "SEA", "TB",  "TEN", "WAS"};
-
 constexpr std::string_view kScoresAndLinesHeader =
     "schedule_date,schedule_season,schedule_week,schedule_playoff,team_home,score_home,"
     "score_away,team_away,team_favorite_id,spread_favorite,over_under_line,stadium,"
@@ -181,6 +175,17 @@ TEST(Import, RefusedFilesWriteNothingAndNameTheirRows) {
     }
     EXPECT_TRUE(folder.Bytes("data/schedule.dat") == before) << "schedule.dat changed";
   }
+}
+
+TEST(Import, ABadRowOfAnotherSeasonDoesNotStopTheSeasonsImport) {
+  DataFolder folder;
+  const std::string csv = folder.Write(
+      "two.csv", Csv({Game{.total = "4x", .season = "1996"}, Game{.home = 5, .visitor = 6}}));
+  EXPECT_EQ(folder.Run({"import", csv}).code, kDataOk);
+  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(1)).substr(0, 4), "0506");
+  const DataRun history = folder.Run({"import", "--history", csv});
+  EXPECT_EQ(history.code, kDataRefused);
+  EXPECT_NE(history.err.find("line 2: the total \"4x\""), std::string::npos) << history.err;
 }
 
 TEST(Import, PlayoffRoundsFollowTheLastRegularWeekInOrder) {
