@@ -288,7 +288,8 @@ void Report(std::ostream& out, const DataOptions& options, const std::vector<std
   }
   out << "gzr-data: " << games << (games == 1 ? " game" : " games") << " of " << weeks
       << (weeks == 1 ? " week" : " weeks") << seasons
-      << (options.dry_run ? " would be imported; nothing was written\n" : " imported into " + into + "\n");
+      << (options.dry_run ? " would be imported; nothing was written\n"
+                          : " imported into " + into + "\n");
 }
 
 }  // namespace
@@ -309,9 +310,8 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     return Refuse(err, refusals);
   }
   const int year = installation->season_year;
-  const std::vector<std::string> bad_rows = RefusalsOf(games, [&](int season) {
-    return options.history ? season < year : season == year;
-  });
+  const std::vector<std::string> bad_rows = RefusalsOf(
+      games, [&](int season) { return options.history ? season < year : season == year; });
   refusals.insert(refusals.end(), bad_rows.begin(), bad_rows.end());
   auto seasons = MatchGames(games, options, year, *matcher, refusals);
   if (seasons.empty() && refusals.empty()) {
@@ -396,8 +396,8 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   Report(out, options, changes, game_count, week_count,
          " in " + std::to_string(seasons.size()) + (seasons.size() == 1 ? " season" : " seasons"),
          DataPath(kHistoryName));
-  out << "gzr-data: history.dat " << (options.dry_run ? "would hold " : "holds ") << blocks << " seasons, " << first_season << " to "
-      << year - 1 << "\n";
+  out << "gzr-data: history.dat " << (options.dry_run ? "would hold " : "holds ") << blocks
+      << " seasons, " << first_season << " to " << year - 1 << "\n";
   if (!empty_seasons.empty()) {
     out << "gzr-data: no games for season" << (empty_seasons.size() > 1 ? "s " : " ")
         << Lines(empty_seasons) << ": their blocks stay empty\n";
