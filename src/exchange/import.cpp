@@ -55,6 +55,8 @@ class Merger {
     std::vector<std::string> changes;
     std::map<int, int> imported_slot_line;  // slot -> line of the row that set it
     std::vector<int> overflow;
+    int week_games = 0;
+    for (const Matchup& m : grid.matchups) week_games += m.Empty() ? 0 : 1;
     for (const ImportGame& game : games) {
       const std::string where = "line " + std::to_string(game.row->line) + ": ";
       int slot = 0;
@@ -71,6 +73,10 @@ class Merger {
       if (slot && imported_slot_line.contains(slot)) {
         refusals.push_back(where + "the same game as line " +
                            std::to_string(imported_slot_line[slot]) + " in " + week_name);
+        continue;
+      }
+      if (!slot && ++week_games > kGameSlots) {
+        overflow.push_back(game.row->line);
         continue;
       }
       if (!slot) {
@@ -90,10 +96,6 @@ class Merger {
         for (int g = 1; g <= kGameSlots && !slot; ++g) {
           if (grid.matchups[g - 1].Empty()) slot = g;
         }
-        if (!slot) {
-          overflow.push_back(game.row->line);
-          continue;
-        }
         grid.matchups[slot - 1] = {game.home, game.visitor};
         reversed = false;
       } else if (reversed && replace_) {
@@ -105,9 +107,9 @@ class Merger {
       changes.push_back(Apply(week_name, grid, slot, game, reversed));
     }
     if (!overflow.empty()) {
-      refusals.push_back("lines " + Lines(overflow) + ": " + week_name + " would hold more than " +
-                         std::to_string(kGameSlots) + " games (a week holds at most " +
-                         std::to_string(kGameSlots) + ")");
+      refusals.push_back((overflow.size() > 1 ? "lines " : "line ") + Lines(overflow) + ": " +
+                         week_name + " would hold more than " + std::to_string(kGameSlots) +
+                         " games (a week holds at most " + std::to_string(kGameSlots) + ")");
     }
     return changes;
   }
