@@ -177,6 +177,17 @@ TEST(Import, RefusedFilesWriteNothingAndNameTheirRows) {
   }
 }
 
+TEST(Import, ABadRowOfAnotherSeasonDoesNotStopTheSeasonsImport) {
+  DataFolder folder;
+  const std::string csv = folder.Write(
+      "two.csv", Csv({Game{.total = "4x", .season = "1996"}, Game{.home = 5, .visitor = 6}}));
+  EXPECT_EQ(folder.Run({"import", csv}).code, kDataOk);
+  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(1)).substr(0, 4), "0506");
+  const DataRun history = folder.Run({"import", "--history", csv});
+  EXPECT_EQ(history.code, kDataRefused);
+  EXPECT_NE(history.err.find("line 2: the total \"4x\""), std::string::npos) << history.err;
+}
+
 TEST(Import, PlayoffRoundsFollowTheLastRegularWeekInOrder) {
   DataFolder folder;
   std::vector<Game> season;
