@@ -55,6 +55,8 @@ class Merger {
     std::vector<std::string> changes;
     std::map<int, int> imported_slot_line;  // slot -> line of the row that set it
     std::vector<int> overflow;
+    int week_games = 0;
+    for (const Matchup& m : grid.matchups) week_games += m.Empty() ? 0 : 1;
     for (const ImportGame& game : games) {
       const std::string where = "line " + std::to_string(game.row->line) + ": ";
       int slot = 0;
@@ -71,6 +73,10 @@ class Merger {
       if (slot && imported_slot_line.contains(slot)) {
         refusals.push_back(where + "the same game as line " +
                            std::to_string(imported_slot_line[slot]) + " in " + week_name);
+        continue;
+      }
+      if (!slot && ++week_games > kGameSlots) {
+        overflow.push_back(game.row->line);
         continue;
       }
       if (!slot) {
@@ -90,10 +96,6 @@ class Merger {
         for (int g = 1; g <= kGameSlots && !slot; ++g) {
           if (grid.matchups[g - 1].Empty()) slot = g;
         }
-        if (!slot) {
-          overflow.push_back(game.row->line);
-          continue;
-        }
         grid.matchups[slot - 1] = {game.home, game.visitor};
         reversed = false;
       } else if (reversed && replace_) {
@@ -105,9 +107,9 @@ class Merger {
       changes.push_back(Apply(week_name, grid, slot, game, reversed));
     }
     if (!overflow.empty()) {
-      refusals.push_back("lines " + Lines(overflow) + ": " + week_name + " would hold more than " +
-                         std::to_string(kGameSlots) + " games (a week holds at most " +
-                         std::to_string(kGameSlots) + ")");
+      refusals.push_back((overflow.size() > 1 ? "lines " : "line ") + Lines(overflow) + ": " +
+                         week_name + " would hold more than " + std::to_string(kGameSlots) +
+                         " games (a week holds at most " + std::to_string(kGameSlots) + ")");
     }
     return changes;
   }
@@ -288,7 +290,8 @@ void Report(std::ostream& out, const DataOptions& options, const std::vector<std
   }
   out << "gzr-data: " << games << (games == 1 ? " game" : " games") << " of " << weeks
       << (weeks == 1 ? " week" : " weeks") << seasons
-      << (options.dry_run ? " would be imported; nothing was written\n" : " imported into " + into + "\n");
+      << (options.dry_run ? " would be imported; nothing was written\n"
+                          : " imported into " + into + "\n");
 }
 
 }  // namespace
@@ -309,9 +312,8 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     return Refuse(err, refusals);
   }
   const int year = installation->season_year;
-  const std::vector<std::string> bad_rows = RefusalsOf(games, [&](int season) {
-    return options.history ? season < year : season == year;
-  });
+  const std::vector<std::string> bad_rows = RefusalsOf(
+      games, [&](int season) { return options.history ? season < year : season == year; });
   refusals.insert(refusals.end(), bad_rows.begin(), bad_rows.end());
   auto seasons = MatchGames(games, options, year, *matcher, refusals);
   if (seasons.empty() && refusals.empty()) {
@@ -396,8 +398,8 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   Report(out, options, changes, game_count, week_count,
          " in " + std::to_string(seasons.size()) + (seasons.size() == 1 ? " season" : " seasons"),
          DataPath(kHistoryName));
-  out << "gzr-data: history.dat " << (options.dry_run ? "would hold " : "holds ") << blocks << " seasons, " << first_season << " to "
-      << year - 1 << "\n";
+  out << "gzr-data: history.dat " << (options.dry_run ? "would hold " : "holds ") << blocks
+      << " seasons, " << first_season << " to " << year - 1 << "\n";
   if (!empty_seasons.empty()) {
     out << "gzr-data: no games for season" << (empty_seasons.size() > 1 ? "s " : " ")
         << Lines(empty_seasons) << ": their blocks stay empty\n";
