@@ -155,6 +155,25 @@ std::optional<TeamMatcher> MakeMatcher(const DataInstallation& installation,
   return matcher;
 }
 
+std::optional<DataInput> OpenInput(const DataOptions& options, std::ostream& err, int& exit_code) {
+  auto installation = OpenInstallation(err, exit_code);
+  if (!installation) return std::nullopt;
+  exit_code = kDataFileError;
+  std::vector<std::string> refusals;
+  auto matcher = MakeMatcher(*installation, options, refusals, err);
+  if (!matcher) return std::nullopt;
+  const auto text = ReadWholeFile(options.file, err);
+  if (!text) return std::nullopt;
+  CsvFile csv = ParseCsv(*text);
+  if (csv.open_quote_line) {
+    refusals.push_back("line " + std::to_string(*csv.open_quote_line) +
+                       ": a quoted field is never closed (the file is cut off)");
+  }
+  exit_code = kDataOk;
+  return DataInput{std::move(*installation), std::move(*matcher), std::move(csv),
+                   std::move(refusals)};
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path, std::ostream& err) {
   auto text = ReadTextLines(path);
   if (!text) {

@@ -25,7 +25,7 @@ Result<ComputerWeek> ReadComputerWeek(int week, bool predictions) {
 MissingStatsCounter::MissingStatsCounter(std::ostream& err) : err_(err) {
   previous_ = SetMissingStatsHook([this](const MissingStatsReport& report) {
     if (count_++ == 0) {
-      first_ = report.team_name + " before week " + std::to_string(report.week);
+      first_ = report.team_name + ", week " + std::to_string(report.week);
     }
   });
 }

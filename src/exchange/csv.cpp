@@ -11,6 +11,7 @@ CsvFile ParseCsv(std::string_view text) {
   bool row_started = false;  // the current row has a character or a comma
   int line = 1;
   int quote_line = 0;
+  bool field_is_new = true;  // nothing of the current field read yet
   auto end_field = [&] {
     row.fields.push_back(std::move(field));
     field.clear();
@@ -45,25 +46,35 @@ CsvFile ParseCsv(std::string_view text) {
     }
     switch (c) {
       case '"':
-        quoted = true;
-        quote_line = line;
+        // A quote opens a quoted field only at the field's start; inside an
+        // unquoted field it is a character like any other.
+        if (field_is_new) {
+          quoted = true;
+          quote_line = line;
+        } else {
+          field += c;
+        }
         break;
       case ',':
         end_field();
-        break;
+        field_is_new = true;
+        continue;
       case '\r':
         // A CR is a line end when an LF follows or when it stands alone.
         if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
         ++line;
         end_row();
-        break;
+        field_is_new = true;
+        continue;
       case '\n':
         ++line;
         end_row();
-        break;
+        field_is_new = true;
+        continue;
       default:
         field += c;
     }
+    field_is_new = false;
   }
   if (quoted) file.open_quote_line = quote_line;
   end_row();

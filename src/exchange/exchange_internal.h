@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/csv.h"
 #include "exchange/exchange.h"
 #include "exchange/team_match.h"
 #include "seasondb/seasondb.h"
@@ -41,6 +42,18 @@ std::vector<std::string> TeamNames(const DataInstallation& installation);
 std::optional<TeamMatcher> MakeMatcher(const DataInstallation& installation,
                                        const DataOptions& options,
                                        std::vector<std::string>& refusals, std::ostream& err);
+
+// What an import starts from: the installation, its team matcher (with the
+// user's aliases) and the CSV file read; refusals of the alias file and an
+// unclosed quote are already in `refusals`.
+struct DataInput {
+  DataInstallation installation;
+  TeamMatcher matcher;
+  CsvFile csv;
+  std::vector<std::string> refusals;
+};
+// On failure prints why and gives the exit code.
+std::optional<DataInput> OpenInput(const DataOptions& options, std::ostream& err, int& exit_code);
 
 // The whole text of a file, or prints the failure.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::ostream& err);

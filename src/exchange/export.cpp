@@ -16,20 +16,6 @@ std::string Join(const std::vector<std::string>& fields) {
   return line;
 }
 
-std::string GradeWord(Grade grade) {
-  switch (grade) {
-    case Grade::Win:
-      return "win";
-    case Grade::Loss:
-      return "loss";
-    case Grade::Tie:
-      return "tie";
-    case Grade::None:
-      break;
-  }
-  return "";
-}
-
 struct PickTexts {
   std::string side, total, side_grade, total_grade;
 };
@@ -46,8 +32,8 @@ PickTexts DescribePick(std::string_view field, const ScheduleWeek& week, int slo
   texts.total = total == '1' ? "over" : total == '2' ? "under" : "";
   const PickGrades grades =
       PickGrade(field, GameLineOf(week, slot), week.scores[slot - 1], GradeView::Week);
-  texts.side_grade = GradeWord(grades.ats);
-  texts.total_grade = GradeWord(grades.ou);
+  texts.side_grade = GradeText(grades.ats);
+  texts.total_grade = GradeText(grades.ou);
   return texts;
 }
 

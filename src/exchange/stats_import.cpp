@@ -21,18 +21,12 @@ long Limit(int width) {
 
 int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& err) {
   int code = kDataOk;
-  const auto installation = OpenInstallation(err, code);
-  if (!installation) return code;
-  std::vector<std::string> refusals;
-  auto matcher = MakeMatcher(*installation, options, refusals, err);
-  if (!matcher) return kDataFileError;
-  const auto text = ReadWholeFile(options.file, err);
-  if (!text) return kDataFileError;
-  const CsvFile csv = ParseCsv(*text);
-  if (csv.open_quote_line) {
-    refusals.push_back("line " + std::to_string(*csv.open_quote_line) +
-                       ": a quoted field is never closed (the file is cut off)");
-  }
+  auto input = OpenInput(options, err, code);
+  if (!input) return code;
+  const DataInstallation* installation = &input->installation;
+  TeamMatcher* matcher = &input->matcher;
+  const CsvFile& csv = input->csv;
+  std::vector<std::string>& refusals = input->refusals;
   if (csv.rows.empty()) {
     refusals.push_back(options.file + " is empty");
     return Refuse(err, refusals);

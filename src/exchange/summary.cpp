@@ -22,7 +22,7 @@ std::string Record(int wins, int losses, int ties) {
   char counts[32];
   std::snprintf(counts, sizeof counts, "%4d %4d %4d", wins, losses, ties);
   std::string text = counts;
-  if (wins + losses == 0) return text + "       -        -       -";
+  if (wins + losses == 0) return text + "        -        -        -";
   const double units = wins - kRisk * losses;
   text += Format("  %6.2f%%", 100.0 * wins / (wins + losses));
   text += Format("  %+7.2f", units);

@@ -148,7 +148,7 @@ AfterGame PrintGame(int week, const Matchup& game) {
     lines.push_back(line);
   }
   OrStop(WriteReportFile(kComparisonReportName, lines));
-  PrintFile(kComparisonReportName, DeleteAfter::Yes);
+  PrintFile(kComparisonReportName, ReportTitle("comparison", week), DeleteAfter::Yes);
   SetLineStyle(SolidLn, 0, NormWidth);
   return AfterGame::NextGame;
 }

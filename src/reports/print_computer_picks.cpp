@@ -213,7 +213,7 @@ void PrintComputerPicks() {
     OrStop(WriteReportFile(kComputerPicksReportName, *report));
     ClearViewPort();
     ShowReadyToPrint();
-    PrintFile(kComputerPicksReportName, DeleteAfter::Yes);
+    PrintFile(kComputerPicksReportName, ReportTitle("computer picks", week), DeleteAfter::Yes);
     ClearViewPort();
   }
 }

@@ -135,7 +135,7 @@ void PrintMemberPicks() {
 
     ClearViewPort();
     ShowReadyToPrint();
-    PrintFile(kMemberPicksReportName, DeleteAfter::Yes);
+    PrintFile(kMemberPicksReportName, ReportTitle("member picks", week), DeleteAfter::Yes);
     ClearViewPort();
   }
 }

@@ -179,7 +179,7 @@ void PrintPastResults() {
       if (!report) continue;
       OrStop(WriteReportFile(kPastResultsReportName, *report));
       ShowReadyToPrint();
-      PrintFile(kPastResultsReportName, DeleteAfter::Yes);
+      PrintFile(kPastResultsReportName, ReportTitle("past results", week), DeleteAfter::Yes);
       ClearViewPort();
     }
   }

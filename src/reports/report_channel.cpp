@@ -2,56 +2,26 @@
 // spooler, and the folder that keeps the reports the spooler did not take.
 //
 // The spooler is started with a fixed argument list (no shell, nothing taken
-// from the season files), and the report reaches it on its standard input,
-// so no team or member name can ever become part of a command or a path.
+// from the season files but through an argument of its own), and the report
+// reaches it on its standard input, so no team or member name can ever
+// become part of a command or a path.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/print_spooler.h"
 #include "reports/reports.h"
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/toolkit.h"
 
-extern char** environ;
-
 namespace fs = std::filesystem;
 
 namespace {
-
-// --- Spooler process ---------------------------------------------------------------
-
-// One end of a pipe, closed when it goes out of scope.
-class Descriptor {
- public:
-  Descriptor() = default;
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { Close(); }
-  int get() const { return fd_; }
-  void Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 // The spooler's standard error, its first line cut to fit a message box line.
 std::string FirstLine(const std::string& text) {
@@ -62,60 +32,11 @@ std::string FirstLine(const std::string& text) {
   return line;
 }
 
-// Writes what is left of `text` to the spooler and collects its error output
-// until both are done or the time is up. False when the time ran out.
-bool Exchange(std::string_view text, Descriptor& input, Descriptor& errors, std::string& error_text,
-              bool& write_failed, std::chrono::steady_clock::time_point deadline) {
-  std::size_t sent = 0;
-  if (text.empty()) input.Close();
-  while (input.get() >= 0 || errors.get() >= 0) {
-    const auto left = deadline - std::chrono::steady_clock::now();
-    if (left <= std::chrono::steady_clock::duration::zero()) return false;
-    const int wait_ms =
-        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()) + 1;
-    pollfd fds[2] = {{input.get(), POLLOUT, 0}, {errors.get(), POLLIN, 0}};
-    if (::poll(fds, 2, wait_ms) < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (input.get() >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-      const ssize_t n = ::write(input.get(), text.data() + sent, text.size() - sent);
-      if (n < 0 && errno != EAGAIN && errno != EINTR) {
-        write_failed = true;  // the spooler closed its input before taking the report
-        input.Close();
-      } else if (n > 0) {
-        sent += static_cast<std::size_t>(n);
-        if (sent == text.size()) input.Close();
-      }
-    }
-    if (errors.get() >= 0 && (fds[1].revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
-      char buffer[512];
-      const ssize_t n = ::read(errors.get(), buffer, sizeof buffer);
-      if (n > 0) {
-        if (error_text.size() < 4096) error_text.append(buffer, static_cast<std::size_t>(n));
-      } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
-        errors.Close();
-      }
-    }
-  }
-  return true;
-}
-
-// Waits for the spooler to end until the deadline; stops it after that.
-// Returns its wait status, or nothing when it had to be stopped.
-std::optional<int> Reap(pid_t child, std::chrono::steady_clock::time_point deadline) {
-  for (;;) {
-    int status = 0;
-    const pid_t done = ::waitpid(child, &status, WNOHANG);
-    if (done == child) return status;
-    if (done < 0 && errno != EINTR) return std::nullopt;
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, &status, 0);
-      return std::nullopt;
-    }
-    ::usleep(2000);
-  }
+// A reason as a sentence: its own full stop, or one added.
+std::string Sentence(std::string_view reason) {
+  std::string text(reason);
+  if (text.empty() || text.back() != '.') text += '.';
+  return text;
 }
 
 // --- Kept reports ----------------------------------------------------------------------
@@ -131,67 +52,45 @@ std::string Stem(std::string_view name) {
 // --- Report files ------------------------------------------------------------------
 
 Result<void> WriteReportFile(std::string_view name, std::span<const std::string> lines) {
-  return WriteLinesAtomically(WorkPath(name), lines);
+  return WriteBytesAtomically(WorkPath(name), ReportText(lines));
 }
 
 // --- Channel ---------------------------------------------------------------------------
 
-PrintOutcome SendToPrinter(std::string_view text, int timeout_ms) {
-  int input_pipe[2] = {-1, -1};
-  int error_pipe[2] = {-1, -1};
-  if (::pipe2(input_pipe, O_CLOEXEC) != 0) return {false, "no pipe to the print command"};
-  Descriptor input_read(input_pipe[0]), input(input_pipe[1]);
-  if (::pipe2(error_pipe, O_CLOEXEC) != 0) return {false, "no pipe to the print command"};
-  Descriptor errors(error_pipe[0]), errors_write(error_pipe[1]);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input_read.get(), STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, errors_write.get(), STDERR_FILENO);
-
-  // The whole command line: fixed words only. -s keeps lp's request id off
-  // the program's own standard output.
-  char program[] = "lp";
-  char silent[] = "-s";
-  char* argv[] = {program, silent, nullptr};
-  pid_t child = -1;
-  const int spawn_error = posix_spawnp(&child, program, &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  input_read.Close();
-  errors_write.Close();
-  if (spawn_error != 0) {
-    if (spawn_error == ENOENT) return {false, "the print command lp was not found"};
-    return {false, std::string("lp could not be started: ") + std::strerror(spawn_error)};
+std::string ReportText(std::span<const std::string> lines) {
+  std::string text = JoinLines(lines);
+  // A closing form feed ejects the page; a line end after it would start
+  // an empty one.
+  if (!lines.empty() && !lines.back().empty() && lines.back().back() == '\f') {
+    text.resize(text.size() - 2);
   }
+  return text;
+}
 
-  // A spooler that quits early must not end the program with SIGPIPE.
-  struct sigaction ignore = {}, previous = {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGPIPE, &ignore, &previous);
-  ::fcntl(input.get(), F_SETFL, O_NONBLOCK);
-  ::fcntl(errors.get(), F_SETFL, O_NONBLOCK);
-
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  std::string error_text;
-  bool write_failed = false;
-  const bool in_time = Exchange(text, input, errors, error_text, write_failed, deadline);
-  input.Close();
-  errors.Close();
-  const std::optional<int> status = Reap(child, in_time ? deadline : std::chrono::steady_clock::now());
-  ::sigaction(SIGPIPE, &previous, nullptr);
-
-  if (!in_time || !status) return {false, "lp did not answer in time"};
-  if (WIFSIGNALED(*status)) {
-    return {false, "lp was stopped by signal " + std::to_string(WTERMSIG(*status))};
+PrintOutcome SendToPrinter(std::string_view text, std::string_view title, int timeout_ms) {
+  // -s keeps lp's request id off the program's own standard output; -t
+  // names the job in the queue (and the file a PDF printer makes).
+  const std::vector<std::string> arguments = {"lp", "-s", "-t", std::string(title)};
+  const SpoolerRun run = RunSpooler(arguments, text, timeout_ms);
+  switch (run.end) {
+    case SpoolerRun::End::NotStarted:
+      if (run.start_error == ENOENT) return {false, "the print command lp was not found"};
+      return {false, std::string("lp could not be started: ") + std::strerror(run.start_error)};
+    case SpoolerRun::End::TimedOut:
+      return {false, "lp did not answer in time"};
+    case SpoolerRun::End::Signalled:
+      return {false, "lp was stopped by signal " + std::to_string(run.signal)};
+    case SpoolerRun::End::Exited:
+      break;
   }
-  const int code = WEXITSTATUS(*status);
-  if (code == 127 && error_text.empty()) return {false, "the print command lp was not found"};
-  if (code != 0) {
-    const std::string said = FirstLine(error_text);
-    return {false, said.empty() ? "lp ended with code " + std::to_string(code) : said};
+  if (run.code == 127 && run.error_text.empty()) {
+    return {false, "the print command lp was not found"};
   }
-  if (write_failed) return {false, "lp did not take the whole report"};
+  if (run.code != 0) {
+    const std::string said = FirstLine(run.error_text);
+    return {false, said.empty() ? "lp ended with code " + std::to_string(run.code) : said};
+  }
+  if (run.input_refused) return {false, "lp did not take the whole report"};
   return {true, ""};
 }
 
@@ -230,6 +129,10 @@ Result<std::string> KeepUnprintedReport(std::string_view name, KeepMode mode) {
   return FileError{"create", folder + "/" + stem + "-*.txt", EEXIST};
 }
 
+std::string ReportTitle(std::string_view report, int week) {
+  return "GZR " + std::string(report) + ", week " + std::to_string(week);
+}
+
 void ShowReadyToPrint() {
   std::string answer;
   MessageBox(answer, 200, 200, "menu.lib", "Ready to print", "16",
@@ -238,9 +141,9 @@ void ShowReadyToPrint() {
              BoxInput::Notice);
 }
 
-void PrintFile(std::string_view name, DeleteAfter delete_after) {
+void PrintFile(std::string_view name, std::string_view title, DeleteAfter delete_after) {
   const std::vector<std::string> lines = OrStop(ReadLines(WorkPath(name)));
-  const PrintOutcome outcome = SendToPrinter(JoinLines(lines));
+  const PrintOutcome outcome = SendToPrinter(ReportText(lines), title);
   if (outcome.printed) {
     if (delete_after == DeleteAfter::Yes) OrStop(RemoveFile(WorkPath(name)));
     return;
@@ -249,7 +152,7 @@ void PrintFile(std::string_view name, DeleteAfter delete_after) {
       name, delete_after == DeleteAfter::Yes ? KeepMode::Move : KeepMode::Copy));
   std::string answer;
   MessageBox(answer, 200, 200, "general.lib", "Warning", "5",
-             "The report was not printed: " + outcome.reason + ".  It is kept as " + kept +
+             "The report was not printed: " + Sentence(outcome.reason) + "  It is kept as " + kept +
                  " in the working folder.  Press any KEY or click either mouse BUTTON to "
                  "continue.",
              BoxInput::Notice);

@@ -26,9 +26,13 @@ inline constexpr std::string_view kPastResultsReportName = "past.tmp";
 // The folder below WorkDir where reports that could not be printed are kept.
 inline constexpr std::string_view kUnprintedFolder = "printed";
 
-// Writes `lines` (each followed by CR LF) as the whole new report file
-// `name` in WorkDir, replacing one left there before. The file appears
-// complete or not at all.
+// The text of a report: each line followed by CR LF, except a closing form
+// feed, which ends the report (no empty page after it).
+std::string ReportText(std::span<const std::string> lines);
+
+// Writes the ReportText of `lines` as the whole new report file `name` in
+// WorkDir, replacing one left there before. The file appears complete or
+// not at all.
 [[nodiscard]] Result<void> WriteReportFile(std::string_view name,
                                            std::span<const std::string> lines);
 
@@ -40,12 +44,13 @@ struct PrintOutcome {
   std::string reason;
 };
 
-// Hands `text` as it is to the print spooler: `lp -s` found on PATH, with a
-// fixed argument list and the text on its standard input. Printed means lp
-// took all of it and ended with code 0. A spooler that neither ends nor reads
-// within `timeout_ms` is stopped and counts as a failure. Never shows
-// anything on the screen.
-PrintOutcome SendToPrinter(std::string_view text, int timeout_ms = 30000);
+// Hands `text` as it is to the print spooler: `lp -s -t TITLE` found on
+// PATH, the title naming the job in the queue, and the text on its standard
+// input. Printed means lp took all of it and ended with code 0. A spooler
+// that neither ends nor reads within `timeout_ms` is stopped, with every
+// process it started, and counts as a failure. Never shows anything on the
+// screen.
+PrintOutcome SendToPrinter(std::string_view text, std::string_view title, int timeout_ms = 30000);
 
 // Puts report `name` of WorkDir into WorkDir/printed/ under a name of its
 // own that no earlier kept report has ("temp-001.txt", "temp-002.txt", ...),
@@ -57,13 +62,18 @@ enum class KeepMode { Move, Copy };
 // The "Ready to print" notice, shown before a report is printed.
 void ShowReadyToPrint();
 
-// Sends report file `name` of WorkDir to the printer; with DeleteAfter::Yes
+// Sends report file `name` of WorkDir to the printer as a job called
+// `title` (ReportTitle); with DeleteAfter::Yes
 // the file is erased afterwards. When it cannot be printed, the report is
 // kept in printed/ and a "Warning" box names the file and the reason. A
 // report file that cannot be read, or that cannot be kept, stops the
 // program as every unexpected file failure does.
 enum class DeleteAfter { No, Yes };
-void PrintFile(std::string_view name, DeleteAfter delete_after);
+void PrintFile(std::string_view name, std::string_view title, DeleteAfter delete_after);
+
+// The print job's title: the report and its week ("GZR computer picks,
+// week 8").
+std::string ReportTitle(std::string_view report, int week);
 
 // --- Reports -------------------------------------------------------------------------
 

@@ -83,13 +83,36 @@ void DrawPiece(GraphTextDevice& device) {
 
 // The state of one line being edited. The pen rests on the anchor of the
 // line's last character, or on the line's start while it is empty.
+// With a view width, the line is shown in a box of that width from x0: when
+// it does not fit, its end (and the cursor after it) is what shows.
 struct LineEdit {
   GraphTextDevice& device;
   int x0 = 0;
   int y0 = 0;
   int length = 0;
   int pen_x = 0;
+  int view_width = 0;  // 0: the line is drawn as it grows, without a limit
 };
+
+// Shows the part of the line that fits in the view, ending with its last
+// character, with room for the cursor after it.
+void RedrawView(LineEdit& edit) {
+  const std::string_view line(edit.device.buffer.data(), static_cast<std::size_t>(edit.length));
+  int first = edit.length;
+  int width = CharWidth(kCursorText[0]);
+  while (first > 0 && width + CharWidth(line[first - 1]) <= edit.view_width) {
+    width += CharWidth(line[first - 1]);
+    --first;
+  }
+  const int h = TextHeight(kCursorText);
+  const int shift = StrokedFont() ? h / 4 : 0;
+  Bar(edit.x0, edit.y0 + shift, edit.x0 + edit.view_width, edit.y0 + shift + h);
+  const std::string_view shown = line.substr(static_cast<std::size_t>(first));
+  OutTextXY(edit.x0, edit.y0, shown);
+  edit.pen_x = edit.x0;
+  for (std::size_t i = 0; i + 1 < shown.size(); ++i) edit.pen_x += CharWidth(shown[i]);
+  MoveTo(edit.pen_x, edit.y0);
+}
 
 char LastCharacter(const LineEdit& edit) {
   return edit.device.buffer[edit.length - 1];
@@ -102,6 +125,12 @@ int NextAnchor(const LineEdit& edit, char c) {
 }
 
 void AddCharacter(LineEdit& edit, char c) {
+  if (edit.view_width > 0) {
+    edit.device.buffer[edit.length] = c;
+    ++edit.length;
+    RedrawView(edit);
+    return;
+  }
   edit.pen_x = NextAnchor(edit, c);
   MoveTo(edit.pen_x, edit.y0);
   edit.device.buffer[edit.length] = c;
@@ -111,6 +140,11 @@ void AddCharacter(LineEdit& edit, char c) {
 
 void EraseLast(LineEdit& edit) {
   if (edit.length == 0) return;
+  if (edit.view_width > 0) {
+    --edit.length;
+    RedrawView(edit);
+    return;
+  }
   const char removed = LastCharacter(edit);
   EraseCharacter(removed, edit.pen_x, edit.y0);
   --edit.length;
@@ -187,10 +221,12 @@ void WriteLine(GraphTextDevice& device, std::string_view text) {
   WriteText(device, line);
 }
 
-std::string ReadLine(GraphTextDevice& device, KeySource& keys) {
+std::string ReadLine(GraphTextDevice& device, KeySource& keys, int view_width) {
   if (device.mode != StreamMode::Input) return {};
 
-  LineEdit edit{.device = device, .x0 = GetX(), .y0 = GetY()};
+  // The view is for left-justified text only; other text keeps its anchors.
+  if (GetTextSettings().horizontal != LeftText) view_width = 0;
+  LineEdit edit{.device = device, .x0 = GetX(), .y0 = GetY(), .view_width = view_width};
   edit.pen_x = edit.x0;
   const FillSettings fill = GetFillSettings();
   const int write_mode = GetWriteMode();
@@ -281,8 +317,8 @@ void StandardWriteLine(std::string_view text) {
   std::fflush(stdout);
 }
 
-std::string StandardReadLine(KeySource& keys) {
-  if (standard_on_graphics) return ReadLine(standard_input, keys);
+std::string StandardReadLine(KeySource& keys, int view_width) {
+  if (standard_on_graphics) return ReadLine(standard_input, keys, view_width);
   std::string line;
   for (int c = std::fgetc(stdin); c != EOF && c != '\n'; c = std::fgetc(stdin)) {
     line.push_back(static_cast<char>(c));

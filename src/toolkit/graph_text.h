@@ -60,7 +60,11 @@ void WriteText(GraphTextDevice& device, std::string_view text);
 void WriteLine(GraphTextDevice& device, std::string_view text);
 
 // Runs the line editor at the pen and returns the line without its end.
-std::string ReadLine(GraphTextDevice& device, KeySource& keys = PlatformKeySource());
+// With a `view_width` (pixels, left-justified text), nothing is drawn beyond
+// x + view_width: a line longer than that scrolls, showing its end and the
+// cursor.
+std::string ReadLine(GraphTextDevice& device, KeySource& keys = PlatformKeySource(),
+                     int view_width = 0);
 
 // --- Standard streams -------------------------------------------------------------
 
@@ -71,4 +75,4 @@ void BindStandardToConsole();
 bool StandardBoundToGraphics();
 // A line written to, or read from, wherever the standard streams are bound.
 void StandardWriteLine(std::string_view text);
-std::string StandardReadLine(KeySource& keys = PlatformKeySource());
+std::string StandardReadLine(KeySource& keys = PlatformKeySource(), int view_width = 0);

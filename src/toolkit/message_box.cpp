@@ -151,7 +151,8 @@ void MessageBox(std::string& answer, int x, int y, std::string_view library_name
   if (input == BoxInput::Prompt) {
     SetColor(Colour::LightCyan);
     MoveTo(x + kTypedTextX, y + kTitleBarHeight + layout.body_height);
-    answer = StandardReadLine();
+    // The answer scrolls inside the input strip, clear of its edges.
+    answer = StandardReadLine(PlatformKeySource(), layout.width - kTypedTextX - 2);
     if (answer.size() > kAnswerLimit) answer.resize(kAnswerLimit);
   } else {
     WaitKeyOrButton();

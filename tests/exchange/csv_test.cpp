@@ -15,12 +15,14 @@ std::vector<Fields> FieldsOf(const CsvFile& file) {
 }
 
 TEST(Csv, QuotedFieldsHoldCommasQuotesAndLineEnds) {
-  const CsvFile file =
-      ParseCsv("a,b,c\r\n\"x, y\",\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n,\"\",end\r\n");
-  EXPECT_EQ(FieldsOf(file),
-            (std::vector<Fields>{
-                {"a", "b", "c"}, {"x, y", "say \"hi\"", "two\r\nlines"}, {"", "", "end"}}));
-  ASSERT_EQ(file.rows.size(), 3u);
+  const CsvFile file = ParseCsv(
+      "a,b,c\r\n\"x, y\",\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n,\"\",end\r\n"
+      "Arrowhead \"the Kingdom\",b,c\r\n");
+  EXPECT_EQ(FieldsOf(file), (std::vector<Fields>{{"a", "b", "c"},
+                                                 {"x, y", "say \"hi\"", "two\r\nlines"},
+                                                 {"", "", "end"},
+                                                 {"Arrowhead \"the Kingdom\"", "b", "c"}}));
+  ASSERT_EQ(file.rows.size(), 4u);
   EXPECT_EQ(file.rows[2].line, 4);  // the quoted line end counts as a line of the file
   EXPECT_FALSE(file.open_quote_line);
 }

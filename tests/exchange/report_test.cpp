@@ -38,10 +38,10 @@ TEST_F(Reports, ExportWritesAGameARowWithItsPicksAndGrades) {
   EXPECT_EQ(rows[0].substr(0, 39), "season,week,slot,home,visitor,favourite");
   EXPECT_EQ(rows[1],
             "1997,2,1,Arizona Cardinals,Atlanta Falcons,Arizona Cardinals,3.0,40.0,24,20,,,,,,,,,"
-            "Arizona Cardinals,,win,,stored");
+            "Arizona Cardinals,,WIN,,stored");
   EXPECT_EQ(rows[2],
             "1997,2,2,Baltimore Ravens,Buffalo Bills,Buffalo Bills,7.0,44.0,21,14,,,,,,,,,"
-            "Buffalo Bills,under,loss,win,stored");
+            "Buffalo Bills,under,LOSE,WIN,stored");
   EXPECT_EQ(rows[3], "1997,2,3,Carolina Panthers,Chicago Bears,,,,,,,,,,,,,,,,,,stored");
   // Week 3 was never stored: its picks are made now (no statistics: none).
   EXPECT_EQ(rows[4],
@@ -57,10 +57,10 @@ TEST_F(Reports, ExportWritesAGameARowWithItsPicksAndGrades) {
   ASSERT_EQ(members.size(), 9u);  // two members, four games
   EXPECT_EQ(members[1],
             "1997,2,1,john smith,Arizona Cardinals,Atlanta Falcons,Arizona Cardinals,"
-            "over,win,win");
+            "over,WIN,WIN");
   EXPECT_EQ(members[2],
             "1997,2,2,john smith,Baltimore Ravens,Buffalo Bills,Baltimore Ravens,,"
-            "win,");
+            "WIN,");
   EXPECT_EQ(members[3],
             "1997,2,3,john smith,Carolina Panthers,Chicago Bears,Carolina Panthers,"
             "over,,");
@@ -81,7 +81,7 @@ TEST_F(Reports, SummaryCountsRecordsUnitsAndReturnAtTheUsualPrice) {
                          "   1    0    0  100.00%    +1.00   +90.9%"),
             std::string::npos)
       << run.out;
-  EXPECT_NE(run.out.find("Mary Jones               0    0    0       -        -       -"),
+  EXPECT_NE(run.out.find("Mary Jones               0    0    0        -        -        -  |"),
             std::string::npos)
       << run.out;
 }

@@ -4,6 +4,8 @@
 # - no screen folder (entry, views, pool, adjust, reports) includes another,
 #   nor the shell;
 # - SDL headers appear only in src/platform/sdl_*.cpp;
+# - processes are started (fork, exec*, posix_spawn, popen, system) only in
+#   src/platform/print_spooler.cpp;
 # - exchange/ (gzr-data) includes only seasondb/ and engine/ of the program.
 #   check_layers.sh SOURCE_ROOT
 set -u
@@ -42,6 +44,15 @@ while IFS= read -r hit; do
     *) complain "SDL outside the window backend: $hit" ;;
   esac
 done < <(grep -rHn -E '#include [<"]SDL' "$src" 2>/dev/null)
+
+# Starting another process (the print spooler) happens behind one door.
+while IFS= read -r hit; do
+  case "$hit" in
+    "$src"/platform/print_spooler.cpp:*) ;;
+    *) complain "a process started outside platform/print_spooler.cpp: $hit" ;;
+  esac
+done < <(grep -rHn -E '\b(fork|vfork|exec[lv]p?e?|fexecve|posix_spawnp?|popen|system)[[:space:]]*\(|#include <spawn\.h>' \
+           "$src" 2>/dev/null)
 
 [ $status -eq 0 ] && echo "layers are one-way"
 exit $status

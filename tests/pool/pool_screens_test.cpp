@@ -210,6 +210,25 @@ TEST_F(PoolScreens, KeysTypedAtTheMenuNeverAnswerThePrompt) {
   EXPECT_TRUE(TextAt(Shot("prompt"), 208, 202, "Add a Member", 15, TextStyle::Standard));
 }
 
+TEST_F(PoolScreens, ALongAnswerScrollsInsideThePromptAndLeavesNothingBehind) {
+  const std::string long_name(70, 'w');
+  const RunResult run = Run(std::string(kAddMember) + "shot before\ntype " + long_name +
+                            "\nshot typing\nkey Esc\nkey Enter\nwait 1\nshot after\n");
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_EQ(install_.ReadBytes("data/users.dat"), CrLf({"Pool Members"}));
+  const RgbImage before = Shot("before");
+  const RgbImage typing = Shot("typing");
+  // The typed text (light cyan) stays within the prompt's input strip, whose
+  // right end is the first dark grey edge pixel to the right of the answer.
+  int strip_right = 640;
+  for (int x = 205; x < 640 && strip_right == 640; ++x) {
+    if (ColourAt(before, x, 285) == 0 && ColourAt(before, x + 1, 285) != 0) strip_right = x + 1;
+  }
+  EXPECT_GT(PixelsOf(typing, 11, 200, 0, strip_right - 1, 479), 0) << "the answer is shown";
+  EXPECT_EQ(PixelsOf(typing, 11, strip_right, 0, 639, 479), 0) << "nothing beyond the box";
+  EXPECT_EQ(PixelsOf(Shot("after"), 11, 0, 41, 639, 479), 0) << "nothing left below the menu bar";
+}
+
 // --- Removing members ----------------------------------------------------------------
 
 TEST_F(PoolScreens, RemoveAfterNoAndYes) {

@@ -14,6 +14,8 @@
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
 #include "shell/installation.h"
+#include "shell/screen_check.h"
+#include "toolkit/toolkit_internal.h"
 
 namespace fs = std::filesystem;
 
@@ -157,6 +159,7 @@ TEST_F(PrintedAnalysis, PastResultsOfAGameArePrintedEachTimeAsTheirOwnReport) {
   });
   EXPECT_EQ(lp.Job(1), expected);
   EXPECT_EQ(lp.Job(2), expected);
+  EXPECT_EQ(lp.Arguments(1), "-s\n-t\nGZR past results, week 8\n");
   EXPECT_FALSE(fs::exists(install_.Path("past.tmp")));
 }
 
@@ -181,6 +184,7 @@ TEST_F(PrintedAnalysis, ComparisonIsPrintedWithoutNoticeAsTwoBlocks) {
   EXPECT_EQ(job, CrLfText(expected));
   EXPECT_EQ(SplitLines(job).size(), 60u);
   EXPECT_EQ(SplitLines(job)[30], "Ashford Hawks");
+  EXPECT_EQ(lp.Arguments(1), "-s\n-t\nGZR comparison, week 8\n");
   EXPECT_FALSE(fs::exists(install_.Path("compare.tmp")));
 }
 
@@ -197,6 +201,29 @@ TEST_F(PrintedAnalysis, WithoutPrintCommandTheReportIsKeptAndTheUserTold) {
   const std::vector<std::string> kept = install_.ReadLines("printed/past-001.txt");
   ASSERT_EQ(kept.size(), 7u);
   EXPECT_EQ(kept[2], "1999  07  Millbrook Mustangs      07.5  24  17");
+}
+
+TEST_F(PrintedAnalysis, ARefusingSpoolerIsQuotedWithOneFullStop) {
+  FakeLp lp(FakeLpBehaviour::Refuse);
+  const RunResult run = RunGzrPrinting(
+      install_,
+      std::string(kPassTitle) + "click 520 20\nclick 520 180\nclick 321 60\n" +
+          "click 100 10\ntype 2\nkey Enter\nclick 320 240\nshot warning\nclick 320 240\n" +
+          "click 465 465\n" + kSelectorExit + kExit,
+      shots_, lp.SearchPath());
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  const MessageLayout layout = LayoutMessageBox(
+      "Warning", "5",
+      "The report was not printed: lp: Error - no default destination available.  It is kept "
+      "as printed/past-001.txt in the working folder.  Press any KEY or click either mouse "
+      "BUTTON to continue.");
+  const RgbImage shot = ReadPng((shots_ / "warning.png").string());
+  for (int i = 1; i <= 8; ++i) {
+    const std::string& line = layout.lines[static_cast<std::size_t>(i - 1)];
+    if (line.empty()) continue;
+    EXPECT_TRUE(TextAt(shot, i <= 3 ? 243 : 208, 204 + 14 * i, line, 0, TextStyle::Standard))
+        << line;
+  }
 }
 
 }  // namespace

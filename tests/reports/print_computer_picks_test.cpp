@@ -2,9 +2,16 @@
 // printing a week through the Print menu to a stand-in print command.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine.h"
@@ -177,10 +184,108 @@ TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
                                        shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   ASSERT_EQ(lp.JobCount(), 1);
-  EXPECT_EQ(lp.Job(1), CrLfText(expected));
+  // The report ends at its form feed: no empty page after it.
+  const std::string crlf = CrLfText(expected);
+  EXPECT_EQ(lp.Job(1), crlf.substr(0, crlf.size() - 2));
+  EXPECT_EQ(lp.Arguments(1), "-s\n-t\nGZR computer picks, week 8\n");
   EXPECT_FALSE(fs::exists(install_.Path("temp.txt"))) << "the report file is erased";
   EXPECT_FALSE(fs::exists(install_.Path("printed"))) << "nothing kept when printed";
   EXPECT_EQ(install_.ReadBytes("data/com_pick.dat"), picks_before) << "picks are not stored";
+}
+
+// --- A real print server --------------------------------------------------------------
+
+// A private CUPS server with a PDF printer for one test (private_cups.sh),
+// stopped when the test ends. Skips the test, saying why, when the server
+// cannot be started on this machine.
+class PrivateCups {
+ public:
+  PrivateCups() : dir_(temp_.Path() / "cups") {
+    const std::string command = std::string(GZR_TESTS_DIR) + "/reports/private_cups.sh start '" +
+                                dir_.string() + "' > '" + (temp_.Path() / "why").string() + "'";
+    const int status = std::system(command.c_str());
+    started_ = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!started_) {
+      std::ifstream why(temp_.Path() / "why");
+      std::getline(why, reason_);
+    }
+  }
+  ~PrivateCups() {
+    const std::string command =
+        std::string(GZR_TESTS_DIR) + "/reports/private_cups.sh stop '" + dir_.string() + "'";
+    if (std::system(command.c_str()) != 0) ADD_FAILURE() << "the print server did not stop";
+  }
+  PrivateCups(const PrivateCups&) = delete;
+  PrivateCups& operator=(const PrivateCups&) = delete;
+
+  bool Started() const { return started_; }
+  const std::string& Reason() const { return reason_; }
+  std::string Socket() const { return (dir_ / "cups.sock").string(); }
+  fs::path Out() const { return dir_ / "out"; }
+
+ private:
+  TempDir temp_;
+  fs::path dir_;
+  bool started_ = false;
+  std::string reason_;
+};
+
+// The standard output of a shell command.
+std::string CommandOutput(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+    pclose(pipe);
+  }
+  return text;
+}
+
+TEST_F(PrintedComputerPicks, ARealPdfPrinterMakesOnePageNamedAfterTheReport) {
+  PrivateCups cups;
+  if (!cups.Started()) GTEST_SKIP() << "no private CUPS server here: " << cups.Reason();
+  MakeWeek8(install_);
+  const char* path = std::getenv("PATH");
+  // The queue is named for lp by the environment, so that no default of the
+  // machine's own (lpoptions) can send the job elsewhere.
+  const ChildEnvironment environment{.unset = {"PRINTER"},
+                                     .set = {{"PATH", path != nullptr ? path : "/usr/bin:/bin"},
+                                             {"CUPS_SERVER", cups.Socket()},
+                                             {"LPDEST", "gzrpdf"}}};
+  const fs::path script = install_.Dir() / "print.txt";
+  std::ofstream(script) << kPassTitle << kPrintComputerPicks << kWeek8 << "click 320 240\nwait 1\n"
+                        << "shot after\n"
+                        << kSelectorExit << kExit;
+  const RunResult run = RunGzrArgs(install_.Dir(),
+                                   {"--headless", "--script", script.string(), "--shots",
+                                    shots_.string(), "--date", "2001-10-20"},
+                                   environment);
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_FALSE(fs::exists(install_.Path("printed"))) << "the server took the report";
+
+  // The PDF printer names its file after the job's title (cups-pdf may add
+  // a tail of its own to the name).
+  const std::string named = "GZR_computer_picks__week_8";
+  fs::path pdf;
+  for (int i = 0; i < 300 && pdf.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (const fs::directory_entry& entry : fs::directory_iterator(cups.Out())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(named) && name.ends_with(".pdf")) pdf = entry.path();
+    }
+  }
+  ASSERT_FALSE(pdf.empty()) << "no " << named << "*.pdf; the printer made: "
+                            << CommandOutput("ls '" + cups.Out().string() + "'");
+  // The file may still be growing when it appears.
+  std::string info;
+  for (int i = 0; i < 50 && info.find("Pages:") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    info = CommandOutput("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+  }
+  std::smatch pages;
+  ASSERT_TRUE(std::regex_search(info, pages, std::regex("\nPages: +([0-9]+)\n"))) << info;
+  EXPECT_EQ(pages[1].str(), "1") << "one page, no empty one after the form feed";
+  EXPECT_NE(info.find("Title:           (GZR computer picks, week 8)"), std::string::npos) << info;
 }
 
 }  // namespace

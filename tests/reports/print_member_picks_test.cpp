@@ -187,6 +187,7 @@ TEST_F(PrintedMemberPicks, ThreeMembersPrintTwoBlocks) {
   ASSERT_EQ(lp.JobCount(), 2) << "the week printed twice";
   EXPECT_EQ(lp.Job(1), CrLfText(expected));
   EXPECT_EQ(lp.Job(2), lp.Job(1)) << "each report holds only its own lines";
+  EXPECT_EQ(lp.Arguments(1), "-s\n-t\nGZR member picks, week 7\n");
   EXPECT_FALSE(fs::exists(install_.Path("picks.tmp")));
   EXPECT_TRUE(TextAt(ReadPng((shots_ / "selector.png").string()), 170, 250,
                      "To select a WEEK for Print User Picks, position", 14, TextStyle::Tall));

@@ -36,6 +36,9 @@ FakeLp::FakeLp(FakeLpBehaviour behaviour) {
     case FakeLpBehaviour::Hang:
       body = "exec sleep 30\n";
       break;
+    case FakeLpBehaviour::HangWithChild:
+      body = "sleep 30 &\necho $! > \"$d/child\"\nwait\n";
+      break;
   }
   // Jobs are numbered by the argument files already there.
   const std::string script = "#!/bin/sh\nd='" + folder +
@@ -59,6 +62,20 @@ int FakeLp::JobCount() const {
   int n = 0;
   while (fs::exists(dir_.Path() / ("args-" + std::to_string(n + 1)))) ++n;
   return n;
+}
+
+int FakeLp::ChildPid() const {
+  const std::string text = ReadWholeFile(dir_.Path() / "child");
+  return text.empty() ? 0 : std::atoi(text.c_str());
+}
+
+bool ProcessRunning(int pid) {
+  const std::string stat = ReadWholeFile("/proc/" + std::to_string(pid) + "/stat");
+  if (stat.empty()) return false;
+  // The state follows the command name in parentheses.
+  const std::size_t close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z' &&
+         stat[close + 2] != 'X';
 }
 
 std::string FakeLp::SearchPath() const {

@@ -17,6 +17,7 @@ enum class FakeLpBehaviour {
   Refuse,         // keeps the report, says why on stderr, ends with code 1
   HangUp,         // reads nothing and ends with code 0 at once
   Hang,           // reads nothing and never ends by itself
+  HangWithChild,  // starts a process that holds its pipes, then waits for it
 };
 
 class FakeLp {
@@ -29,12 +30,17 @@ class FakeLp {
   std::string Job(int n) const;
   std::string Arguments(int n) const;
   int JobCount() const;
+  // The process HangWithChild started, 0 before it said.
+  int ChildPid() const;
   // PATH with the stand-in's folder first.
   std::string SearchPath() const;
 
  private:
   TempDir dir_;
 };
+
+// True while process `pid` runs (a zombie waiting to be reaped is not).
+bool ProcessRunning(int pid);
 
 // The environment of a program run whose print command is `lp_folder` only
 // (a folder without lp stands for a machine without a spooler).

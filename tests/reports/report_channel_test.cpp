@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "reports/print_support.h"
@@ -37,12 +39,21 @@ TEST(ReportChannel, ReportReachesTheSpoolerByteForByteWithFixedArguments) {
   // and the shade characters: nothing is added, wrapped or indented.
   const std::string text = CrLfText({std::string(80, '-'), "  left and right  ", "\f",
                                      "\xe2\x96\x93\xe2\x96\x91 bars", "caf\xc3\xa9"});
-  const PrintOutcome outcome = SendToPrinter(text);
+  const PrintOutcome outcome = SendToPrinter(text, "GZR past results, week 3");
   EXPECT_TRUE(outcome.printed) << outcome.reason;
   EXPECT_EQ(outcome.reason, "");
   ASSERT_EQ(lp.JobCount(), 1);
   EXPECT_EQ(lp.Job(1), text);
-  EXPECT_EQ(lp.Arguments(1), "-s\n");
+  EXPECT_EQ(lp.Arguments(1), "-s\n-t\nGZR past results, week 3\n") << "the title is one argument";
+}
+
+TEST(ReportChannel, AClosingFormFeedEndsTheReport) {
+  EXPECT_EQ(ReportText(std::vector<std::string>{"one", "two", "\f"}), "one\r\ntwo\r\n\f");
+  EXPECT_EQ(ReportText(std::vector<std::string>{"\f", "last"}), "\f\r\nlast\r\n");
+  EXPECT_EQ(ReportText(std::vector<std::string>{"page\f"}), "page\f");
+  EXPECT_EQ(ReportText(std::vector<std::string>{"a", ""}), "a\r\n\r\n");
+  EXPECT_EQ(ReportText(std::vector<std::string>{}), "");
+  EXPECT_EQ(ReportTitle("computer picks", 8), "GZR computer picks, week 8");
 }
 
 TEST(ReportChannel, LargeReportIsTakenWhole) {
@@ -50,7 +61,7 @@ TEST(ReportChannel, LargeReportIsTakenWhole) {
   ScopedPath path(lp.SearchPath());
   std::string text;
   for (int i = 0; i < 20000; ++i) text += std::to_string(i) + std::string(70, 'x') + "\r\n";
-  EXPECT_TRUE(SendToPrinter(text).printed);
+  EXPECT_TRUE(SendToPrinter(text, "large").printed);
   EXPECT_EQ(lp.Job(1), text);
 }
 
@@ -71,16 +82,36 @@ TEST(ReportChannel, SpoolerFailuresAreReportedNotPrinted) {
   for (const Case& c : cases) {
     FakeLp lp(c.behaviour);
     ScopedPath path(lp.SearchPath());
-    const PrintOutcome outcome = SendToPrinter(text, 500);
+    const PrintOutcome outcome = SendToPrinter(text, "failing", 500);
     EXPECT_FALSE(outcome.printed) << c.name;
     EXPECT_EQ(outcome.reason, c.expected_reason) << c.name;
   }
 }
 
+// A spooler that hangs while a process it started holds its pipes: the
+// whole group ends at the time limit, and nothing it started lives on.
+TEST(ReportChannel, ASpoolerThatDoesNotAnswerEndsWithItsWholeProcessGroup) {
+  FakeLp lp(FakeLpBehaviour::HangWithChild);
+  ScopedPath path(lp.SearchPath());
+  const auto started = std::chrono::steady_clock::now();
+  const PrintOutcome outcome = SendToPrinter("text\r\n", "hanging", 300);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_FALSE(outcome.printed);
+  EXPECT_EQ(outcome.reason, "lp did not answer in time");
+  const pid_t child = lp.ChildPid();
+  ASSERT_GT(child, 0) << "the stand-in said which process it started";
+  bool gone = false;
+  for (int i = 0; i < 200 && !gone; ++i) {
+    gone = !ProcessRunning(child);
+    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(gone) << "process " << child << " outlived the spooler";
+}
+
 TEST(ReportChannel, MissingSpoolerIsReported) {
   TempDir empty;
   ScopedPath path(empty.Path().string());
-  const PrintOutcome outcome = SendToPrinter("text\r\n");
+  const PrintOutcome outcome = SendToPrinter("text\r\n", "missing");
   EXPECT_FALSE(outcome.printed);
   EXPECT_EQ(outcome.reason, "the print command lp was not found");
 }

@@ -96,8 +96,8 @@ class LineEditor : public testing::Test {
     OpenForReading(device_);
   }
 
-  std::string Read(ScriptedKeys& keys) {
-    std::string line = ReadLine(device_, keys);
+  std::string Read(ScriptedKeys& keys, int view_width = 0) {
+    std::string line = ReadLine(device_, keys, view_width);
     EXPECT_FALSE(keys.ran_out) << "the editor asked for more keys than the test gave";
     return line;
   }
@@ -183,6 +183,45 @@ TEST_F(LineEditor, CharactersBeyond125AreIgnored) {
   ScriptedKeys keys;
   keys.Type(std::string(125, 'k')).Type("XYZ").Key(kEnter);
   EXPECT_EQ(Read(keys), std::string(125, 'k'));
+}
+
+// Pixels of `colour` in the rectangle, corners inclusive.
+int CountColour(int x1, int y1, int x2, int y2, int colour) {
+  int count = 0;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) count += GetPixel(x, y) == colour ? 1 : 0;
+  }
+  return count;
+}
+
+TEST_F(LineEditor, ALineLongerThanItsViewScrollsInsideIt) {
+  const int x0 = 50, y0 = 100, view = 120;
+  const std::string typed = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+  ASSERT_GT(TextWidth(typed), view);
+  MoveTo(x0, y0);
+  ScriptedKeys keys;
+  keys.Type(typed).Idle(1);
+  keys.on_delay = [&] {
+    // While the cursor blinks the whole line stays inside its view.
+    EXPECT_EQ(CountColour(x0 + view + 1, 0, 639, 479, Colour::LightCyan), 0);
+    EXPECT_EQ(CountColour(0, 0, x0 - 1, 479, Colour::LightCyan), 0);
+    keys.on_delay = nullptr;
+  };
+  keys.Key(kBackspace).Key(kEnter);
+  EXPECT_EQ(Read(keys, view), typed.substr(0, typed.size() - 1)) << "the whole line is kept";
+
+  // What shows is the line's end: the same as drawing that end at x0.
+  int first = static_cast<int>(typed.size()) - 1;
+  const std::string line = typed.substr(0, typed.size() - 1);
+  while (first > 0 && TextWidth(line.substr(static_cast<std::size_t>(first - 1))) +
+                              TextWidth("|") <=
+                          view) {
+    --first;
+  }
+  const Pixels shown = Screen().pixels;
+  const Pixels expected =
+      Reference([&] { OutTextXY(x0, y0, line.substr(static_cast<std::size_t>(first))); });
+  EXPECT_TRUE(shown == expected) << "the view shows the line from character " << first;
 }
 
 TEST_F(LineEditor, EnterMovesThePenToTheNextLineAndRestoresFillAndWriteMode) {
