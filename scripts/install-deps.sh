@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   xvfb xdotool xauth x11-apps x11-utils netpbm
+  libxdamage-dev libxtst-dev
   dpkg-dev lintian desktop-file-utils appstream man-db groff-base file
   cups cups-client printer-driver-cups-pdf poppler-utils
 )

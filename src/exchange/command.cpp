@@ -155,8 +155,7 @@ std::optional<TeamMatcher> MakeMatcher(const DataInstallation& installation,
   return matcher;
 }
 
-std::optional<DataInput> OpenInput(const DataOptions& options, std::ostream& err,
-                                   int& exit_code) {
+std::optional<DataInput> OpenInput(const DataOptions& options, std::ostream& err, int& exit_code) {
   auto installation = OpenInstallation(err, exit_code);
   if (!installation) return std::nullopt;
   exit_code = kDataFileError;

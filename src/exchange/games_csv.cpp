@@ -123,7 +123,10 @@ CsvGames ReadCsvGames(const CsvFile& file) {
                                 ": the header has no column for the " + std::string(what));
     }
   }
-  if (!result.refusals.empty()) return result;
+  if (!result.refusals.empty()) {
+    result.refusal_seasons.assign(result.refusals.size(), 0);
+    return result;
+  }
 
   // Play-off rounds wait until each season's last regular week is known.
   std::vector<int> rounds;
@@ -136,6 +139,7 @@ CsvGames ReadCsvGames(const CsvFile& file) {
           where + "the row has " + std::to_string(row.fields.size()) + " fields, the header " +
           std::to_string(header.Size()) +
           (static_cast<int>(row.fields.size()) < header.Size() ? " (the row is cut off)" : ""));
+      result.refusal_seasons.push_back(0);
       continue;
     }
     std::vector<std::string> faults;
@@ -232,6 +236,7 @@ CsvGames ReadCsvGames(const CsvFile& file) {
       std::string text = where;
       for (std::size_t f = 0; f < faults.size(); ++f) text += (f ? "; " : "") + faults[f];
       result.refusals.push_back(text);
+      result.refusal_seasons.push_back(game.season);
       continue;
     }
     rounds.push_back(round);

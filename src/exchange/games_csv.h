@@ -41,7 +41,22 @@ struct CsvGames {
   std::optional<CsvLayout> layout;    // empty: the header is neither layout
   std::vector<CsvGame> games;         // in file order
   std::vector<std::string> refusals;  // "line N: reason", one per bad row
+  // The season of each refusal's row, 0 when it is not known (a row cut
+  // off, a season that is no year): a bad row of a season not imported
+  // need not stop an import.
+  std::vector<int> refusal_seasons;
 };
+
+// The refusals of rows whose season is not known or passes `wanted`.
+template <typename Wanted>
+std::vector<std::string> RefusalsOf(const CsvGames& games, Wanted wanted) {
+  std::vector<std::string> refusals;
+  for (std::size_t i = 0; i < games.refusals.size(); ++i) {
+    const int season = i < games.refusal_seasons.size() ? games.refusal_seasons[i] : 0;
+    if (season == 0 || wanted(season)) refusals.push_back(games.refusals[i]);
+  }
+  return refusals;
+}
 
 CsvGames ReadCsvGames(const CsvFile& file);
 

@@ -55,6 +55,8 @@ class Merger {
     std::vector<std::string> changes;
     std::map<int, int> imported_slot_line;  // slot -> line of the row that set it
     std::vector<int> overflow;
+    int week_games = 0;
+    for (const Matchup& m : grid.matchups) week_games += m.Empty() ? 0 : 1;
     for (const ImportGame& game : games) {
       const std::string where = "line " + std::to_string(game.row->line) + ": ";
       int slot = 0;
@@ -71,6 +73,10 @@ class Merger {
       if (slot && imported_slot_line.contains(slot)) {
         refusals.push_back(where + "the same game as line " +
                            std::to_string(imported_slot_line[slot]) + " in " + week_name);
+        continue;
+      }
+      if (!slot && ++week_games > kGameSlots) {
+        overflow.push_back(game.row->line);
         continue;
       }
       if (!slot) {
@@ -90,10 +96,6 @@ class Merger {
         for (int g = 1; g <= kGameSlots && !slot; ++g) {
           if (grid.matchups[g - 1].Empty()) slot = g;
         }
-        if (!slot) {
-          overflow.push_back(game.row->line);
-          continue;
-        }
         grid.matchups[slot - 1] = {game.home, game.visitor};
         reversed = false;
       } else if (reversed && replace_) {
@@ -105,9 +107,9 @@ class Merger {
       changes.push_back(Apply(week_name, grid, slot, game, reversed));
     }
     if (!overflow.empty()) {
-      refusals.push_back("lines " + Lines(overflow) + ": " + week_name + " would hold more than " +
-                         std::to_string(kGameSlots) + " games (a week holds at most " +
-                         std::to_string(kGameSlots) + ")");
+      refusals.push_back((overflow.size() > 1 ? "lines " : "line ") + Lines(overflow) + ": " +
+                         week_name + " would hold more than " + std::to_string(kGameSlots) +
+                         " games (a week holds at most " + std::to_string(kGameSlots) + ")");
     }
     return changes;
   }
@@ -280,14 +282,16 @@ std::string SeasonsText(const CsvGames& games) {
   return std::to_string(*seasons.begin()) + " to " + std::to_string(*seasons.rbegin());
 }
 
+// What an import did (or, with --dry-run, would do), with `into` the file.
 void Report(std::ostream& out, const DataOptions& options, const std::vector<std::string>& changes,
-            int games, int weeks) {
+            int games, int weeks, const std::string& seasons, const std::string& into) {
   if (options.dry_run) {
     for (const std::string& change : changes) out << "  " << change << "\n";
   }
   out << "gzr-data: " << games << (games == 1 ? " game" : " games") << " of " << weeks
-      << (weeks == 1 ? " week" : " weeks")
-      << (options.dry_run ? " would be imported" : " imported");
+      << (weeks == 1 ? " week" : " weeks") << seasons
+      << (options.dry_run ? " would be imported; nothing was written\n"
+                          : " imported into " + into + "\n");
 }
 
 }  // namespace
@@ -307,8 +311,10 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
                        "team_home, ...) nor the games layout (game_type, home_team, ...)");
     return Refuse(err, refusals);
   }
-  refusals.insert(refusals.end(), games.refusals.begin(), games.refusals.end());
   const int year = installation->season_year;
+  const std::vector<std::string> bad_rows = RefusalsOf(
+      games, [&](int season) { return options.history ? season < year : season == year; });
+  refusals.insert(refusals.end(), bad_rows.begin(), bad_rows.end());
   auto seasons = MatchGames(games, options, year, *matcher, refusals);
   if (seasons.empty() && refusals.empty()) {
     refusals.push_back(options.file + " holds no game of " +
@@ -346,9 +352,7 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       lines[ScoresLine(week) - 1] = JoinScores(grid.scores);
     }
     if (!refusals.empty()) return Refuse(err, refusals);
-    Report(out, options, changes, game_count, week_count);
-    out << (options.dry_run ? "; nothing was written\n"
-                            : " into " + DataPath(kScheduleName) + "\n");
+    Report(out, options, changes, game_count, week_count, "", DataPath(kScheduleName));
     if (options.dry_run) return kDataOk;
     const auto written =
         WriteLinesAtomically(DataPath(kScheduleName), lines, WorkPath("import.tmp"));
@@ -391,11 +395,11 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     }
   }
   if (!refusals.empty()) return Refuse(err, refusals);
-  Report(out, options, changes, game_count, week_count);
-  out << " of " << seasons.size() << (seasons.size() == 1 ? " season" : " seasons")
-      << (options.dry_run ? "; nothing was written\n" : " into " + DataPath(kHistoryName) + "\n");
-  out << "gzr-data: history.dat holds " << blocks << " seasons, " << first_season << " to "
-      << year - 1 << "\n";
+  Report(out, options, changes, game_count, week_count,
+         " in " + std::to_string(seasons.size()) + (seasons.size() == 1 ? " season" : " seasons"),
+         DataPath(kHistoryName));
+  out << "gzr-data: history.dat " << (options.dry_run ? "would hold " : "holds ") << blocks
+      << " seasons, " << first_season << " to " << year - 1 << "\n";
   if (!empty_seasons.empty()) {
     out << "gzr-data: no games for season" << (empty_seasons.size() > 1 ? "s " : " ")
         << Lines(empty_seasons) << ": their blocks stay empty\n";

@@ -61,7 +61,8 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
   const auto text = ReadWholeFile(options.file, err);
   if (!text) return kDataFileError;
   const CsvGames games = ReadCsvGames(ParseCsv(*text));
-  std::vector<std::string> refusals = games.refusals;
+  std::vector<std::string> refusals =
+      RefusalsOf(games, [&](int season) { return season == installation->season_year; });
   if (!games.layout) {
     refusals.push_back(options.file + ": the header is neither layout of a games file");
     return Refuse(err, refusals);

@@ -43,13 +43,11 @@ void ClampToLimits(int& x, int& y) {
 
 bool KeyPressed() {
   // A key already waiting is input the program has not taken yet, so it is
-  // not waiting for more: the backend gets no poll. A script thus keeps its
-  // next line until the keys it typed have been read.
+  // not waiting for more: the backend gets no poll (nor a present: what the
+  // key makes the program draw is shown with it at the next poll). A script
+  // thus keeps its next line until the keys it typed have been read.
   Backend& backend = CurrentBackend();
-  if (backend.KeyWaiting()) {
-    backend.Present(Screen());
-    return true;
-  }
+  if (backend.KeyWaiting()) return true;
   PollBackend();
   return backend.KeyWaiting();
 }

@@ -148,11 +148,17 @@ class SdlWindow {
     PresentIfDue();
   }
 
+  // Presents what is pending when a frame has passed since the last
+  // present, or at once when it answers a key or a button.
   void PresentIfDue() {
     if (!_present_pending || _screen == nullptr) return;
-    if (SDL_GetTicks64() < NextPresentTicks()) return;  // a wait wakes for it
+    if (!_answer_due && SDL_GetTicks64() < NextPresentTicks()) return;  // a wait wakes for it
     Render(*_screen);
   }
+
+  // A key or a button came: what the program draws next answers it, and
+  // is not held back to the next frame.
+  void InputCame() { _answer_due = true; }
 
   // Events of the window itself, whoever plays it; true when `event` was one.
   bool HandleWindow(const SDL_Event& event) {
@@ -198,9 +204,11 @@ class SdlWindow {
                                                  until - now, 1000 * 1000))) != 0;
       if (!got || HandleWindow(event)) continue;
       const Handled handled = input.Take(event, _layout);
-      if (wake == Wake::OnInput && (handled == Handled::Input || handled == Handled::ButtonDown)) {
-        PresentIfDue();
-        return;
+      // What the input makes the program draw is shown with what it drew
+      // before, at its next poll.
+      if (handled == Handled::Input || handled == Handled::ButtonDown) {
+        InputCame();
+        if (wake == Wake::OnInput) return;
       }
     }
   }
@@ -278,6 +286,7 @@ class SdlWindow {
       CollectChanges(screen, _changes);
     }
     _present_pending = false;
+    _answer_due = false;
     _shown_generation = screen.generation;
     if (_changes.empty()) return;
 
@@ -359,6 +368,7 @@ class SdlWindow {
   bool _shown_valid = false;
   bool _must_redraw = false;
   bool _present_pending = false;
+  bool _answer_due = false;
   std::uint64_t _shown_generation = 0;
   std::uint64_t _generation_looked_at = 0;
   Uint64 _last_present_ticks = 0;
@@ -423,6 +433,7 @@ class PersonInput final : public WindowInput {
       if (window.HandleWindow(event)) continue;
       const Handled handled = Take(event, window.Layout());
       if (handled != Handled::Nothing) changed = true;
+      if (handled == Handled::Input || handled == Handled::ButtonDown) window.InputCame();
       if (handled == Handled::ButtonDown) break;
     }
     return changed;

@@ -141,8 +141,14 @@ TEST(Import, RefusedFilesWriteNothingAndNameTheirRows) {
   const std::vector<Case> cases = {
       {"a 16-game week",
        Csv(sixteen),
-       {"line 17: Arizona Cardinals already plays in week 1 (slot 1, Arizona Cardinals - "
-        "Atlanta Falcons)"}},
+       {"line 17: week 1 would hold more than 15 games (a week holds at most 15)"}},
+      {"a team twice in a week",
+       Csv({Game{}, Game{.home = 3, .visitor = 1}}),
+       {"line 3: Arizona Cardinals already plays in week 1 (slot 1, Arizona Cardinals - Atlanta "
+        "Falcons)"}},
+      {"the same game twice",
+       Csv({Game{}, Game{.home = 2, .visitor = 1}}),
+       {"line 3: the same game as line 2 in week 1"}},
       {"unknown teams",
        unknown,
        {"unknown team \"Cleveland Browns\" on lines 3, 4",
@@ -175,6 +181,17 @@ TEST(Import, RefusedFilesWriteNothingAndNameTheirRows) {
     }
     EXPECT_TRUE(folder.Bytes("data/schedule.dat") == before) << "schedule.dat changed";
   }
+}
+
+TEST(Import, ABadRowOfAnotherSeasonDoesNotStopTheSeasonsImport) {
+  DataFolder folder;
+  const std::string csv = folder.Write(
+      "two.csv", Csv({Game{.total = "4x", .season = "1996"}, Game{.home = 5, .visitor = 6}}));
+  EXPECT_EQ(folder.Run({"import", csv}).code, kDataOk);
+  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(1)).substr(0, 4), "0506");
+  const DataRun history = folder.Run({"import", "--history", csv});
+  EXPECT_EQ(history.code, kDataRefused);
+  EXPECT_NE(history.err.find("line 2: the total \"4x\""), std::string::npos) << history.err;
 }
 
 TEST(Import, PlayoffRoundsFollowTheLastRegularWeekInOrder) {
