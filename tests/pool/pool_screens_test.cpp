@@ -240,6 +240,34 @@ TEST_F(PoolScreens, ALongAnswerScrollsInsideThePromptAndLeavesNothingBehind) {
   EXPECT_EQ(PixelsOf(Shot("after"), 11, 0, 41, 639, 479), 0) << "nothing left below the menu bar";
 }
 
+TEST_F(PoolScreens, LongMemberNamesAreCutToTheirPlaces) {
+  const std::string long_name =
+      "bartholomew featherstonehaugh-smythe of the lower valley and the far hills";
+  SetMembers({long_name, "al li"});
+  const RunResult run = Run(std::string(kMakePicks) + "shot chooser\n" + MemberClick(1) +
+                            "shot selector\nclick 320 222\n" + kChooserDone + kUserResults +
+                            "click 320 240\nshot year\nclick 320 240\nclick 400 240\n");
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+
+  // The chooser: the name ends inside its column, left of its closing rule.
+  const RgbImage chooser = Shot("chooser");
+  EXPECT_GT(PixelsOf(chooser, 14, 0, 36, 318, 49), 0);
+  EXPECT_EQ(PixelsOf(chooser, 14, 319, 36, 639, 49), 0);
+  // The week selector's EXIT bar (170 to 472) holds its whole text, clear
+  // of the bar's ends.
+  const RgbImage selector = Shot("selector");
+  EXPECT_GT(PixelsOf(selector, 0, 180, 214, 460, 228), 0);
+  EXPECT_EQ(PixelsOf(selector, 0, 172, 214, 176, 228) + PixelsOf(selector, 0, 466, 214, 470, 228),
+            0);
+  EXPECT_EQ(PixelsOf(selector, 14, 0, 250, 639, 268) - PixelsOf(selector, 14, 170, 250, 639, 268),
+            0)
+      << "the hint line starts at 170";
+  // The season table: the name ends before the rule at 190 and the Win figure.
+  const RgbImage year = Shot("year");
+  EXPECT_GT(PixelsOf(year, 3, 22, 74, 187, 85) + PixelsOf(year, 12, 22, 74, 187, 85), 0);
+  EXPECT_EQ(PixelsOf(year, 3, 191, 74, 199, 85) + PixelsOf(year, 12, 191, 74, 199, 85), 0);
+}
+
 // --- Removing members ----------------------------------------------------------------
 
 TEST_F(PoolScreens, RemoveAfterNoAndYes) {
