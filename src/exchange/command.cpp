@@ -183,6 +183,32 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::ostream& 
   return *text.value().text;
 }
 
+void UnknownTeams::Add(const std::string& name, int line, const std::string& reason) {
+  for (Unknown& unknown : names_) {
+    if (unknown.name == name) {
+      unknown.lines.push_back(line);
+      return;
+    }
+  }
+  names_.push_back({name, reason, {line}});
+}
+
+void UnknownTeams::AppendTo(std::vector<std::string>& refusals) const {
+  for (const Unknown& unknown : names_) {
+    refusals.push_back("unknown team \"" + unknown.name + "\" on line" +
+                       (unknown.lines.size() > 1 ? "s " : " ") + LineList(unknown.lines) + ": " +
+                       unknown.reason);
+  }
+}
+
+std::string LineList(const std::vector<int>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += (i ? ", " : "") + std::to_string(lines[i]);
+  }
+  return text;
+}
+
 int Refuse(std::ostream& err, const std::vector<std::string>& refusals) {
   err << "gzr-data: nothing was written; " << refusals.size()
       << (refusals.size() == 1 ? " problem:\n" : " problems:\n");

@@ -30,14 +30,6 @@ struct ImportGame {
   std::optional<Sides> sides;  // nothing: the file has no line
 };
 
-std::string Lines(const std::vector<int>& lines) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    text += (i ? ", " : "") + std::to_string(lines[i]);
-  }
-  return text;
-}
-
 std::string TenthsText(int tenths) {
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
@@ -107,7 +99,7 @@ class Merger {
       changes.push_back(Apply(week_name, grid, slot, game, reversed));
     }
     if (!overflow.empty()) {
-      refusals.push_back((overflow.size() > 1 ? "lines " : "line ") + Lines(overflow) + ": " +
+      refusals.push_back((overflow.size() > 1 ? "lines " : "line ") + LineList(overflow) + ": " +
                          week_name + " would hold more than " + std::to_string(kGameSlots) +
                          " games (a week holds at most " + std::to_string(kGameSlots) + ")");
     }
@@ -206,15 +198,10 @@ std::map<int, std::map<int, std::vector<ImportGame>>> MatchGames(
     const CsvGames& games, const DataOptions& options, int season_year, TeamMatcher& matcher,
     std::vector<std::string>& refusals) {
   std::map<int, std::map<int, std::vector<ImportGame>>> seasons;
-  std::map<std::string, std::pair<std::string, std::vector<int>>> unknown;  // key -> reason, lines
-  std::vector<std::string> unknown_order;
+  UnknownTeams unknown;
   auto match = [&](const std::string& name, int line) {
     const TeamMatch found = matcher.Match(name);
-    if (found.team == 0) {
-      auto [it, added] = unknown.try_emplace(name, found.reason, std::vector<int>{});
-      if (added) unknown_order.push_back(name);
-      it->second.second.push_back(line);
-    }
+    if (found.team == 0) unknown.Add(name, line, found.reason);
     return found.team;
   };
   for (const CsvGame& row : games.games) {
@@ -260,11 +247,7 @@ std::map<int, std::map<int, std::vector<ImportGame>>> MatchGames(
     }
     seasons[row.season][row.week].push_back(game);
   }
-  for (const std::string& name : unknown_order) {
-    const auto& [reason, lines] = unknown[name];
-    refusals.push_back("unknown team \"" + name + "\" on line" + (lines.size() > 1 ? "s " : " ") +
-                       Lines(lines) + ": " + reason);
-  }
+  unknown.AppendTo(refusals);
   for (auto& [season, weeks] : seasons) {
     for (auto& [week, list] : weeks) {
       std::stable_sort(list.begin(), list.end(), [](const ImportGame& a, const ImportGame& b) {
@@ -402,7 +385,7 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       << " seasons, " << first_season << " to " << year - 1 << "\n";
   if (!empty_seasons.empty()) {
     out << "gzr-data: no games for season" << (empty_seasons.size() > 1 ? "s " : " ")
-        << Lines(empty_seasons) << ": their blocks stay empty\n";
+        << LineList(empty_seasons) << ": their blocks stay empty\n";
   }
   if (options.dry_run) return kDataOk;
   const auto written =

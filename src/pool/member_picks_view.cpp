@@ -62,7 +62,7 @@ AfterAll ShowAllMembers(int week) {
   SetPoolText();
   SetColor(Colour::Yellow);
   for (std::size_t k = 1; k <= names.size(); ++k) {
-    OutTextXY(420, 20 + 10 * static_cast<int>(k), names[k - 1]);
+    OutTextXY(420, 20 + 10 * static_cast<int>(k), FitWidth(names[k - 1], 639 - 420));
   }
   SetColor(Colour::LightRed);
   OutTextXY(420, 460, "Click mouse button when done");

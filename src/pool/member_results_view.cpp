@@ -107,7 +107,7 @@ void DrawMemberSideTexts(const std::string& name, int week, const GradeCounts& c
   SetPoolText();
   SetColor(Colour::LightBlue);
   OutTextXY(543, 0, "Results for");
-  OutTextXY(543, 15, name);
+  OutTextXY(543, 15, FitWidth(name, 639 - 543));
   SetColor(Colour::LightGreen);
   OutTextXY(543, 50, "Week " + ZeroPad(week, 2));
   SetColor(Colour::Yellow);
@@ -184,7 +184,8 @@ void DrawSeasonPage(const std::vector<ScheduleWeek>& weeks, std::span<const std:
     const int y = 60 + kSeasonRowPitch * static_cast<int>(i + 1);
     const SeasonRow row = GradeSeason(weeks, names[i]);
     SetColor(Colour::Cyan);
-    OutTextXY(22, y, names[i]);
+    // The name column ends at the rule at x 190, before the Win figures.
+    OutTextXY(22, y, FitWidth(names[i], 190 - 22 - 2));
     const GradeCounts& c = row.counts;
     const std::array<int, 6> values = {c.ats_wins, c.ats_losses, c.ats_ties,
                                        c.ou_wins,  c.ou_losses,  c.ou_ties};
