@@ -10,7 +10,6 @@
 #include "reports/reports.h"
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
-#include "toolkit/share_text.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -63,20 +62,6 @@ std::string Repeat(std::string_view text, int times) {
 // again n - 6 times.
 std::string Segment(int length, std::string_view text, std::string_view shade) {
   return std::string(shade) + std::string(text) + Repeat(shade, length - 6);
-}
-
-// A figure's text; one whose divisor is 0 reads "0" and has no bar.
-std::string FigureText(const ComparisonFigure& figure) {
-  if (!figure.defined) return "0";
-  switch (figure.kind) {
-    case FigureKind::Share:
-      return SharePercentText(figure.value);
-    case FigureKind::Decimal:
-      return FormatDecimal(figure.value, 1);
-    case FigureKind::Rank:
-      return ZeroPad(static_cast<long>(figure.value), 2);
-  }
-  return "0";
 }
 
 std::string SingleBar(const ComparisonFigure& figure, int width) {

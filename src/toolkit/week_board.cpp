@@ -216,38 +216,6 @@ TeamNameRows SplitTeamName(std::string_view name) {
           .second = std::string(name.substr(blank + 1))};
 }
 
-std::string FormatDecimal(double value, int decimals) {
-  if (decimals < 0) decimals = 0;
-  if (!std::isfinite(value)) value = 0.0;
-
-  // Scientific form with 11 significant digits: d.dddddddddde+XX.
-  char scientific[48] = {};
-  std::snprintf(scientific, sizeof scientific, "%.10e", std::fabs(value));
-  std::string digits;
-  digits.push_back(scientific[0]);
-  const char* p = scientific + 2;
-  while (*p >= '0' && *p <= '9') digits.push_back(*p++);
-  const int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
-
-  std::string text;
-  if (exponent >= 0) {
-    const int integer_digits = 1 + std::min(exponent, 10);
-    text = digits.substr(0, integer_digits);
-    // Beyond 11 significant digits the integer part keeps its magnitude.
-    for (int i = 10; i < exponent; ++i) text.push_back('0');
-    text.push_back('.');
-    std::string fraction = exponent < 10 ? digits.substr(integer_digits) : std::string();
-    fraction.resize(decimals, '0');
-    text += fraction;
-  } else {
-    std::string fraction(-exponent - 1, '0');
-    fraction += digits;
-    fraction.resize(decimals, '0');
-    text = "." + fraction;
-  }
-  return text;
-}
-
 int WeekBoardRowAt(int y) {
   if (y < 0 || y >= kWeekBoardRowHeight * kWeekBoardSlots) return 0;
   return y / kWeekBoardRowHeight + 1;

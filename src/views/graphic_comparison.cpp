@@ -16,7 +16,6 @@
 
 #include "engine/comparison.h"
 #include "seasondb/seasondb.h"
-#include "toolkit/share_text.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -118,20 +117,6 @@ constexpr std::array<Segment, 6> kFrame = {{
 constexpr std::array<int, 6> kSeparatorY = {67, 102, 137, 172, 232, 267};
 
 // --- Comparison -----------------------------------------------------------------------
-
-// A figure's text; a figure whose divisor is 0 reads "0".
-std::string FigureText(const ComparisonFigure& figure) {
-  if (!figure.defined) return "0";
-  switch (figure.kind) {
-    case FigureKind::Share:
-      return SharePercentText(figure.value);
-    case FigureKind::Decimal:
-      return FormatDecimal(figure.value, 1);
-    case FigureKind::Rank:
-      return ZeroPad(static_cast<long>(figure.value), 2);
-  }
-  return "0";
-}
 
 // A bar of length n from (x, y) to (x + n, y + 15); not clipped to its slot.
 void DrawBar(int x, int y, int length, int colour) {
