@@ -10,6 +10,7 @@
 #include "reports/reports.h"
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -100,11 +101,6 @@ std::string ReadMatchupLine(int week) {
   return FitLine(LineAt(schedule, MatchupLine(week)), kMatchupLineLength);
 }
 
-void ShowNotice(std::string_view icon, std::string_view message) {
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", "ERROR", icon, message, BoxInput::Notice);
-}
-
 bool HasStats(std::string_view record) { return record.substr(0, 10) != "0000000000"; }
 
 enum class AfterGame { NextGame, EndScreen };
@@ -115,7 +111,7 @@ AfterGame PrintGame(int week, const Matchup& game) {
   const std::string home = FitLine(LineAt(stat_lines, StatLine(game.home, week)), 68);
   const std::string visitor = FitLine(LineAt(stat_lines, StatLine(game.visitor, week)), 68);
   if (!HasStats(home) || !HasStats(visitor)) {
-    ShowNotice("5",
+    ShowNotice({.title = "ERROR", .icon = IconText(Symbol::Warning)},
                "There are not stats entered for the selected game.  Press any KEY or click "
                "either mouse BUTTON to continue.");
     return AfterGame::EndScreen;
@@ -169,7 +165,7 @@ void PrintComparison() {
     ClearViewPort();
     if (week == kWeekSelectorExit) return;
     if (week == 1) {
-      ShowNotice("",
+      ShowNotice({.title = "ERROR"},
                  "Cannot view a graphical comparison for Week 1.  Press any KEY or click either "
                  "BUTTON to continue");
       return;

@@ -8,6 +8,7 @@
 #include "seasondb/schedule_file.h"
 #include "seasondb/seasondb.h"
 #include "seasondb/team_table.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -36,9 +37,7 @@ void SetBoardText() {
 }
 
 void DrawSide(const SideCell& cell, int row_top, int team, std::string_view name, bool favourite) {
-  SetFillStyle(SolidFill, Colour::LightGrey);
-  Bar(cell.left, row_top, cell.right, row_top + kWeekBoardRowHeight);
-  DrawIcon("teams.lib", cell.left, row_top, team);
+  DrawTeamTile({cell.left, row_top, cell.right, row_top + kWeekBoardRowHeight}, team);
   const TeamNameRows rows = SplitTeamName(name);
   SetBoardText();
   SetColor(favourite ? Colour::Red : Colour::Black);
@@ -57,13 +56,18 @@ void DrawSeparator(int row_top) {
 
 bool WeekHasGames(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  if (WeekGamesState(LineAt(schedule, MatchupLine(week))) != WeekGames::None) return true;
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", "ERROR", "5",
-             "There are no games entered for week " + std::to_string(week) +
-                 ".  Press any KEY or click either mouse BUTTON to continue.",
-             BoxInput::Notice);
-  return false;
+  return WeekHasGames(LineAt(schedule, MatchupLine(week)),
+                      {.title = "ERROR", .icon = IconText(Symbol::Warning)},
+                      "There are no games entered for week " + std::to_string(week) +
+                          ".  Press any KEY or click either mouse BUTTON to continue.");
+}
+
+bool PicksWeekHasGames(int week) {
+  const std::vector<std::string> schedule = OrStop(ReadSchedule());
+  return WeekHasGames(LineAt(schedule, MatchupLine(week)),
+                      {.title = "ERROR", .icon = IconText(Symbol::Warning)},
+                      "There have been NO games entered for Week# " + ZeroPad(week, 2) +
+                          ".  Press any key or click either mouse button to continue");
 }
 
 void DrawWeekGames(const ScheduleWeek& week) {
@@ -194,11 +198,10 @@ void DrawWeekLogos(const ScheduleWeek& week) {
     const Matchup& game = week.matchups[static_cast<std::size_t>(slot - 1)];
     if (game.Empty()) continue;
     const int row_top = kWeekBoardRowHeight * (slot - 1);
-    SetFillStyle(SolidFill, Colour::LightGrey);
-    Bar(kLogosHome.left, row_top, kLogosHome.right, row_top + kWeekBoardRowHeight);
-    DrawIcon("teams.lib", kLogosHome.left, row_top, game.home);
-    Bar(kLogosVisitor.left, row_top, kLogosVisitor.right, row_top + kWeekBoardRowHeight);
-    DrawIcon("teams.lib", kLogosVisitor.left, row_top, game.visitor);
+    DrawTeamTile({kLogosHome.left, row_top, kLogosHome.right, row_top + kWeekBoardRowHeight},
+                 game.home);
+    DrawTeamTile({kLogosVisitor.left, row_top, kLogosVisitor.right, row_top + kWeekBoardRowHeight},
+                 game.visitor);
     DrawSeparator(row_top);
   }
   SetGraphicsState(saved);

@@ -21,6 +21,8 @@ constexpr int kWeekBoardSlots = 15;
 // Otherwise shows the "no games entered" notice at (200, 200) and returns
 // false once it is dismissed.
 bool WeekHasGames(int week);
+// The same check in the words of the computer's picks ("Week# 05").
+bool PicksWeekHasGames(int week);
 
 // The board with both teams' logos, names (the favourite's in red), the two
 // scores as stored and the line cell with spread and total. Slots without a
