@@ -58,7 +58,9 @@ class BenchFolder {
   }
   ~BenchFolder() { std::filesystem::remove_all(root_); }
 
-  static std::string Name(int n) { return "City " + std::to_string(n) + " Team" + std::to_string(n); }
+  static std::string Name(int n) {
+    return "City " + std::to_string(n) + " Team" + std::to_string(n);
+  }
   const std::string& CsvPath() const { return csv_path_; }
 
  private:

@@ -31,13 +31,13 @@ DemoInstallation& Demo(int seasons) {
 }
 
 // The files one PredictGame call reads for `formula`, in its order.
-void PredictionFiles(std::string_view formula, const std::string& current,
+void PredictionFiles(const PredictionFormula& formula, const std::string& current,
                      const std::string& previous, std::vector<std::string>& files) {
   files.push_back(DataPath(kTeamTableName));
   files.push_back(current);
-  if (formula[1] == '1') files.push_back(previous);
-  if (formula[4] == '1') files.push_back(DataPath(kHistoryName));
-  if (formula[7] == '1') files.push_back(DataPath(kScheduleName));
+  if (formula.last_season) files.push_back(previous);
+  if (formula.history) files.push_back(DataPath(kHistoryName));
+  if (formula.adjusted) files.push_back(DataPath(kScheduleName));
 }
 
 // Every file the week's picks read, in order, as one run of MakeComputerPicks reads them.

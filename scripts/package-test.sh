@@ -67,11 +67,12 @@ for size in 16 32 48 64 128 256; do
 done
 
 echo "== the manual pages"
-for page in gzr gzr-setup; do
-  file=$share/man/man1/$page.1.gz
+for file in "$share"/man/man1/*.1.gz; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || fail "man $page: $warnings"
-  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>/dev/null)
+  [ -z "$warnings" ] || fail "man -l $file: $warnings"
+done
+for page in gzr gzr-setup; do
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$share/man/man1/$page.1.gz" 2>/dev/null)
   for heading in NAME SYNOPSIS OPTIONS "EXIT STATUS" EXAMPLES; do
     grep -q "^$heading" <<<"$text" || fail "man $page has no $heading"
   done

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds GZR and runs every test: the unit and screen tests, the same tests
 # under the address and undefined-behaviour sanitizers, and a short bounded
-# run of the file-reader fuzzer, and the Debian package built and checked
+# run of every fuzz target, and the Debian package built and checked
 # from its unpacked files. Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,13 +20,12 @@ cmake --build build-sanitize -j"$jobs"
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-echo "== fuzz the file readers"
+echo "== fuzz the readers and parsers"
 cmake -S . -B build-fuzz -DGZR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz --target seasondb_fuzz_readers -j"$jobs"
-rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus
-cp tests/fixtures/seasondb/*.dat build-fuzz/corpus/
-./build-fuzz/tests/seasondb/seasondb_fuzz_readers -max_total_time=30 -max_len=4096 build-fuzz/corpus
+cmake --build build-fuzz -j"$jobs" --target seasondb_fuzz_readers engine_fuzz_predictions \
+  toolkit_fuzz_pictures toolkit_fuzz_text platform_fuzz_script
+scripts/fuzz.sh 6
 
 echo "== the Debian package, installed into a scratch root"
 scripts/package-test.sh

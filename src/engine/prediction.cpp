@@ -24,14 +24,8 @@ void WritePair(PredictionString& prediction, Prediction which, double home, doub
   prediction.replace(position + 2, 2, ScoreText(visitor));
 }
 
-// "1" when character `position` (from 1) of the formula is "1".
-bool FormulaFlag(std::string_view formula, int position) {
-  return FieldText(formula, position, 1) == "1";
-}
-
-// A two-digit count of the formula where "00" stands for 5.
-int FormulaCount(std::string_view formula, int position) {
-  const int count = FieldNumber(formula, position, 2);
+// A count of the formula, where 0 stands for 5.
+int FormulaCount(int count) {
   return count == 0 ? 5 : count;
 }
 
@@ -60,19 +54,16 @@ void ApplyPercentItem(std::string_view record, int position, int limit, double& 
   }
 }
 
-// The eleven items of one team, starting at character `first`.
-void ApplyTeamItems(std::string_view record, int first, double& score) {
-  ApplyDirectionItem(record, first + 0, score);     // head coach
-  ApplyDirectionItem(record, first + 2, score);     // offensive coordinator
-  ApplyDirectionItem(record, first + 4, score);     // defensive coordinator
-  ApplyPercentItem(record, first + 6, 15, score);   // morale
-  ApplyPercentItem(record, first + 8, 20, score);   // quarterback
-  ApplyPercentItem(record, first + 10, 15, score);  // offensive line
-  ApplyPercentItem(record, first + 12, 10, score);  // running backs
-  ApplyPercentItem(record, first + 14, 10, score);  // receivers
-  ApplyDirectionItem(record, first + 16, score);    // defensive line
-  ApplyDirectionItem(record, first + 18, score);    // linebackers
-  ApplyDirectionItem(record, first + 20, score);    // secondary
+// The eleven items of one team's part, in record order.
+void ApplyTeamItems(std::string_view side_part, double& score) {
+  for (int k = 1; k <= kPersonnelItems; ++k) {
+    const PersonnelItem& item = kPersonnelItemTable[static_cast<std::size_t>(k - 1)];
+    if (item.kind == ItemKind::DirectionDigit) {
+      ApplyDirectionItem(side_part, 2 * k - 1, score);
+    } else {
+      ApplyPercentItem(side_part, 2 * k - 1, item.limit, score);
+    }
+  }
 }
 
 }  // namespace
@@ -103,11 +94,12 @@ std::string ScoreText(double score) {
 
 // --- Adjustments and history -------------------------------------------------
 
-void ApplyAdjustments(std::string_view adjustment_record, double& pa, double& pb) {
-  ApplyTeamItems(adjustment_record, 1, pa);
-  ApplyTeamItems(adjustment_record, 23, pb);
+void ApplyAdjustments(const AdjustmentRecord& record, double& pa, double& pb) {
+  ApplyTeamItems(record.home, pa);
+  ApplyTeamItems(record.visitor, pb);
 
-  const int field_condition = FieldNumber(adjustment_record, 45, 1);
+  const std::string_view game = record.game_part;
+  const int field_condition = FieldNumber(game, kFieldConditionAt, 1);
   if (field_condition <= 3) {
     pa += field_condition;
     pb += field_condition;
@@ -116,16 +108,16 @@ void ApplyAdjustments(std::string_view adjustment_record, double& pa, double& pb
     pb -= field_condition - 3;
   }
 
-  pa += FieldNumber(adjustment_record, 46, 2) / 10.0;
+  pa += FieldNumber(game, kHomeFieldAt, 2) / 10.0;
 
-  const double trend = FieldNumber(adjustment_record, 49, 2) / 10.0;
-  if (FieldText(adjustment_record, 48, 1) == "1") {
+  const double trend = FieldNumber(game, kTrendAt, 2) / 10.0;
+  if (FieldText(game, kTrendSideAt, 1) == "1") {
     pa += trend;
   } else {
     pb += trend;
   }
 
-  const double weather = FieldNumber(adjustment_record, 51, 2) / 10.0;
+  const double weather = FieldNumber(game, kWeatherAt, 2) / 10.0;
   pa -= weather;
   pb -= weather;
 }
@@ -253,7 +245,7 @@ PredictionFiles& Files() {
 }  // namespace
 
 Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
-                                     std::string_view formula) {
+                                     const PredictionFormula& formula) {
   PredictionString prediction(kNoPrediction);
   if (week < 1 || week > kStatWeeks || home_team < 1 || home_team > kTeamCount ||
       visiting_team < 1 || visiting_team > kTeamCount) {
@@ -280,8 +272,8 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
     }
     files.stats.Reset(files.stats_text.Text());
     MatchupStats slots;
-    LoadMatchupStats(FieldText(formula, 1, 1)[0], week, home_team, visiting_team, files.stats,
-                     widths, table, slots);
+    LoadMatchupStats(formula.window_mode, week, home_team, visiting_team, files.stats, widths,
+                     table, slots);
     if (!slots.home.Entered() || !slots.visitor.Entered()) return prediction;
     pa = TeamPoints(slots.home, slots.visitor).Score() * 8 / 10;
     pb = TeamPoints(slots.visitor, slots.home).Score() * 8 / 10;
@@ -289,7 +281,7 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
   }
 
   // Last season's statistics; always in the first week.
-  if (FormulaFlag(formula, 2) || week == 1) {
+  if (formula.last_season || week == 1) {
     Result<void> read =
         files.stats_text.Read(DataPath(StatFileName(PreviousSeasonCode(season_year))));
     if (!read && read.error().error_number != ENOENT) return read.error();
@@ -298,25 +290,25 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
     // prediction ends here.
     files.stats.Reset(read ? files.stats_text.Text() : std::string_view{});
     MatchupStats slots;
-    LoadMatchupStats(WindowModeForWeeks(FormulaCount(formula, 3)), week, home_team, visiting_team,
-                     files.stats, widths, table, slots);
+    LoadMatchupStats(WindowModeForWeeks(FormulaCount(formula.last_season_weeks)), week, home_team,
+                     visiting_team, files.stats, widths, table, slots);
     if (!slots.home.Entered() || !slots.visitor.Entered()) return prediction;
     WritePair(prediction, Prediction::LastSeason, TeamPoints(slots.home, slots.visitor).Score(),
               TeamPoints(slots.visitor, slots.home).Score());
   }
 
   // Past meetings with the home team at home.
-  if (FormulaFlag(formula, 5)) {
+  if (formula.history) {
     if (Result<void> read = files.history.Read(DataPath(kHistoryName)); !read) {
       return read.error();
     }
     const std::optional<HistoryAverage> average = AverageHistory(
-        files.history.Text(), FormulaCount(formula, 6), home_team, visiting_team);
+        files.history.Text(), FormulaCount(formula.history_seasons), home_team, visiting_team);
     if (average) WritePair(prediction, Prediction::History, average->home, average->visitor);
   }
 
   // The computer's scores with the user's adjustments of this game.
-  if (FormulaFlag(formula, 8) && week != 1) {
+  if (formula.adjusted && week != 1) {
     if (Result<void> read = files.schedule_text.Read(DataPath(kScheduleName)); !read) {
       return read.error();
     }
@@ -324,7 +316,7 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
     const int slot =
         FindSlot(ParseMatchups(files.schedule.Line(MatchupLine(week))), home_team, visiting_team);
     if (slot == 0) return prediction;
-    ApplyAdjustments(files.schedule.Line(AdjustmentLine(week, slot)), pa, pb);
+    ApplyAdjustments(ParseAdjustment(files.schedule.Line(AdjustmentLine(week, slot))), pa, pb);
     WritePair(prediction, Prediction::Adjusted, pa, pb);
   }
 

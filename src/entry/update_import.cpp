@@ -69,9 +69,10 @@ void WeeklyUpdateImport() {
 
   if (!FileExists(update_path)) {
     Notice("general.lib", "File Error", "2",
-           "Could not locate " + update_path + "  This file must be " +
-               "placed in your main GZR directory before calling this " +
-               "routine.  Press any key or click either button.");
+           MessageWithPath("File Error", "2", "Could not locate ", update_path,
+                           std::string("  This file must be ") +
+                               "placed in your main GZR directory before calling this " +
+                               "routine.  Press any key or click either button."));
     ShowNotExecuted();
     return;
   }

@@ -155,8 +155,7 @@ std::optional<TeamMatcher> MakeMatcher(const DataInstallation& installation,
   return matcher;
 }
 
-std::optional<DataInput> OpenInput(const DataOptions& options, std::ostream& err,
-                                   int& exit_code) {
+std::optional<DataInput> OpenInput(const DataOptions& options, std::ostream& err, int& exit_code) {
   auto installation = OpenInstallation(err, exit_code);
   if (!installation) return std::nullopt;
   exit_code = kDataFileError;
@@ -182,6 +181,32 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::ostream& 
     return std::nullopt;
   }
   return *text.value().text;
+}
+
+void UnknownTeams::Add(const std::string& name, int line, const std::string& reason) {
+  for (Unknown& unknown : names_) {
+    if (unknown.name == name) {
+      unknown.lines.push_back(line);
+      return;
+    }
+  }
+  names_.push_back({name, reason, {line}});
+}
+
+void UnknownTeams::AppendTo(std::vector<std::string>& refusals) const {
+  for (const Unknown& unknown : names_) {
+    refusals.push_back("unknown team \"" + unknown.name + "\" on line" +
+                       (unknown.lines.size() > 1 ? "s " : " ") + LineList(unknown.lines) + ": " +
+                       unknown.reason);
+  }
+}
+
+std::string LineList(const std::vector<int>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += (i ? ", " : "") + std::to_string(lines[i]);
+  }
+  return text;
 }
 
 int Refuse(std::ostream& err, const std::vector<std::string>& refusals) {

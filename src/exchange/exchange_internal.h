@@ -55,6 +55,26 @@ struct DataInput {
 // On failure prints why and gives the exit code.
 std::optional<DataInput> OpenInput(const DataOptions& options, std::ostream& err, int& exit_code);
 
+// Names that match no team, each with the lines it stands on, in the order
+// they were met.
+class UnknownTeams {
+ public:
+  void Add(const std::string& name, int line, const std::string& reason);
+  // One refusal a name: 'unknown team "X" on lines 3, 7: reason'.
+  void AppendTo(std::vector<std::string>& refusals) const;
+
+ private:
+  struct Unknown {
+    std::string name;
+    std::string reason;
+    std::vector<int> lines;
+  };
+  std::vector<Unknown> names_;
+};
+
+// "3, 7, 9".
+std::string LineList(const std::vector<int>& lines);
+
 // The whole text of a file, or prints the failure.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::ostream& err);
 

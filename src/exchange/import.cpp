@@ -30,14 +30,6 @@ struct ImportGame {
   std::optional<Sides> sides;  // nothing: the file has no line
 };
 
-std::string Lines(const std::vector<int>& lines) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    text += (i ? ", " : "") + std::to_string(lines[i]);
-  }
-  return text;
-}
-
 std::string TenthsText(int tenths) {
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
@@ -55,6 +47,8 @@ class Merger {
     std::vector<std::string> changes;
     std::map<int, int> imported_slot_line;  // slot -> line of the row that set it
     std::vector<int> overflow;
+    int week_games = 0;
+    for (const Matchup& m : grid.matchups) week_games += m.Empty() ? 0 : 1;
     for (const ImportGame& game : games) {
       const std::string where = "line " + std::to_string(game.row->line) + ": ";
       int slot = 0;
@@ -71,6 +65,10 @@ class Merger {
       if (slot && imported_slot_line.contains(slot)) {
         refusals.push_back(where + "the same game as line " +
                            std::to_string(imported_slot_line[slot]) + " in " + week_name);
+        continue;
+      }
+      if (!slot && ++week_games > kGameSlots) {
+        overflow.push_back(game.row->line);
         continue;
       }
       if (!slot) {
@@ -90,10 +88,6 @@ class Merger {
         for (int g = 1; g <= kGameSlots && !slot; ++g) {
           if (grid.matchups[g - 1].Empty()) slot = g;
         }
-        if (!slot) {
-          overflow.push_back(game.row->line);
-          continue;
-        }
         grid.matchups[slot - 1] = {game.home, game.visitor};
         reversed = false;
       } else if (reversed && replace_) {
@@ -105,9 +99,9 @@ class Merger {
       changes.push_back(Apply(week_name, grid, slot, game, reversed));
     }
     if (!overflow.empty()) {
-      refusals.push_back("lines " + Lines(overflow) + ": " + week_name + " would hold more than " +
-                         std::to_string(kGameSlots) + " games (a week holds at most " +
-                         std::to_string(kGameSlots) + ")");
+      refusals.push_back((overflow.size() > 1 ? "lines " : "line ") + LineList(overflow) + ": " +
+                         week_name + " would hold more than " + std::to_string(kGameSlots) +
+                         " games (a week holds at most " + std::to_string(kGameSlots) + ")");
     }
     return changes;
   }
@@ -204,15 +198,10 @@ std::map<int, std::map<int, std::vector<ImportGame>>> MatchGames(
     const CsvGames& games, const DataOptions& options, int season_year, TeamMatcher& matcher,
     std::vector<std::string>& refusals) {
   std::map<int, std::map<int, std::vector<ImportGame>>> seasons;
-  std::map<std::string, std::pair<std::string, std::vector<int>>> unknown;  // key -> reason, lines
-  std::vector<std::string> unknown_order;
+  UnknownTeams unknown;
   auto match = [&](const std::string& name, int line) {
     const TeamMatch found = matcher.Match(name);
-    if (found.team == 0) {
-      auto [it, added] = unknown.try_emplace(name, found.reason, std::vector<int>{});
-      if (added) unknown_order.push_back(name);
-      it->second.second.push_back(line);
-    }
+    if (found.team == 0) unknown.Add(name, line, found.reason);
     return found.team;
   };
   for (const CsvGame& row : games.games) {
@@ -258,11 +247,7 @@ std::map<int, std::map<int, std::vector<ImportGame>>> MatchGames(
     }
     seasons[row.season][row.week].push_back(game);
   }
-  for (const std::string& name : unknown_order) {
-    const auto& [reason, lines] = unknown[name];
-    refusals.push_back("unknown team \"" + name + "\" on line" + (lines.size() > 1 ? "s " : " ") +
-                       Lines(lines) + ": " + reason);
-  }
+  unknown.AppendTo(refusals);
   for (auto& [season, weeks] : seasons) {
     for (auto& [week, list] : weeks) {
       std::stable_sort(list.begin(), list.end(), [](const ImportGame& a, const ImportGame& b) {
@@ -288,7 +273,8 @@ void Report(std::ostream& out, const DataOptions& options, const std::vector<std
   }
   out << "gzr-data: " << games << (games == 1 ? " game" : " games") << " of " << weeks
       << (weeks == 1 ? " week" : " weeks") << seasons
-      << (options.dry_run ? " would be imported; nothing was written\n" : " imported into " + into + "\n");
+      << (options.dry_run ? " would be imported; nothing was written\n"
+                          : " imported into " + into + "\n");
 }
 
 }  // namespace
@@ -309,9 +295,8 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     return Refuse(err, refusals);
   }
   const int year = installation->season_year;
-  const std::vector<std::string> bad_rows = RefusalsOf(games, [&](int season) {
-    return options.history ? season < year : season == year;
-  });
+  const std::vector<std::string> bad_rows = RefusalsOf(
+      games, [&](int season) { return options.history ? season < year : season == year; });
   refusals.insert(refusals.end(), bad_rows.begin(), bad_rows.end());
   auto seasons = MatchGames(games, options, year, *matcher, refusals);
   if (seasons.empty() && refusals.empty()) {
@@ -396,11 +381,11 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   Report(out, options, changes, game_count, week_count,
          " in " + std::to_string(seasons.size()) + (seasons.size() == 1 ? " season" : " seasons"),
          DataPath(kHistoryName));
-  out << "gzr-data: history.dat " << (options.dry_run ? "would hold " : "holds ") << blocks << " seasons, " << first_season << " to "
-      << year - 1 << "\n";
+  out << "gzr-data: history.dat " << (options.dry_run ? "would hold " : "holds ") << blocks
+      << " seasons, " << first_season << " to " << year - 1 << "\n";
   if (!empty_seasons.empty()) {
     out << "gzr-data: no games for season" << (empty_seasons.size() > 1 ? "s " : " ")
-        << Lines(empty_seasons) << ": their blocks stay empty\n";
+        << LineList(empty_seasons) << ": their blocks stay empty\n";
   }
   if (options.dry_run) return kDataOk;
   const auto written =

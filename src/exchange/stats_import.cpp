@@ -62,7 +62,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
 
   const std::vector<std::string> names = TeamNames(*installation);
   std::map<int, int> seen;  // stat line -> CSV line
-  std::map<std::string, std::vector<int>> unknown;
+  UnknownTeams unknown;
   int written = 0;
   int kept = 0;
   std::vector<std::string> changes;
@@ -77,7 +77,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
     const std::string team_name(CsvField(row, team_column));
     const TeamMatch team = matcher->Match(team_name);
     if (team.team == 0) {
-      unknown[team_name].push_back(row.line);
+      unknown.Add(team_name, row.line, team.reason);
       continue;
     }
     const auto week = ParseCount(CsvField(row, week_column));
@@ -128,12 +128,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
       ++written;
     }
   }
-  for (const auto& [name, rows] : unknown) {
-    std::string list;
-    for (std::size_t r = 0; r < rows.size(); ++r) list += (r ? ", " : "") + std::to_string(rows[r]);
-    refusals.push_back("unknown team \"" + name + "\" on line" + (rows.size() > 1 ? "s " : " ") +
-                       list);
-  }
+  unknown.AppendTo(refusals);
   if (!refusals.empty()) return Refuse(err, refusals);
   if (options.dry_run) {
     for (const std::string& change : changes) out << "  " << change << "\n";

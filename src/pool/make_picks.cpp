@@ -147,7 +147,7 @@ int MemberChooser(std::string_view title) {
     // The column is closed under its last entry.
     if (k == shown || k == kChooserRows) Line(x, y + 15, x + 319, y + 15);
     SetColor(Colour::Yellow);
-    OutTextXY(x, y, names[static_cast<std::size_t>(k - 1)]);
+    OutTextXY(x, y, FitWidth(names[static_cast<std::size_t>(k - 1)], 318));
   }
   if (shown == 0) {
     SetColor(Colour::LightGreen);
@@ -183,10 +183,10 @@ struct BoardState {
 int RowTop(int slot) { return kRowHeight * (slot - 1); }
 
 std::string PickFieldOf(const BoardState& board, int slot) {
-  return FieldText(board.picks, 3 * slot - 2, 3);
+  return PicksGroup(board.picks, slot);
 }
 void SetPickField(BoardState& board, int slot, const std::string& field) {
-  board.picks.replace(static_cast<std::size_t>(3 * slot - 3), 3, field);
+  SetPicksGroup(board.picks, slot, field);
 }
 
 bool SlotHasGame(const BoardState& board, int slot) {
@@ -281,7 +281,7 @@ void DrawSideTexts(const BoardState& board, BoardMode mode) {
   if (mode == BoardMode::View) {
     SetColor(Colour::LightBlue);
     OutTextXY(520, 15, "Picks for ");
-    OutTextXY(520, 30, board.member_name);
+    OutTextXY(520, 30, FitWidth(board.member_name, 639 - 520));
     OutTextXY(520, 45, "Week " + std::to_string(board.week));
     SetColor(Colour::LightRed);
     OutTextXY(520, 70, "Click either MOUSE");
@@ -289,7 +289,7 @@ void DrawSideTexts(const BoardState& board, BoardMode mode) {
     return;
   }
   SetColor(Colour::LightGreen);
-  OutTextXY(520, 0, board.member_name);
+  OutTextXY(520, 0, FitWidth(board.member_name, 639 - 520));
   OutTextXY(520, 15, "Picks for Week " + std::to_string(board.week));
   for (const LabelGroup& group : kMakeHints) DrawLabels(group.colour, group.labels);
 

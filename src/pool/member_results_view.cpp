@@ -84,13 +84,14 @@ void DrawMemberPicks(const ScheduleWeek& week, const std::string& picks,
     const PickGrades& grade = grades.games[static_cast<std::size_t>(slot - 1)];
     // The grading passes over a slot without a game: nothing is drawn there.
     if (week.matchups[static_cast<std::size_t>(slot - 1)].Empty()) continue;
-    const int team = FieldNumber(picks, 3 * slot - 2, 2);
+    const SlotPick pick = ParsePick(PicksGroup(picks, slot));
+    const int team = pick.team;
     if (team != 0) {
       DrawIcon("teams.lib", 405, y0, team);
       SetColor(Colour::Yellow);
       OutTextXY(440, y0 + 7, GradeText(grade.ats));
     }
-    const std::string totals = FieldText(picks, 3 * slot, 1);
+    const std::string totals(1, pick.totals);
     if (totals != "0") {
       SetFillStyle(SolidFill, Colour::LightGrey);
       Bar(475, y0, 500, y0 + 30);
@@ -106,7 +107,7 @@ void DrawMemberSideTexts(const std::string& name, int week, const GradeCounts& c
   SetPoolText();
   SetColor(Colour::LightBlue);
   OutTextXY(543, 0, "Results for");
-  OutTextXY(543, 15, name);
+  OutTextXY(543, 15, FitWidth(name, 639 - 543));
   SetColor(Colour::LightGreen);
   OutTextXY(543, 50, "Week " + ZeroPad(week, 2));
   SetColor(Colour::Yellow);
@@ -127,8 +128,8 @@ void DrawMemberSideTexts(const std::string& name, int week, const GradeCounts& c
 
 // Every member in turn, each until a click.
 void ShowWeekResults(int week, const std::vector<std::string>& names) {
-  DrawWeekGames(week);
   const ScheduleWeek games = OrStop(ReadScheduleWeek(week));
+  DrawWeekGames(games);
   for (const std::string& name : names) {
     const std::string picks = OrStop(ReadWeekPicks(name, week));
     const WeekGrades grades = GradePicksLine(games, picks, GradeView::Week);
@@ -183,7 +184,8 @@ void DrawSeasonPage(const std::vector<ScheduleWeek>& weeks, std::span<const std:
     const int y = 60 + kSeasonRowPitch * static_cast<int>(i + 1);
     const SeasonRow row = GradeSeason(weeks, names[i]);
     SetColor(Colour::Cyan);
-    OutTextXY(22, y, names[i]);
+    // The name column ends at the rule at x 190, before the Win figures.
+    OutTextXY(22, y, FitWidth(names[i], 190 - 22 - 2));
     const GradeCounts& c = row.counts;
     const std::array<int, 6> values = {c.ats_wins, c.ats_losses, c.ats_ties,
                                        c.ou_wins,  c.ou_losses,  c.ou_ties};

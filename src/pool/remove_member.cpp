@@ -27,7 +27,9 @@ constexpr int kAnswerTop = 200, kAnswerBottom = 220;
 bool ConfirmRemoval(const std::string& name) {
   SetPoolText();
   SetColor(Colour::Yellow);
-  OutTextXY(200, 180, "Delete " + name + " are you SURE ???");
+  // A long name is cut so that the question still ends on the screen.
+  const int name_room = 639 - 200 - TextWidth("Delete  are you SURE ???");
+  OutTextXY(200, 180, "Delete " + FitWidth(name, name_room) + " are you SURE ???");
   SetFillStyle(SolidFill, Colour::LightGrey);
   for (const Answer& answer : kAnswers) Bar(answer.left, kAnswerTop, answer.right, kAnswerBottom);
   SetColor(Colour::Black);

@@ -293,11 +293,6 @@ namespace {
 constexpr std::string_view kTogetherTitle = "files changed together";
 constexpr std::string_view kTogetherEnd = "end of the journal";
 
-struct TogetherJournal {
-  std::vector<std::pair<std::string, std::string>> moves;  // temporary, data
-  std::vector<std::string> removals;
-};
-
 std::optional<std::size_t> CountLine(std::string_view text) {
   if (text.empty() || text.size() > 3) return std::nullopt;
   for (char c : text) {
@@ -306,7 +301,9 @@ std::optional<std::size_t> CountLine(std::string_view text) {
   return static_cast<std::size_t>(FieldNumber(text, 1, static_cast<int>(text.size())));
 }
 
-std::optional<TogetherJournal> ParseTogetherJournal(const std::string& text) {
+}  // namespace
+
+std::optional<TogetherJournal> ParseTogetherJournal(std::string_view text) {
   const std::vector<std::string> lines = SplitLines(text);
   if (JoinLines(lines) != text || lines.size() < 4 || lines.front() != kTogetherTitle ||
       lines.back() != kTogetherEnd) {
@@ -328,6 +325,8 @@ std::optional<TogetherJournal> ParseTogetherJournal(const std::string& text) {
   }
   return journal;
 }
+
+namespace {
 
 bool Exists(const std::string& path) {
   struct stat info {};

@@ -9,9 +9,11 @@
 // the rename cannot move it; the temporary file is then copied next to the
 // data file (same name, in the data file's folder), synced, and renamed there.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "seasondb/file_error.h"
@@ -101,6 +103,15 @@ struct StagedFile {
 [[nodiscard]] Result<void> CommitTogether(std::span<const StagedFile> files,
                                           const std::string& journal_path,
                                           std::span<const std::string> remove_after);
+
+// The journal's contents: each temporary file with its data file, and the
+// files removed once all are in place.
+struct TogetherJournal {
+  std::vector<std::pair<std::string, std::string>> moves;  // temporary, data
+  std::vector<std::string> removals;
+};
+// The journal in `text` when it is exactly one as CommitTogether writes it.
+std::optional<TogetherJournal> ParseTogetherJournal(std::string_view text);
 
 enum class JournalState {
   None,      // no journal there

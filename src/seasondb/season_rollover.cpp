@@ -28,7 +28,7 @@
 //      into DataDir + "archive/" + the old year + "/", each copy synced.
 //   2. The journal temp.dat is written in one step: the old season's block,
 //      and what the rest of the rollover needs to run without the question
-//      (see Journal). From here on the rollover is under way, and every
+//      (see RolloverJournal). From here on the rollover is under way, and every
 //      start finishes it before anything else.
 //   3. The new statistics file (unless the file of that name holds entered
 //      weeks), the computer picks, the member list, the schedule and the
@@ -61,28 +61,6 @@ enum JournalLine {
   kJournalEndLine,
 };
 constexpr int kJournalLines = kJournalEndLine;
-
-struct Journal {
-  std::vector<std::string> block;  // the old season's 75 lines
-  std::string new_year;
-  int seasons_before = 0;
-  std::string confirmed_year;
-  std::string old_year;
-  std::string archive;  // "archive/2000", relative to DataDir
-  bool write_stats = true;
-
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines = block;
-    lines.push_back(new_year);
-    lines.push_back(std::to_string(seasons_before));
-    lines.push_back(confirmed_year);
-    lines.push_back(old_year);
-    lines.push_back(archive);
-    lines.push_back(write_stats ? "1" : "0");
-    lines.emplace_back(kJournalEnd);
-    return lines;
-  }
-};
 
 bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
@@ -126,37 +104,18 @@ std::vector<std::string> ReplacedFiles(std::string_view new_stat_name) {
 
 enum class JournalRead { None, Journal, Foreign };
 
-// temp.dat as the journal, when it is exactly one.
-Result<JournalRead> ReadJournal(Journal& journal) {
+// temp.dat as the journal, when it is exactly one and the archive it names
+// holds the schedule its block came from and the old season's table.
+Result<JournalRead> ReadJournal(RolloverJournal& journal) {
   const std::string path = DataPath(kRolloverStagingName);
   auto text = ReadWholeFile(path);
   if (!text.ok()) {
     if (text.error().error_number == ENOENT) return JournalRead::None;
     return text.error();
   }
-  const std::vector<std::string> lines = SplitLines(text.value());
-  if (static_cast<int>(lines.size()) != kJournalLines || JoinLines(lines) != text.value()) {
-    return JournalRead::Foreign;
-  }
-  journal.block.assign(lines.begin(), lines.begin() + kHistoryBlockLines);
-  journal.new_year = std::string(LineAt(lines, kJournalNewYear));
-  const std::string_view seasons = LineAt(lines, kJournalSeasonsBefore);
-  journal.confirmed_year = std::string(LineAt(lines, kJournalConfirmedYear));
-  journal.old_year = std::string(LineAt(lines, kJournalOldYear));
-  journal.archive = std::string(LineAt(lines, kJournalArchive));
-  const std::string_view write_stats = LineAt(lines, kJournalWriteStats);
-  if (!FourDigitYear(journal.new_year) || !FourDigitYear(journal.confirmed_year) ||
-      !FourDigitYear(journal.old_year) || !AllDigits(seasons) || seasons.size() > 6 ||
-      (seasons.size() > 1 && seasons[0] == '0') ||
-      !ArchiveNameOf(journal.archive, journal.old_year) ||
-      (write_stats != "0" && write_stats != "1") || LineAt(lines, kJournalEndLine) != kJournalEnd) {
-    return JournalRead::Foreign;
-  }
-  journal.seasons_before = FieldNumber(seasons, 1, static_cast<int>(seasons.size()));
-  journal.write_stats = write_stats == "1";
-
-  // The block must be the archived schedule's, and the archived table the
-  // old season's.
+  auto parsed = ParseRolloverJournal(text.value());
+  if (!parsed) return JournalRead::Foreign;
+  journal = std::move(*parsed);
   const std::string archive = DataPath(journal.archive) + "/";
   auto schedule = ReadLines(archive + std::string(kScheduleName));
   auto table = ReadLines(archive + std::string(kTeamTableName));
@@ -177,7 +136,7 @@ bool HoldsEnteredWeeks(std::span<const std::string> stat_lines) {
 }
 
 // Steps from the new statistics file on; each may be repeated after a stop.
-Result<void> FinishRollover(const Journal& journal) {
+Result<void> FinishRollover(const RolloverJournal& journal) {
   if (journal.write_stats) {
     const std::string stat_path = DataPath(StatFileName(SeasonCode(journal.confirmed_year)));
     if (auto stats = WriteLinesAtomically(stat_path, EmptyStatFile()); !stats.ok()) return stats;
@@ -287,6 +246,43 @@ std::optional<std::string> ConfirmedYear(std::string_view answer, int clock_year
   return typed;
 }
 
+std::vector<std::string> RolloverJournalLines(const RolloverJournal& journal) {
+  std::vector<std::string> lines = journal.block;
+  lines.push_back(journal.new_year);
+  lines.push_back(std::to_string(journal.seasons_before));
+  lines.push_back(journal.confirmed_year);
+  lines.push_back(journal.old_year);
+  lines.push_back(journal.archive);
+  lines.push_back(journal.write_stats ? "1" : "0");
+  lines.emplace_back(kJournalEnd);
+  return lines;
+}
+
+std::optional<RolloverJournal> ParseRolloverJournal(std::string_view text) {
+  const std::vector<std::string> lines = SplitLines(text);
+  if (static_cast<int>(lines.size()) != kJournalLines || JoinLines(lines) != text) {
+    return std::nullopt;
+  }
+  RolloverJournal journal;
+  journal.block.assign(lines.begin(), lines.begin() + kHistoryBlockLines);
+  journal.new_year = std::string(LineAt(lines, kJournalNewYear));
+  const std::string_view seasons = LineAt(lines, kJournalSeasonsBefore);
+  journal.confirmed_year = std::string(LineAt(lines, kJournalConfirmedYear));
+  journal.old_year = std::string(LineAt(lines, kJournalOldYear));
+  journal.archive = std::string(LineAt(lines, kJournalArchive));
+  const std::string_view write_stats = LineAt(lines, kJournalWriteStats);
+  if (!FourDigitYear(journal.new_year) || !FourDigitYear(journal.confirmed_year) ||
+      !FourDigitYear(journal.old_year) || !AllDigits(seasons) || seasons.size() > 6 ||
+      (seasons.size() > 1 && seasons[0] == '0') ||
+      !ArchiveNameOf(journal.archive, journal.old_year) ||
+      (write_stats != "0" && write_stats != "1") || LineAt(lines, kJournalEndLine) != kJournalEnd) {
+    return std::nullopt;
+  }
+  journal.seasons_before = FieldNumber(seasons, 1, static_cast<int>(seasons.size()));
+  journal.write_stats = write_stats == "1";
+  return journal;
+}
+
 std::string ForeignJournalMessage(std::string_view path) {
   return "The file " + std::string(path) +
          " is not the journal of an interrupted new season.  It has been left as it is and "
@@ -300,7 +296,7 @@ Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const Rollov
   if (!SeasonYearIntact(table.value())) return RolloverOutcome::DamagedYear;
 
   // An interrupted rollover is finished first, whatever the date says now.
-  Journal journal;
+  RolloverJournal journal;
   auto journal_read = ReadJournal(journal);
   if (!journal_read.ok()) return journal_read.error();
   if (journal_read.value() == JournalRead::Foreign) return RolloverOutcome::ForeignJournal;
@@ -333,14 +329,15 @@ Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const Rollov
   if (!archive.ok()) return archive.error();
   if (auto kept = WriteArchive(archive.value(), replaced); !kept.ok()) return kept.error();
 
-  journal = Journal{.block = HistoryBlockFromSchedule(schedule.value()),
-                    .new_year = clock_year,
-                    .seasons_before = HistorySeasonCount(history.value()),
-                    .confirmed_year = confirmed,
-                    .old_year = old_year,
-                    .archive = archive.value(),
-                    .write_stats = write_stats};
-  if (auto written = WriteLinesAtomically(DataPath(kRolloverStagingName), journal.Lines());
+  journal = RolloverJournal{.block = HistoryBlockFromSchedule(schedule.value()),
+                            .new_year = clock_year,
+                            .seasons_before = HistorySeasonCount(history.value()),
+                            .confirmed_year = confirmed,
+                            .old_year = old_year,
+                            .archive = archive.value(),
+                            .write_stats = write_stats};
+  if (auto written =
+          WriteLinesAtomically(DataPath(kRolloverStagingName), RolloverJournalLines(journal));
       !written.ok()) {
     return written.error();
   }

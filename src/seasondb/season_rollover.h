@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "seasondb/file_error.h"
 
@@ -58,6 +59,24 @@ enum class RolloverOutcome {
   DamagedYear,     // line 58 of the team table is no year: nothing was done
   ForeignJournal,  // a temp.dat that is not the rollover's journal: left alone, nothing done
 };
+
+// The rollover's journal: the old season's block and what the rest of the
+// rollover needs to run without the question.
+struct RolloverJournal {
+  std::vector<std::string> block;  // the old season's 75 lines
+  std::string new_year;            // the year line to be written
+  int seasons_before = 0;          // seasons the history file held before
+  std::string confirmed_year;      // names the new statistics file
+  std::string old_year;
+  std::string archive;      // "archive/2000", from DataDir
+  bool write_stats = true;  // false: the statistics file held entered weeks
+};
+// The journal's text, one line each: the block, then the fields in the
+// order above, then a closing line.
+std::vector<std::string> RolloverJournalLines(const RolloverJournal& journal);
+// The journal in `text` when the text is exactly one as written (CR LF line
+// ends, every field in its form); the archive it names is checked apart.
+std::optional<RolloverJournal> ParseRolloverJournal(std::string_view text);
 
 // What start-up tells the user about a temp.dat at `path` that is not the
 // rollover's journal.

@@ -43,9 +43,10 @@ bool ConfigurationCheck() {
   for (const std::string& path : RequiredPaths(config.value())) {
     if (FileExists(path)) continue;
     Notice("", "File Error", "",
-           "Cannot locate " + path + " -- rerun gzr-setup -- if" +
-               " this problem persists, contact me at " + std::string(kContact) +
-               " -- Press any key to exit program.");
+           MessageWithPath("File Error", "", "Cannot locate ", path,
+                           std::string(" -- rerun gzr-setup -- if") +
+                               " this problem persists, contact me at " + std::string(kContact) +
+                               " -- Press any key to exit program."));
     return false;
   }
   return true;

@@ -137,6 +137,28 @@ void DrawMessageBox(int x, int y, const MessageLayout& layout, std::string_view 
   }
 }
 
+std::string FitWidth(std::string_view text, int width) {
+  std::string fitted(text);
+  while (!fitted.empty() && TextWidth(fitted) > width) fitted.pop_back();
+  return fitted;
+}
+
+std::string MessageWithPath(std::string_view title, std::string_view icon_number_text,
+                            std::string_view before, std::string_view path,
+                            std::string_view after) {
+  const auto shows_whole = [&](const std::string& message) {
+    const MessageLayout layout = LayoutMessageBox(title, icon_number_text, message);
+    std::string shown;
+    for (const std::string& line : layout.lines) shown += line;
+    return shown == message;
+  };
+  std::string message = std::string(before) + std::string(path) + std::string(after);
+  for (std::size_t cut = 1; !shows_whole(message) && cut < path.size(); ++cut) {
+    message = std::string(before) + "..." + std::string(path.substr(cut)) + std::string(after);
+  }
+  return message;
+}
+
 void MessageBox(std::string& answer, int x, int y, std::string_view library_name,
                 std::string_view title, std::string_view icon_number_text, std::string_view message,
                 BoxInput input) {

@@ -78,6 +78,12 @@ void SunkenPanel(int x, int y, int height, int width, int fill_colour);
 // pixel at (x + 1, y). A missing library or image draws nothing.
 void DrawIcon(std::string_view library_name, int x, int y, int image_number);
 
+// --- Texts that fit ------------------------------------------------------------------
+
+// The longest start of `text` whose TextWidth, in the current text style, is
+// at most `width` pixels: a name longer than its place is cut to fit.
+std::string FitWidth(std::string_view text, int width);
+
 // --- Message box ---------------------------------------------------------------------
 
 // The first n characters of s (all of s when shorter); "Invalid variable !"
@@ -97,6 +103,14 @@ enum class BoxInput { Notice = 0, Prompt = 1 };
 void MessageBox(std::string& answer, int x, int y, std::string_view library_name,
                 std::string_view title, std::string_view icon_number_text,
                 std::string_view message, BoxInput input);
+
+// The message before + path + after, with the path cut from its start (and
+// "..." in front) as far as needed for the whole message to show in a box
+// of that title and symbol: the file name at the path's end and the rest of
+// the message are never pushed out of the box.
+std::string MessageWithPath(std::string_view title, std::string_view icon_number_text,
+                            std::string_view before, std::string_view path,
+                            std::string_view after);
 
 // --- Title picture ---------------------------------------------------------------------
 

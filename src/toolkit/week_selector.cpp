@@ -95,8 +95,11 @@ void DrawSelector(Mode mode, std::string_view task_name, const std::array<WeekSt
   RaisedPanel(170, 212, kButtonHeight, 302, Colour::LightBlue);
   SetColor(Colour::Black);
   SetTextJustify(CenterText, TopText);
+  // A task named after a member may be long: its name is cut to fit the
+  // bar and the hint line below.
   const std::string exit_text =
-      mode == Mode::Schedule ? "EXIT -- " + std::string(task_name) : "EXIT -- Enter Stats";
+      mode == Mode::Schedule ? FitWidth("EXIT -- " + std::string(task_name), 302 - 20)
+                             : "EXIT -- Enter Stats";
   OutTextXY(320, 213, exit_text);
 
   SetTextStyle(TriplexFont, HorizDir, 1);
@@ -106,9 +109,11 @@ void DrawSelector(Mode mode, std::string_view task_name, const std::array<WeekSt
 
   SetSelectorText();
   SetColor(Colour::Yellow);
+  const int task_room = 639 - 170 - TextWidth("To select a WEEK for , position");
   const std::string first_line =
-      mode == Mode::Schedule ? "To select a WEEK for " + std::string(task_name) + ", position"
-                             : "To select a WEEK for STATS entry, position";
+      mode == Mode::Schedule
+          ? "To select a WEEK for " + FitWidth(task_name, task_room) + ", position"
+          : "To select a WEEK for STATS entry, position";
   OutTextXY(170, 250, first_line);
   OutTextXY(170, 270, "the mouse pointer over the desired WEEK or");
   OutTextXY(170, 290, "EXIT and click either mouse button.");

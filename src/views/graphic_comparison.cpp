@@ -9,6 +9,7 @@
 //   --- Comparison ---
 //   --- Screen ---       GraphicComparison
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -163,6 +164,9 @@ void DrawRow(const ComparisonRowLayout& layout, const ComparisonRowFigures& figu
       if (layout.row == ComparisonRow::TouchdownShareAllowed && b < kShortBar) {
         second_x += kShortBarShift;
       }
+      // The second text stays inside the bar's slot: after a whole first
+      // share it ends at the slot's right end.
+      second_x = std::min(second_x, bx + kBarWidth - TextWidth(FigureText(figures.second)));
       DrawFigureText(bx + 2, layout.y, figures.first, layout.text_colour);
       DrawFigureText(second_x, layout.y, figures.second, layout.text_colour);
       return;
@@ -193,8 +197,10 @@ void DrawHeader(const Matchup& game, std::span<const std::string> team_table) {
   SetSmallText(10, 6, 5, 4);
   SetTextJustify(CenterText, TopText);
   SetColor(Colour::Yellow);
-  OutTextXY(160, 10, TeamName(team_table, game.home));
-  OutTextXY(480, 10, TeamName(team_table, game.visitor));
+  // Centred in its half, clear of the logo at the half's left.
+  constexpr int kHeaderNameWidth = 2 * (160 - 42);
+  OutTextXY(160, 10, FitWidth(TeamName(team_table, game.home), kHeaderNameWidth));
+  OutTextXY(480, 10, FitWidth(TeamName(team_table, game.visitor), kHeaderNameWidth));
   SetTextJustify(LeftText, TopText);
 }
 

@@ -90,11 +90,12 @@ void DrawMeetingsHeader(const Matchup& game, std::span<const std::string> team_t
   OutTextXY(0, 0, "Past Matchups -");
   SetSmallText(7, 6, 5, 4);
   SetColor(Colour::LightCyan);
-  OutTextXY(200, 4, TeamName(team_table, game.home));
+  // Each name ends before the next text begins.
+  OutTextXY(200, 4, FitWidth(TeamName(team_table, game.home), 340 - 200 - 4));
   SetColor(Colour::Blue);
   OutTextXY(340, 4, "hosting");
   SetColor(Colour::Cyan);
-  OutTextXY(400, 4, TeamName(team_table, game.visitor));
+  OutTextXY(400, 4, FitWidth(TeamName(team_table, game.visitor), 639 - 400));
 
   SetColor(Colour::Yellow);
   for (int column = 0; column < kColumns; ++column) {

@@ -79,7 +79,7 @@ TEST(ApplyAdjustments, EachItemMovesTheScoreAsEncoded) {
   for (const auto& c : cases) {
     double pa = 20.0;
     double pb = 10.0;
-    ApplyAdjustments(c.record, pa, pb);
+    ApplyAdjustments(ParseAdjustment(c.record), pa, pb);
     EXPECT_NEAR(pa, c.home, 1e-9) << c.name;
     EXPECT_NEAR(pb, c.visitor, 1e-9) << c.name;
   }
@@ -169,7 +169,7 @@ class PredictGameTest : public ::testing::Test {
   }
 
   std::string Predict(int week, const std::string& formula) {
-    Result<PredictionString> result = PredictGame(week, 1, 2, formula);
+    Result<PredictionString> result = PredictGame(week, 1, 2, ParseFormula(formula));
     EXPECT_TRUE(result.ok());
     return result.ok() ? result.value() : std::string();
   }
@@ -219,7 +219,7 @@ TEST_F(PredictGameTest, AdjustmentsActOnTheUnroundedComputerScores) {
   const std::string r = Predict(8, "100000010");
   EXPECT_EQ(r.substr(12, 4), ScoreText(pa * 1.2 - 2) + ScoreText(pa - 2));
   // A game not in the week's schedule gets no adjusted prediction.
-  EXPECT_EQ(PredictGame(7, 1, 2, "100000010").value().substr(12, 4), "0000");
+  EXPECT_EQ(PredictGame(7, 1, 2, ParseFormula("100000010")).value().substr(12, 4), "0000");
 }
 
 TEST_F(PredictGameTest, MissingHomeStatisticsEndThePrediction) {
@@ -249,7 +249,7 @@ TEST_F(PredictGameTest, MissingLastSeasonFileIsMissingStatisticsNotAStop) {
   install.write_previous_stats = false;
   install.Write();
   ASSERT_FALSE(std::filesystem::exists(install.DataFile("00_stat.dat")));
-  const Result<PredictionString> result = PredictGame(3, 1, 2, "110511000");
+  const Result<PredictionString> result = PredictGame(3, 1, 2, ParseFormula("110511000"));
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(result.value().substr(4), "0000000000000000");
   EXPECT_EQ(install.notices.size(), 1u);
@@ -258,7 +258,7 @@ TEST_F(PredictGameTest, MissingLastSeasonFileIsMissingStatisticsNotAStop) {
 TEST_F(PredictGameTest, MissingCurrentStatisticsFileIsAFileError) {
   install.Write();
   std::filesystem::remove(install.DataFile("01_stat.dat"));
-  const Result<PredictionString> result = PredictGame(8, 1, 2, "100000000");
+  const Result<PredictionString> result = PredictGame(8, 1, 2, ParseFormula("100000000"));
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error().path, install.DataFile("01_stat.dat"));
 }

@@ -141,8 +141,14 @@ TEST(Import, RefusedFilesWriteNothingAndNameTheirRows) {
   const std::vector<Case> cases = {
       {"a 16-game week",
        Csv(sixteen),
-       {"line 17: Arizona Cardinals already plays in week 1 (slot 1, Arizona Cardinals - "
-        "Atlanta Falcons)"}},
+       {"line 17: week 1 would hold more than 15 games (a week holds at most 15)"}},
+      {"a team twice in a week",
+       Csv({Game{}, Game{.home = 3, .visitor = 1}}),
+       {"line 3: Arizona Cardinals already plays in week 1 (slot 1, Arizona Cardinals - Atlanta "
+        "Falcons)"}},
+      {"the same game twice",
+       Csv({Game{}, Game{.home = 2, .visitor = 1}}),
+       {"line 3: the same game as line 2 in week 1"}},
       {"unknown teams",
        unknown,
        {"unknown team \"Cleveland Browns\" on lines 3, 4",

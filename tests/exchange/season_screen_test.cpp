@@ -40,7 +40,9 @@ std::string Shown(const std::string& value) {
   return text;
 }
 
-std::string Nickname(const std::string& name) { return name.substr(name.rfind(' ') + 1); }
+std::string Nickname(const std::string& name) {
+  return name.substr(name.rfind(' ') + 1);
+}
 
 TEST(SeasonOnScreen, AnImportedSeasonShowsItsGamesAndLinesOnTheComputerPicksScreen) {
   Installation install(1997);
@@ -74,11 +76,11 @@ TEST(SeasonOnScreen, AnImportedSeasonShowsItsGamesAndLinesOnTheComputerPicksScre
     const std::string& home = row[4];
     const std::string& visitor = row[7];
     const bool home_favourite = row[8] == kIds[static_cast<std::size_t>(TeamOf(home)) - 1];
-    EXPECT_TRUE(TextAt(shot, 40, y + 7, Nickname(home), home_favourite ? 4 : 1,
-                       TextStyle::Standard))
+    EXPECT_TRUE(
+        TextAt(shot, 40, y + 7, Nickname(home), home_favourite ? 4 : 1, TextStyle::Standard))
         << home;
-    EXPECT_TRUE(TextAt(shot, 160, y + 7, Nickname(visitor), home_favourite ? 1 : 4,
-                       TextStyle::Standard))
+    EXPECT_TRUE(
+        TextAt(shot, 160, y + 7, Nickname(visitor), home_favourite ? 1 : 4, TextStyle::Standard))
         << visitor;
     EXPECT_TRUE(TextAt(shot, 245, y + 7, Shown(row[9]), 0, TextStyle::Standard)) << row[9];
     EXPECT_TRUE(TextAt(shot, 275, y + 7, Shown(row[10]), 0, TextStyle::Standard)) << row[10];

@@ -150,29 +150,40 @@ TEST_F(PoolScreens, AddRefusesBadNamesAndAsksAgain) {
   SetMembers({"john smith"});
   SetPicks("john smith", 4, "051");
   const std::string old_picks = install_.ReadBytes("data/ohn_smit.dat");
+  install_.WriteLines("data/com_pick.dat",
+                      std::vector<std::string>(25, "011" + std::string(42, '0')));
+  const std::string computer_picks = install_.ReadBytes("data/com_pick.dat");
 
-  const RunResult run = Run(std::string(kAddMember) +
-                            "type JOHN SMITH\nkey Enter\nshot duplicate\n" + kDismiss +
-                            "type johnsmith\nkey Enter\nshot no_blank\n" + kDismiss +
-                            "type a/b c\nkey Enter\n" + kDismiss +
-                            "type john smithson\nkey Enter\n" + kDismiss +
-                            "type Al Li\nkey Enter\nshot success\n" + kDismiss);
+  const RunResult run =
+      Run(std::string(kAddMember) + "type JOHN SMITH\nkey Enter\nshot duplicate\n" + kDismiss +
+          "type johnsmith\nkey Enter\nshot no_blank\n" + kDismiss + "type a/b c\nkey Enter\n" +
+          kDismiss + "type john smithson\nkey Enter\n" + kDismiss +
+          "type Malcom Pickford\nkey Enter\nshot kept_file\n" + kDismiss +
+          "type Al Li\nkey Enter\nshot success\n" + kDismiss);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_EQ(install_.ReadBytes("data/users.dat"),
             CrLf({"Pool Members", "john smith", "al li"}));
   EXPECT_EQ(install_.ReadBytes("data/ohn_smit.dat"), old_picks) << "the listed member's picks";
   EXPECT_EQ(install_.ReadBytes("data/xal_lixx.dat"), CrLf(std::vector<std::string>(25, kZeros)));
   EXPECT_FALSE(fs::exists(install_.Path("data/a"))) << "no folder made for a/b c";
+  EXPECT_EQ(install_.ReadBytes("data/com_pick.dat"), computer_picks)
+      << "com_pick.dat is no pick file";
 
   struct Box {
     const char* shot;
     const char* message;
   };
   for (const Box& box :
-       {Box{"duplicate", "The members name already exists in the Users file.  Click either Mouse "
-                         "BUTTON or press any KEY to continue."},
-        Box{"no_blank", "You MUST use a SPACE between the first and last name.  Click either "
-                        "Mouse BUTTON or press any KEY to continue."}}) {
+       {Box{"duplicate",
+            "The members name already exists in the Users file.  Click either Mouse "
+            "BUTTON or press any KEY to continue."},
+        Box{"no_blank",
+            "You MUST use a SPACE between the first and last name.  Click either "
+            "Mouse BUTTON or press any KEY to continue."},
+        Box{"kept_file",
+            "The members name gives the pick file name of a file already in the "
+            "data folder.  Please add the name in another form.  Click either Mouse "
+            "BUTTON or press any KEY to continue."}}) {
     const RgbImage shot = Shot(box.shot);
     EXPECT_TRUE(TextAt(shot, 208, 202, "ERROR", 15, TextStyle::Standard)) << box.shot;
     EXPECT_TRUE(TextAt(shot, 243, 218, FirstMessageLine("ERROR", "5", box.message), 0,
@@ -227,6 +238,34 @@ TEST_F(PoolScreens, ALongAnswerScrollsInsideThePromptAndLeavesNothingBehind) {
   EXPECT_GT(PixelsOf(typing, 11, 200, 0, strip_right - 1, 479), 0) << "the answer is shown";
   EXPECT_EQ(PixelsOf(typing, 11, strip_right, 0, 639, 479), 0) << "nothing beyond the box";
   EXPECT_EQ(PixelsOf(Shot("after"), 11, 0, 41, 639, 479), 0) << "nothing left below the menu bar";
+}
+
+TEST_F(PoolScreens, LongMemberNamesAreCutToTheirPlaces) {
+  const std::string long_name =
+      "bartholomew featherstonehaugh-smythe of the lower valley and the far hills";
+  SetMembers({long_name, "al li"});
+  const RunResult run = Run(std::string(kMakePicks) + "shot chooser\n" + MemberClick(1) +
+                            "shot selector\nclick 320 222\n" + kChooserDone + kUserResults +
+                            "click 320 240\nshot year\nclick 320 240\nclick 400 240\n");
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+
+  // The chooser: the name ends inside its column, left of its closing rule.
+  const RgbImage chooser = Shot("chooser");
+  EXPECT_GT(PixelsOf(chooser, 14, 0, 36, 318, 49), 0);
+  EXPECT_EQ(PixelsOf(chooser, 14, 319, 36, 639, 49), 0);
+  // The week selector's EXIT bar (170 to 472) holds its whole text, clear
+  // of the bar's ends.
+  const RgbImage selector = Shot("selector");
+  EXPECT_GT(PixelsOf(selector, 0, 180, 214, 460, 228), 0);
+  EXPECT_EQ(PixelsOf(selector, 0, 172, 214, 176, 228) + PixelsOf(selector, 0, 466, 214, 470, 228),
+            0);
+  EXPECT_EQ(PixelsOf(selector, 14, 0, 250, 639, 268) - PixelsOf(selector, 14, 170, 250, 639, 268),
+            0)
+      << "the hint line starts at 170";
+  // The season table: the name ends before the rule at 190 and the Win figure.
+  const RgbImage year = Shot("year");
+  EXPECT_GT(PixelsOf(year, 3, 22, 74, 187, 85) + PixelsOf(year, 12, 22, 74, 187, 85), 0);
+  EXPECT_EQ(PixelsOf(year, 3, 191, 74, 199, 85) + PixelsOf(year, 12, 191, 74, 199, 85), 0);
 }
 
 // --- Removing members ----------------------------------------------------------------

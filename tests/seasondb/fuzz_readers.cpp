@@ -1,10 +1,14 @@
 // Fuzz target for the season file readers: any bytes, read as the lines of
-// any season file, must parse without a crash, and every record rebuilt from
-// what was parsed must keep its fixed length.
+// any season file (the team table, schedule, statistics, history, gzr.cfg,
+// update.dat, users.dat, pick files and com_pick.dat, the rollover's and the
+// import's journals), must parse without a crash, and every record rebuilt
+// from what was parsed must keep its fixed length.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(JoinSides(week.sides).size() == kSidesLineLength);
     Check(JoinTotals(week.totals).size() == kTotalsLineLength);
     Check(JoinScores(week.scores).size() == kScoresLineLength);
-    Check(week.formula.size() == (w >= 1 && w <= kScheduleWeeks ? kFormulaLength : 0));
+    Check(JoinFormula(week.formula).size() == kFormulaLength);
+    Check(ParseFormula(JoinFormula(week.formula)) == week.formula);
     (void)WeekGamesState(LineAt(lines, MatchupLine(w)));
     for (int g = 1; g <= kGameSlots; ++g) {
       Check(SidesDisplay(SidesGroup(LineAt(lines, SidesLine(w)), g)).size() == 4);
@@ -90,6 +95,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Configuration.
   (void)RequiredPaths(lines);
+
+  // Member list and pick files: the names read with any line end, the
+  // file-name rule and the checks of a new member against the lines.
+  const std::vector<std::string> members = SplitLinesAnyEnd(text);
+  for (const auto& line : members) Check(line.find_first_of("\r\n") == std::string::npos);
+  // The pool holds at most 60 names; a few more reach every check.
+  const std::vector<std::string> names = MemberNames(members);
+  for (std::size_t i = 0; i < names.size() && i < 64; ++i) {
+    const std::string& name = names[i];
+    const std::string stored = StoredMemberName(name);
+    Check(stored.size() == name.size());
+    const std::string file = MemberFileName(stored);
+    Check(file.size() == 12 && file.substr(8) == ".dat" && file[3] == '_');
+    Check(MemberInitials(stored).size() == 3);
+    Check(DisplayMemberName(stored).size() == stored.size());
+    const std::span<const std::string> list(members.data(),
+                                            std::min<std::size_t>(members.size(), 65));
+    const NewMemberCheck check = CheckNewMember(stored, list, list);
+    if (check == NewMemberCheck::Accepted) {
+      Check(!IsKeptDataFile(file) && stored.find(' ') != std::string::npos);
+    }
+  }
+  for (int week = 0; week <= kPickWeeks + 1; week += 13) {
+    Check(FitLine(LineAt(members, week), kPickLineLength).size() == kPickLineLength);
+  }
+
+  // The rollover's journal: what parses writes back to the same text.
+  if (const auto journal = ParseRolloverJournal(text)) {
+    Check(JoinLines(RolloverJournalLines(*journal)) == text);
+    Check(journal->block.size() == kHistoryBlockLines);
+  }
+  // The import's journal.
+  if (const auto journal = ParseTogetherJournal(text)) {
+    for (const auto& [temp, data_path] : journal->moves) Check(!temp.empty() && !data_path.empty());
+  }
 
   // Weekly update: an accepted file gives records of exactly their lengths.
   const UpdateCheck update = ParseWeeklyUpdate(lines);

@@ -98,6 +98,20 @@ TEST_F(ProgramTest, MissingListedFileNamesTheFirstOneOnly) {
   EXPECT_FALSE(fs::exists(install_.Path("data/schedule.dat")));
 }
 
+TEST_F(ProgramTest, ALongMissingPathKeepsItsFileNameAndTheKeyInTheBox) {
+  const std::string folder(120, 'f');
+  install_.WriteLines("gzr.cfg",
+                      {"GZR installation - required files", "\\data\\" + folder + "\\schedule.dat"});
+  const RunResult run = Run("shot box\nkey Enter\n");
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  const std::string after = " -- rerun gzr-setup -- if this problem persists, contact me at " +
+                            std::string(GZR_TEST_CONTACT) + " -- Press any key to exit program.";
+  const std::string message = MessageWithPath("File Error", "", "Cannot locate ",
+                                              install_.Path("data/" + folder + "/schedule.dat"), after);
+  ASSERT_TRUE(message.ends_with("f/schedule.dat" + after)) << message;
+  ExpectMessageBox(Shot("box"), 180, 100, "File Error", "", message, 8);
+}
+
 TEST_F(ProgramTest, AnEmptyListedLineNamesTheWorkingFolder) {
   install_.WriteLines("gzr.cfg", {"GZR installation - required files", "", "\\data\\users.dat"});
   const RunResult run = Run("shot box\nkey Enter\n");
@@ -132,6 +146,9 @@ TEST_F(ProgramTest, RolloverRunsInFebruaryOfALaterYearAndNotInJanuary) {
   EXPECT_EQ(install_.ReadLines("data/football.dat").at(57), "2002");
   EXPECT_EQ(install_.ReadLines("data/history.dat").size(), 75u);
   EXPECT_TRUE(fs::exists(install_.Path("data/02_stat.dat")));
+  EXPECT_EQ(install_.ReadLines("data/archive/2001/football.dat").at(57), "2001")
+      << "the old season's table kept";
+  EXPECT_FALSE(fs::exists(install_.Path("data/temp.dat")));
 }
 
 // Every file of the installation but the screenshots and the script, as bytes.

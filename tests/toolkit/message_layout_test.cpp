@@ -149,3 +149,47 @@ TEST(MessageLayout, IconNumberTextThatIsNoNumberReadsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FitWidth, CutsATextToItsPlaceInTheCurrentStyle) {
+  InitGraph();
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(7, 6, 5, 4);
+  const std::string name = "Bartholomew Featherstonehaugh-Smythe";
+  const int width = TextWidth(name);
+  EXPECT_EQ(FitWidth(name, width), name);
+  EXPECT_EQ(FitWidth(name, width + 50), name);
+  const std::string cut = FitWidth(name, width / 2);
+  EXPECT_LE(TextWidth(cut), width / 2);
+  EXPECT_GT(TextWidth(name.substr(0, cut.size() + 1)), width / 2) << "the longest start that fits";
+  EXPECT_EQ(name.substr(0, cut.size()), cut);
+  EXPECT_EQ(FitWidth(name, 0), "");
+}
+
+TEST(MessageWithPath, ALongPathLosesItsStartAndTheRestOfTheMessageShows) {
+  const std::string after = " -- rerun gzr-setup -- if this problem persists, contact me at "
+                            "the address of this installation -- Press any key to exit program.";
+  const std::string short_path = "/home/ann/gzr/data/schedule.dat";
+  EXPECT_EQ(MessageWithPath("File Error", "", "Cannot locate ", short_path, after),
+            "Cannot locate " + short_path + after);
+
+  const std::string long_path = "/" + std::string(150, 'd') + "/gzr/data/schedule.dat";
+  const std::string message = MessageWithPath("File Error", "", "Cannot locate ", long_path, after);
+  ASSERT_TRUE(message.starts_with("Cannot locate ..."));
+  EXPECT_TRUE(message.ends_with("/gzr/data/schedule.dat" + after)) << message;
+  const MessageLayout layout = LayoutMessageBox("File Error", "", message);
+  std::string shown;
+  for (const std::string& line : layout.lines) shown += line;
+  EXPECT_EQ(shown, message) << "every word of the message is in the box";
+  // As long as it can be: one character more would not show.
+  const std::size_t kept = message.size() - std::string("Cannot locate ...").size() - after.size();
+  const std::string longer = "Cannot locate ..." + long_path.substr(long_path.size() - kept - 1) + after;
+  std::string longer_shown;
+  for (const std::string& line : LayoutMessageBox("File Error", "", longer).lines) {
+    longer_shown += line;
+  }
+  EXPECT_NE(longer_shown, longer);
+}
+
+}  // namespace

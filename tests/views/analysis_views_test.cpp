@@ -204,6 +204,50 @@ TEST_F(AnalysisViews, PastMatchupsListMeetingsOfTheLastYearsAsked) {
                      TextStyle::Standard));
 }
 
+// Pixels other than black in a rectangle of a shot (corners inclusive).
+int LitPixels(const RgbImage& shot, int colour, int x1, int y1, int x2, int y2) {
+  int count = 0;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) count += ColourAt(shot, x, y) == colour ? 1 : 0;
+  }
+  return count;
+}
+
+TEST_F(AnalysisViews, LongNamesAndWholeSharesStayInTheirPlaces) {
+  SetWeek8Games();
+  MakeHistory(install_);
+  const std::string long_home = "Port Ellis Harbour Harpooners";
+  const std::string long_visitor = "Copper Canyon Desert Scorpions of the West";
+  install_.SetLine("data/football.dat", 26, long_home);
+  install_.SetLine("data/football.dat", 27, long_visitor);
+  // Every play of the home team a pass: a share of exactly 1, its rest 0.
+  SetStats(1, 8, Record(8, {{F::Games, 7}, {F::PassAttempts, 300}}));
+  SetStats(2, 8, Record(8, {{F::Games, 7}, {F::PassAttempts, 250}}));
+  const RunResult run = Run(std::string(kPastTitle) + kPastHistory + kWeek8 + "click 100 10\n" +
+                            "type 3\nkey Enter\nshot meetings\nclick 5 5\nclick 465 465\n" +
+                            kSelectorExit + kComparison + kWeek8 + "click 100 10\nshot game\n" +
+                            "click 5 5\nclick 530 415\n" + kSelectorExit + kExit);
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+
+  const RgbImage meetings = Shot("meetings");
+  EXPECT_GT(LitPixels(meetings, 11, 200, 0, 335, 30), 0) << "the home name is there";
+  EXPECT_EQ(LitPixels(meetings, 11, 336, 0, 639, 30), 0) << "and ends before \"hosting\"";
+  EXPECT_TRUE(TextAt(meetings, 340, 4, "hosting", 1, TextStyle::Standard));
+  EXPECT_GT(LitPixels(meetings, 3, 400, 0, 639, 30), 0) << "the visiting name, cut at the edge";
+
+  const RgbImage game = Shot("game");
+  EXPECT_TRUE(TextAt(game, 152, 35, "100.0%", 15, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(game, 472, 35, "100.0%", 15, TextStyle::Standard));
+  // The rest's "00.0%" ends inside the bar's slot, left of the middle line
+  // and of the screen's edge.
+  for (const int slot_end : {300, 620}) {
+    EXPECT_GT(LitPixels(game, 15, slot_end - 40, 35, slot_end, 50), 0) << slot_end;
+    EXPECT_EQ(LitPixels(game, 15, slot_end + 1, 35, slot_end + 19, 50), 0) << slot_end;
+  }
+  EXPECT_TRUE(TextAt(game, 322, 35, "Passes/Runs per game", 3, TextStyle::Standard))
+      << "the right half's label is not covered";
+}
+
 TEST_F(AnalysisViews, PastMatchupsOfOneYearAndWithoutMeetings) {
   SetWeek8Games();
   MakeHistory(install_);

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for SECONDS each (default 6), one job at a time,
+# seeded with the whole files of a demo installation, and prints the
+# executions of each. Needs build/ (for gzr-setup) and build-fuzz/ (the
+# targets: -DGZR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14). A crash stops the
+# script with the fuzzer's report; the input is left in build-fuzz/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-6}
+corpus=build-fuzz/corpus
+targets=build-fuzz/tests
+
+rm -rf "$corpus" && mkdir -p "$corpus"/{readers,engine,pictures,text,script}
+build/src/setup/gzr-setup "$corpus/demo" --demo >/dev/null
+demo="$corpus/demo"
+
+for file in "$demo"/data/*.dat "$demo"/gzr.cfg; do cp "$file" "$corpus/readers/demo-${file##*/}"; done
+for file in tests/fixtures/seasondb/*.dat; do cp "$file" "$corpus/readers/fixture-${file##*/}"; done
+{ cat "$demo/data/schedule.dat"; printf '\n%%%%%%%%\n'; cat "$demo/data/26_stat.dat"; } \
+  >"$corpus/engine/demo-week"
+cp "$demo"/main.scn "$demo"/*.lib "$corpus/pictures/"
+printf 'File Error\n%%%%%%%%\n2\n%%%%%%%%\nCould not locate /home/user/gzr/data/01_stat.dat  This is a critical error and will terminate the program.' \
+  >"$corpus/text/message"
+printf 'move 320 240\nclick 40 20\nrclick 1 2\nkey Enter\nkey Ctrl-A\nkey F10\ntype john smith\nwait 100\nshot menu # the menu\n' \
+  >"$corpus/script/actions"
+
+run() {
+  local target=$1 folder=$2 max_len=$3
+  local name=${target##*/}
+  local log="build-fuzz/$name.log"
+  if ! "$targets/$target" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
+      -artifact_prefix="build-fuzz/$name-" "$corpus/$folder" >"$log" 2>&1; then
+    cat "$log"
+    echo "fuzz: $target failed" >&2
+    exit 1
+  fi
+  echo "fuzz: $name: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') executions in ${seconds} s"
+}
+
+run seasondb/seasondb_fuzz_readers readers 160000
+run fuzz/engine_fuzz_predictions engine 80000
+run fuzz/toolkit_fuzz_pictures pictures 160000
+run fuzz/toolkit_fuzz_text text 8192
+run fuzz/platform_fuzz_script script 8192
