@@ -25,23 +25,10 @@ void MakeInstallation() {
   static bool made = false;
   if (made) return;
   made = true;
-  const char* shm = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-  std::string folder = std::string(shm) + "/gzr-fuzz-engine-XXXXXX";
-  Check(::mkdtemp(folder.data()) != nullptr);
-  static std::string made_folder;
-  made_folder = folder;
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(made_folder, ignored);
-  });
+  const std::string folder = MakeFuzzFolder("gzr-fuzz-engine");
   Check(WriteInstallation(folder, BuildInstallation(kDemoYear, true, 1)).ok());
   SetWorkDir(folder);
   SetMissingStatsHook([](const MissingStatsReport& report) { Check(!report.message.empty()); });
-}
-
-void WriteFile(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace

@@ -19,15 +19,7 @@ namespace {
 
 const std::string& PicturePath() {
   static const std::string path = [] {
-    const char* shm = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string folder = std::string(shm) + "/gzr-fuzz-pictures-XXXXXX";
-    Check(::mkdtemp(folder.data()) != nullptr);
-    static std::string made_folder;
-    made_folder = folder;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(made_folder, ignored);
-    });
+    const std::string folder = MakeFuzzFolder("gzr-fuzz-pictures");
     InitGraph();
     return folder + "/main.scn";
   }();
@@ -39,10 +31,7 @@ const std::string& PicturePath() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string& path = PicturePath();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  WriteFile(path, bytes);
   // Corners on and off the screen, from the input's first bytes.
   const int left = size > 1 ? static_cast<std::int8_t>(data[0]) * 8 : 0;
   const int bottom = size > 1 ? 480 + static_cast<std::int8_t>(data[1]) * 4 : 480;

@@ -3,7 +3,11 @@
 // and an input cut into parts at a separator line.
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 inline void Check(bool condition) {
@@ -27,4 +31,24 @@ inline std::vector<std::string_view> InputParts(std::string_view text, std::size
   parts.push_back(text);
   parts.resize(count);
   return parts;
+}
+
+// A fresh folder for the target's files, on tmpfs where there is one,
+// removed when the fuzzer ends. Call once.
+inline std::string MakeFuzzFolder(std::string_view name) {
+  static std::string folder;
+  folder = (std::filesystem::is_directory("/dev/shm") ? "/dev/shm/" : "/tmp/") + std::string(name) +
+           "-XXXXXX";
+  Check(::mkdtemp(folder.data()) != nullptr);
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  });
+  return folder;
+}
+
+// `bytes` as the whole contents of the file at `path`.
+inline void WriteFile(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

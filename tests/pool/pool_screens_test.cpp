@@ -150,29 +150,40 @@ TEST_F(PoolScreens, AddRefusesBadNamesAndAsksAgain) {
   SetMembers({"john smith"});
   SetPicks("john smith", 4, "051");
   const std::string old_picks = install_.ReadBytes("data/ohn_smit.dat");
+  install_.WriteLines("data/com_pick.dat",
+                      std::vector<std::string>(25, "011" + std::string(42, '0')));
+  const std::string computer_picks = install_.ReadBytes("data/com_pick.dat");
 
-  const RunResult run = Run(std::string(kAddMember) +
-                            "type JOHN SMITH\nkey Enter\nshot duplicate\n" + kDismiss +
-                            "type johnsmith\nkey Enter\nshot no_blank\n" + kDismiss +
-                            "type a/b c\nkey Enter\n" + kDismiss +
-                            "type john smithson\nkey Enter\n" + kDismiss +
-                            "type Al Li\nkey Enter\nshot success\n" + kDismiss);
+  const RunResult run =
+      Run(std::string(kAddMember) + "type JOHN SMITH\nkey Enter\nshot duplicate\n" + kDismiss +
+          "type johnsmith\nkey Enter\nshot no_blank\n" + kDismiss + "type a/b c\nkey Enter\n" +
+          kDismiss + "type john smithson\nkey Enter\n" + kDismiss +
+          "type Malcom Pickford\nkey Enter\nshot kept_file\n" + kDismiss +
+          "type Al Li\nkey Enter\nshot success\n" + kDismiss);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_EQ(install_.ReadBytes("data/users.dat"),
             CrLf({"Pool Members", "john smith", "al li"}));
   EXPECT_EQ(install_.ReadBytes("data/ohn_smit.dat"), old_picks) << "the listed member's picks";
   EXPECT_EQ(install_.ReadBytes("data/xal_lixx.dat"), CrLf(std::vector<std::string>(25, kZeros)));
   EXPECT_FALSE(fs::exists(install_.Path("data/a"))) << "no folder made for a/b c";
+  EXPECT_EQ(install_.ReadBytes("data/com_pick.dat"), computer_picks)
+      << "com_pick.dat is no pick file";
 
   struct Box {
     const char* shot;
     const char* message;
   };
   for (const Box& box :
-       {Box{"duplicate", "The members name already exists in the Users file.  Click either Mouse "
-                         "BUTTON or press any KEY to continue."},
-        Box{"no_blank", "You MUST use a SPACE between the first and last name.  Click either "
-                        "Mouse BUTTON or press any KEY to continue."}}) {
+       {Box{"duplicate",
+            "The members name already exists in the Users file.  Click either Mouse "
+            "BUTTON or press any KEY to continue."},
+        Box{"no_blank",
+            "You MUST use a SPACE between the first and last name.  Click either "
+            "Mouse BUTTON or press any KEY to continue."},
+        Box{"kept_file",
+            "The members name gives the pick file name of a file already in the "
+            "data folder.  Please add the name in another form.  Click either Mouse "
+            "BUTTON or press any KEY to continue."}}) {
     const RgbImage shot = Shot(box.shot);
     EXPECT_TRUE(TextAt(shot, 208, 202, "ERROR", 15, TextStyle::Standard)) << box.shot;
     EXPECT_TRUE(TextAt(shot, 243, 218, FirstMessageLine("ERROR", "5", box.message), 0,

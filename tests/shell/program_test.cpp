@@ -146,6 +146,9 @@ TEST_F(ProgramTest, RolloverRunsInFebruaryOfALaterYearAndNotInJanuary) {
   EXPECT_EQ(install_.ReadLines("data/football.dat").at(57), "2002");
   EXPECT_EQ(install_.ReadLines("data/history.dat").size(), 75u);
   EXPECT_TRUE(fs::exists(install_.Path("data/02_stat.dat")));
+  EXPECT_EQ(install_.ReadLines("data/archive/2001/football.dat").at(57), "2001")
+      << "the old season's table kept";
+  EXPECT_FALSE(fs::exists(install_.Path("data/temp.dat")));
 }
 
 // Every file of the installation but the screenshots and the script, as bytes.
