@@ -9,9 +9,6 @@
 // its files can cost). Asserts nothing.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -157,16 +154,9 @@ void ReadEverySeasonFile(benchmark::State& state) {
   }
   std::vector<char> buffer;
   for (auto _ : state) {
-    for (const std::string& path : files) {
-      const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-      struct stat info {};
-      fstat(fd, &info);
-      if (buffer.size() < static_cast<std::size_t>(info.st_size) + 1) {
-        buffer.resize(static_cast<std::size_t>(info.st_size) + 1);
-      }
-      benchmark::DoNotOptimize(read(fd, buffer.data(), buffer.size()));
-      close(fd);
-    }
+    std::size_t bytes = 0;
+    for (const std::string& path : files) bytes += ReadWithOneCall(path, buffer);
+    benchmark::DoNotOptimize(bytes);
   }
   state.SetLabel(std::to_string(files.size()) + " files");
 }
