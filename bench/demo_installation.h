@@ -2,6 +2,8 @@
 // A demo installation made by gzr-setup in a temporary folder, grown to a
 // chosen number of past seasons and pool members, for the benchmarks.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -89,3 +91,18 @@ class DemoInstallation {
 
   std::filesystem::path _dir;
 };
+
+// The floor of every reading benchmark: `path` opened and read whole with
+// one call into `buffer`, kept from read to read. The bytes read.
+inline std::size_t ReadWithOneCall(const std::string& path, std::vector<char>& buffer) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat info {};
+  fstat(fd, &info);
+  if (buffer.size() < static_cast<std::size_t>(info.st_size) + 1) {
+    buffer.resize(static_cast<std::size_t>(info.st_size) + 1);
+  }
+  const ssize_t got = read(fd, buffer.data(), buffer.size());
+  close(fd);
+  return got > 0 ? static_cast<std::size_t>(got) : 0;
+}

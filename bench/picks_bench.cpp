@@ -5,9 +5,6 @@
 // past seasons and with 100 and 300. Asserts nothing.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <map>
 #include <memory>
@@ -70,16 +67,7 @@ void WeekPicksReadFloor(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;
-    for (const std::string& path : files) {
-      const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-      struct stat info {};
-      fstat(fd, &info);
-      if (buffer.size() < static_cast<std::size_t>(info.st_size) + 1) {
-        buffer.resize(static_cast<std::size_t>(info.st_size) + 1);
-      }
-      bytes += static_cast<std::size_t>(read(fd, buffer.data(), buffer.size()));
-      close(fd);
-    }
+    for (const std::string& path : files) bytes += ReadWithOneCall(path, buffer);
     benchmark::DoNotOptimize(buffer.data());
   }
   state.SetLabel(std::to_string(files.size()) + " reads, " + std::to_string(bytes / 1024) +

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/engine.h"
 #include "engine/engine_internal.h"
 
@@ -156,17 +160,29 @@ std::uint32_t GroupKey(const char* four) {
   return key;
 }
 
-// False when no whole game group of a matchup line is `key`: one pass over
-// the line's fifteen groups, without branches, for the lines that hold no
+// False when no whole game group of a matchup line is `key`: the line's
+// fifteen groups compared four at a time, for the lines that hold no
 // meeting (nearly all of them).
 bool MayHoldGroup(std::string_view matchups, std::uint32_t key) {
-  constexpr std::size_t kGroups = kGameSlots;
-  if (matchups.size() < 4 * kGroups) return true;  // short: looked at group by group
-  std::array<std::uint32_t, kGroups> groups{};
-  std::memcpy(groups.data(), matchups.data(), sizeof groups);
+  constexpr std::size_t kLineBytes = 4 * kGameSlots;
+  if (matchups.size() < kLineBytes) return true;  // short: looked at group by group
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi32(static_cast<int>(key));
+  const char* p = matchups.data();
+  auto equal = [&](std::size_t at) {
+    return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), wanted);
+  };
+  // Groups 1-4, 5-8, 9-12 and 12-15.
+  const __m128i any = _mm_or_si128(_mm_or_si128(equal(0), equal(16)),
+                                   _mm_or_si128(equal(32), equal(kLineBytes - 16)));
+  return _mm_movemask_epi8(any) != 0;
+#else
+  std::array<std::uint32_t, kGameSlots> groups{};
+  std::memcpy(groups.data(), matchups.data(), kLineBytes);
   unsigned found = 0;
   for (const std::uint32_t group : groups) found |= group == key ? 1U : 0U;
   return found != 0;
+#endif
 }
 
 }  // namespace
