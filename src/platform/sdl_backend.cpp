@@ -200,8 +200,8 @@ class SdlWindow {
       const bool got =
           until == kForever
               ? SDL_WaitEvent(&event) != 0
-              : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Uint64>(
-                                                 until - now, 1000 * 1000))) != 0;
+              : SDL_WaitEventTimeout(
+                    &event, static_cast<int>(std::min<Uint64>(until - now, 1000 * 1000))) != 0;
       if (!got || HandleWindow(event)) continue;
       const Handled handled = input.Take(event, _layout);
       // What the input makes the program draw is shown with what it drew

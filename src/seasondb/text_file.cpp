@@ -1,14 +1,14 @@
 #include "seasondb/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <memory>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "seasondb/seasondb_internal.h"
 
@@ -36,7 +36,6 @@ std::vector<std::string_view> SplitLineViews(std::string_view text) {
   while (start < text.size()) lines.push_back(LineFrom(text, start, start));
   return lines;
 }
-
 
 Result<void> FileText::Read(const std::string& path) {
   _size = 0;
