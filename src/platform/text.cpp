@@ -197,18 +197,17 @@ constexpr double kSharpTurnCosine = 0.3;  // about 73 degrees
 // side of "a") keeps its square ends while a bowl is round.
 void CollectStroke(std::span<const StrokePoint> points, const StrokeStyle& style, int pen,
                    int glyph_left, int top, std::vector<std::uint32_t>& offsets) {
+  // Point i in exact pixel coordinates.
+  const auto x_of = [&](std::size_t i) { return pen + (points[i].x - glyph_left) * style.unit_x; };
+  const auto y_of = [&](std::size_t i) {
+    return top + std::clamp(StrokeRow(style, points[i].y), 0.0, static_cast<double>(style.height));
+  };
   std::vector<StrokePixel> pixels;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const double x = pen + (points[i].x - glyph_left) * style.unit_x;
-    const double row = StrokeRow(style, points[i].y);
-    const double y = top + std::clamp(row, 0.0, static_cast<double>(style.height));
     if (i == 0) {
-      pixels.push_back({.x = RoundHalfUp(x), .y = RoundHalfUp(y), .kept = true});
+      pixels.push_back({.x = RoundHalfUp(x_of(0)), .y = RoundHalfUp(y_of(0)), .kept = true});
     } else {
-      const double px = pen + (points[i - 1].x - glyph_left) * style.unit_x;
-      const double prow = StrokeRow(style, points[i - 1].y);
-      const double py = top + std::clamp(prow, 0.0, static_cast<double>(style.height));
-      AddStrokeSegment(px, py, x, y, pixels);
+      AddStrokeSegment(x_of(i - 1), y_of(i - 1), x_of(i), y_of(i), pixels);
     }
     bool sharp = i == 0 || i + 1 == points.size();
     if (!sharp) {

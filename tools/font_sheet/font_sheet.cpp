@@ -1,7 +1,7 @@
 // Draws a sheet of the stroked fonts at every size the screens use: each
 // size's letters and digits, then the main menu's captions and the screen
 // headings, and saves it as a PNG (640 x 480; enlarge it to look closely).
-//   gzr_font_sheet OUT.png [letters|captions]
+//   gzr_font_sheet OUT.png [letters|captions|headings]
 //   gzr_font_sheet ascii TEXT SIZE   (SIZE: index into the list below)
 
 #include <cstdio>
@@ -52,46 +52,57 @@ void Letters() {
   }
 }
 
+// The main menu's captions, as its bar and columns write them.
+const char* const kMenuCaptions[] = {
+    "Run",     "Update",   "Enter",     "View",   "Analyze",  "Adjust",   "Pool",
+    "Manager", "Print",    "Exit",      "Schedule", "Statistic", "Spreads", "Scores",
+    "Comp Pks", "Comp Res", "User Pks", "User Res", "Compare",  "Past Res", "Power",
+    "Progress", "Injury",  "Formula",   "Add",    "Member",   "Remove",   "Make",
+    "Picks"};
+
+// The screens' headings.
+const char* const kHeadings[] = {
+    "Please select a WEEK or EXIT", "Scores for", "Spreads for", "WEEK 09",
+    "Games for WEEK 08", "Power Ratings for Week 8", "View Past Match-ups", "Past Matchups -",
+    "View Team Progress", "Adjust Formula - Week 9", "Injury Adjustments", "Pool Members",
+    "Pool Members - Results for the Year", "Results for the Year", "Select Member or DONE",
+    "Remove Member from Pool", "Print Past Match-ups", "Computer Picks"};
+
 void Captions() {
-  // The main menu's captions and the screens' headings, in their styles.
-  const std::vector<std::string> menu = {
-      "Run Update", "Enter", "View", "Analyze", "Adjust", "Pool Manager", "Print", "Exit",
-      "Schedules", "Statistics", "Spreads", "Scores", "Comp Pks", "Comp Res", "User Pks",
-      "User Res", "Compare", "Past Hist", "Power Rate", "Progress", "Injuries", "Field", "Formula",
-      "Add Member", "Remove Member", "Make Picks", "Computer Picks", "User Picks", "Comparison",
-      "Past Results"};
   int y = 0;
+  int x = 0;
   Use(kSizes[2]);
   SetColor(15);
-  int x = 0;
-  for (const std::string& caption : menu) {
+  for (const char* caption : kMenuCaptions) {
     if (x + TextWidth(caption) > 630) {
       x = 0;
       y += 18;
     }
     OutTextXY(x, y, caption);
-    x += TextWidth(caption) + 12;
+    x += TextWidth(caption) + 14;
   }
   y += 24;
-  const std::vector<std::string> headings = {
-      "Please select a WEEK or EXIT", "Scores for WEEK 08", "Spreads for WEEK 08",
-      "Adjust Formula - Week 9", "Pool Members - Results for the Year", "Past Matchups -",
-      "Select Member or DONE", "Remove Member from Pool", "Power Ratings", "Team Progress"};
-  for (const Size* size : {&kSizes[10], &kSizes[9], &kSizes[6], &kSizes[7]}) {
+  // The headings at the smaller triplex sizes, two columns of them.
+  for (const Size* size : {&kSizes[9], &kSizes[6]}) {
     Use(*size);
-    for (const std::string& heading : headings) {
-      if (y > 470 - TextHeight("A")) break;
-      OutTextXY(0, y, heading);
-      y += TextHeight("A") + 6;
-      if (size->mult_x != 2) break;
+    const int pitch = TextHeight("A") + 4;
+    int row = 0;
+    for (const char* heading : kHeadings) {
+      OutTextXY(row % 2 == 0 ? 0 : 320, y + pitch * (row / 2), heading);
+      ++row;
     }
+    y += pitch * ((row + 1) / 2) + 8;
   }
-  Use(kSizes[0]);
-  for (const char* line : {"Please enter the score for the Riverton Rapids .",
-                           "Favorites are shown in RED.  If both teams are shown in blue",
-                           "Make sure that your printer is ON and full of PAPER."}) {
-    OutTextXY(0, y, line);
-    y += 15;
+}
+
+void Headings() {
+  // The headings at the size most screens give them.
+  Use(kSizes[10]);
+  SetColor(15);
+  int y = 0;
+  for (const char* heading : kHeadings) {
+    OutTextXY(0, y, heading);
+    y += 26;
   }
 }
 
@@ -117,13 +128,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: gzr_font_sheet OUT.png [letters|captions]\n");
+    std::fprintf(stderr, "usage: gzr_font_sheet OUT.png [letters|captions|headings]\n");
     return 1;
   }
   InitGraph();
   const std::string_view what = argc > 2 ? argv[2] : "letters";
   if (what == "captions") {
     Captions();
+  } else if (what == "headings") {
+    Headings();
   } else {
     Letters();
   }
