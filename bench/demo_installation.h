@@ -78,7 +78,8 @@ class DemoInstallation {
     for (const std::string& name : names) files.insert(MemberFileName(name));
     list.resize(1 + std::min<std::size_t>(names.size(), static_cast<std::size_t>(members)));
     for (int i = 0; static_cast<int>(list.size()) - 1 < members; ++i) {
-      const std::string letters = {static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 26)};
+      const std::string letters = {static_cast<char>('a' + i % 26),
+                                   static_cast<char>('a' + i / 26)};
       const std::string name = StoredMemberName("m" + letters + "x " + letters + "pool");
       const std::string file = MemberFileName(name);
       if (!files.insert(file).second) continue;

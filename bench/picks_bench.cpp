@@ -70,8 +70,7 @@ void WeekPicksReadFloor(benchmark::State& state) {
     for (const std::string& path : files) bytes += ReadWithOneCall(path, buffer);
     benchmark::DoNotOptimize(buffer.data());
   }
-  state.SetLabel(std::to_string(files.size()) + " reads, " + std::to_string(bytes / 1024) +
-                 " KiB");
+  state.SetLabel(std::to_string(files.size()) + " reads, " + std::to_string(bytes / 1024) + " KiB");
 }
 
 BENCHMARK(WeekPicks)->Arg(27)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);

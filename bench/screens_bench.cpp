@@ -199,30 +199,31 @@ constexpr const char* kWeek9 = "click 321 83\n";
 
 void RegisterScreens() {
   for (const ScreenEntry& screen : kScreens) {
-    benchmark::RegisterBenchmark((std::string("Open/") + screen.name).c_str(),
-                                 [screen](benchmark::State& state) {
-                                   RunScreen(state, screen.function, "");
-                                 })
+    benchmark::RegisterBenchmark(
+        (std::string("Open/") + screen.name).c_str(),
+        [screen](benchmark::State& state) { RunScreen(state, screen.function, ""); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     if (!screen.week_selector) continue;
-    benchmark::RegisterBenchmark((std::string("Week8/") + screen.name).c_str(),
-                                 [screen](benchmark::State& state) {
-                                   RunScreen(state, screen.function, kWeek8);
-                                 })
+    benchmark::RegisterBenchmark(
+        (std::string("Week8/") + screen.name).c_str(),
+        [screen](benchmark::State& state) { RunScreen(state, screen.function, kWeek8); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   }
   // The weekly update import of a whole week.
-  benchmark::RegisterBenchmark("UpdateImport/week9", [](benchmark::State& state) {
-    RunScreen(state, WeeklyUpdateImport, "", 0, 0, WriteUpdate);
-  })->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(
+      "UpdateImport/week9",
+      [](benchmark::State& state) { RunScreen(state, WeeklyUpdateImport, "", 0, 0, WriteUpdate); })
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   // The picks screen as the past seasons grow.
   for (const int seasons : {27, 100, 300}) {
-    benchmark::RegisterBenchmark(("Week9/computer_picks/seasons:" + std::to_string(seasons)).c_str(),
-                                 [seasons](benchmark::State& state) {
-                                   RunScreen(state, ShowComputerPicks, kWeek9, seasons);
-                                 })
+    benchmark::RegisterBenchmark(
+        ("Week9/computer_picks/seasons:" + std::to_string(seasons)).c_str(),
+        [seasons](benchmark::State& state) {
+          RunScreen(state, ShowComputerPicks, kWeek9, seasons);
+        })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   }

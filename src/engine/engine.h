@@ -86,9 +86,9 @@ void LoadMatchupStats(char mode, int week, int home_team, int visiting_team,
                       std::span<const std::string> team_table, MatchupStats& slots);
 // The same over a statistics file read as one text, walking only to the
 // lines it needs.
-void LoadMatchupStats(char mode, int week, int home_team, int visiting_team,
-                      LineIndex& stat_lines, const StatFieldWidths& widths,
-                      std::span<const std::string_view> team_table, MatchupStats& slots);
+void LoadMatchupStats(char mode, int week, int home_team, int visiting_team, LineIndex& stat_lines,
+                      const StatFieldWidths& widths, std::span<const std::string_view> team_table,
+                      MatchupStats& slots);
 
 // --- Missing statistics ----------------------------------------------------------
 
@@ -187,8 +187,8 @@ struct HistoryAverage {
 // `history` is the history file's text; its seasons are found from its end,
 // block by block of 75 lines, and only the last `seasons` are looked at
 // (lines before the first whole block, if any, belong to no season).
-std::optional<HistoryAverage> AverageHistory(std::string_view history, int seasons,
-                                             int home_team, int visiting_team);
+std::optional<HistoryAverage> AverageHistory(std::string_view history, int seasons, int home_team,
+                                             int visiting_team);
 
 // Predicts one game of week `week` (1..21) in up to four ways, as the
 // formula (seasondb's PredictionFormula) asks; its counts of 0 mean 5. Reads the

@@ -141,7 +141,9 @@ class BackwardLines {
     std::size_t stop = ended ? _end - 1 : _end;
     const void* found = stop == 0 ? nullptr : memrchr(_text.data(), '\n', stop);
     const std::size_t start =
-        found == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(found) - _text.data()) + 1;
+        found == nullptr
+            ? 0
+            : static_cast<std::size_t>(static_cast<const char*>(found) - _text.data()) + 1;
     _end = start;
     if (ended && stop > start && _text[stop - 1] == '\r') --stop;
     line = _text.substr(start, stop - start);
@@ -187,10 +189,9 @@ bool MayHoldGroup(std::string_view matchups, std::uint32_t key) {
 
 }  // namespace
 
-std::optional<HistoryAverage> AverageHistory(std::string_view history, int seasons,
-                                             int home_team, int visiting_team) {
-  if (home_team < 1 || home_team > kTeamCount || visiting_team < 1 ||
-      visiting_team > kTeamCount) {
+std::optional<HistoryAverage> AverageHistory(std::string_view history, int seasons, int home_team,
+                                             int visiting_team) {
+  if (home_team < 1 || home_team > kTeamCount || visiting_team < 1 || visiting_team > kTeamCount) {
     return std::nullopt;
   }
   const std::string pair = ZeroPad(home_team, 2) + ZeroPad(visiting_team, 2);

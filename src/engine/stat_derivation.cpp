@@ -187,9 +187,9 @@ void LoadMatchupStats(char mode, int week, int home_team, int visiting_team,
   LoadBoth(mode, week, home_team, visiting_team, lines, widths, team_table, slots);
 }
 
-void LoadMatchupStats(char mode, int week, int home_team, int visiting_team,
-                      LineIndex& stat_lines, const StatFieldWidths& widths,
-                      std::span<const std::string_view> team_table, MatchupStats& slots) {
+void LoadMatchupStats(char mode, int week, int home_team, int visiting_team, LineIndex& stat_lines,
+                      const StatFieldWidths& widths, std::span<const std::string_view> team_table,
+                      MatchupStats& slots) {
   LoadBoth(mode, week, home_team, visiting_team, stat_lines, widths, team_table, slots);
 }
 

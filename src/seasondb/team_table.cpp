@@ -37,7 +37,9 @@ std::string NameOf(const Lines& table, int team) {
 
 }  // namespace
 
-StatPrompt StatPromptOf(std::span<const std::string> table, int k) { return PromptOf(table, k); }
+StatPrompt StatPromptOf(std::span<const std::string> table, int k) {
+  return PromptOf(table, k);
+}
 
 std::array<int, kStatPromptCount> StatWidths(std::span<const std::string> table) {
   return WidthsOf(table);
@@ -47,7 +49,9 @@ std::array<int, kStatPromptCount> StatWidths(std::span<const std::string_view> t
   return WidthsOf(table);
 }
 
-std::string TeamName(std::span<const std::string> table, int team) { return NameOf(table, team); }
+std::string TeamName(std::span<const std::string> table, int team) {
+  return NameOf(table, team);
+}
 
 std::string TeamName(std::span<const std::string_view> table, int team) {
   return NameOf(table, team);

@@ -112,7 +112,8 @@ TEST_F(HistoryTest, SeasonsAreCountedBackFromTheLastBlock) {
   install.AddHistorySeason({{.week = 1, .slot = 1, .home = 1, .visitor = 2, .score = "1020"}});
   EXPECT_DOUBLE_EQ(AverageHistory(JoinLines(install.history), 1, 1, 2)->home, 10.0);
   EXPECT_DOUBLE_EQ(AverageHistory(JoinLines(install.history), 2, 1, 2)->home, 15.0);
-  EXPECT_EQ(AverageHistory(JoinLines(install.history), 10, 1, 2)->meetings, 3) << "more than stored: all";
+  EXPECT_EQ(AverageHistory(JoinLines(install.history), 10, 1, 2)->meetings, 3)
+      << "more than stored: all";
   EXPECT_FALSE(AverageHistory({}, 5, 1, 2));
 }
 
