@@ -158,7 +158,7 @@ void BM_PredictGame(benchmark::State& state) {
   const char* formula = kFormulas[state.range(0)];
   state.SetLabel(formula);
   for (auto _ : state) {
-    Result<PredictionString> prediction = PredictGame(8, 1, 24, formula);
+    Result<PredictionString> prediction = PredictGame(8, 1, 24, ParseFormula(formula));
     benchmark::DoNotOptimize(prediction);
   }
 }

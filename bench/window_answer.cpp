@@ -28,8 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 // The time of the window's first change after the input, or nothing when
 // it did not change within `timeout_ms`.
-std::optional<Clock::time_point> WaitForChange(Display* display, int damage_event,
-                                               int timeout_ms) {
+std::optional<Clock::time_point> WaitForChange(Display* display, int damage_event, int timeout_ms) {
   const auto give_up = Clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
     while (XPending(display) > 0) {

@@ -15,13 +15,6 @@ constexpr int kTrendMaxTenths = 30;
 constexpr int kWeatherMaxTenths = 30;
 constexpr int kHalfPointTenths = 5;
 
-// Positions (from 1) of the game items inside the 8-character game part.
-constexpr int kFieldConditionAt = 1;
-constexpr int kHomeFieldAt = 2;
-constexpr int kTrendSideAt = 4;
-constexpr int kTrendAt = 5;
-constexpr int kWeatherAt = 7;
-
 char FieldConditionDigit(int points) {
   return static_cast<char>('0' + (points >= 0 ? points : 3 - points));
 }
@@ -72,9 +65,16 @@ std::string StepPersonnel(const PersonnelItem& item, std::string_view value, Arr
   return ZeroPad(percent >= 0 ? percent : 50 - percent, 2);
 }
 
+const PersonnelScale& ScaleOf(const PersonnelItem& item) {
+  for (const PersonnelScale& scale : kPersonnelScales) {
+    if (scale.key == item.key) return scale;
+  }
+  return kPersonnelScales[0];  // not reached: every item has its scale
+}
+
 int PersonnelBarLength(const PersonnelItem& item, int percent) {
   // Halves round away from zero (3.5 x 3 % is 11 pixels).
-  return static_cast<int>(std::lround(std::abs(percent) * item.bar_tenths / 10.0));
+  return static_cast<int>(std::lround(std::abs(percent) * ScaleOf(item).bar_tenths / 10.0));
 }
 
 // --- Game items ----------------------------------------------------------------------
@@ -85,7 +85,7 @@ int FieldConditionPoints(char digit) {
 }
 
 void StepGameItem(GameItem item, Arrow arrow, std::string& game_part) {
-  game_part = FitLine(game_part, kGamePartLength);
+  game_part = FitLine(game_part, kAdjustmentGameLength);
   switch (item) {
     case GameItem::FieldCondition: {
       const int points = FieldConditionPoints(game_part[kFieldConditionAt - 1]);
@@ -114,18 +114,6 @@ void StepGameItem(GameItem item, Arrow arrow, std::string& game_part) {
       StepTenths(game_part, kWeatherAt, kWeatherMaxTenths, arrow == Arrow::Left ? 1 : -1);
       return;
   }
-}
-
-AdjustmentParts SplitAdjustmentRecord(std::string_view record) {
-  const std::string fitted = FitLine(record, kAdjustmentLength);
-  return {.home = fitted.substr(0, kSideLength),
-          .visitor = fitted.substr(kSideLength, kSideLength),
-          .game_part = fitted.substr(2 * kSideLength, kGamePartLength)};
-}
-
-std::string JoinAdjustmentRecord(const AdjustmentParts& parts) {
-  return FitLine(parts.home, kSideLength) + FitLine(parts.visitor, kSideLength) +
-         FitLine(parts.game_part, kGamePartLength);
 }
 
 // --- Formula answers ---------------------------------------------------------------

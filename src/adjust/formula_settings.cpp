@@ -123,23 +123,24 @@ struct FormulaState {
 
 FormulaState ReadFormulaState(int week) {
   const ScheduleWeek schedule = OrStop(ReadScheduleWeek(week));
-  const std::string& formula = schedule.formula;
+  const PredictionFormula& formula = schedule.formula;
   return {.week = week,
-          .last_season = FieldText(formula, 2, 1) == "1",
-          .weeks = FieldNumber(formula, 3, 2),
-          .history = FieldText(formula, 5, 1) == "1",
-          .seasons = FieldNumber(formula, 6, 2),
-          .adjustments = FieldText(formula, 8, 1) == "1",
+          .last_season = formula.last_season,
+          .weeks = formula.last_season_weeks,
+          .history = formula.history,
+          .seasons = formula.history_seasons,
+          .adjustments = formula.adjusted,
           .factors = ReadStrengthFactors(OrStop(ReadTeamTable()))};
 }
 
-// The stored form: always "1" first (the season to date), then the
-// last-season switch and its weeks, the history switch and its seasons,
-// and "10" or "00" for the adjustments.
+// The stored form always predicts from the season to date.
 std::string FormulaText(const FormulaState& state) {
-  return std::string("1") + (state.last_season ? "1" : "0") + ZeroPad(state.weeks, 2) +
-         (state.history ? "1" : "0") + ZeroPad(state.seasons, 2) +
-         (state.adjustments ? "10" : "00");
+  return JoinFormula({.window_mode = '1',
+                      .last_season = state.last_season,
+                      .last_season_weeks = state.weeks,
+                      .history = state.history,
+                      .history_seasons = state.seasons,
+                      .adjusted = state.adjustments});
 }
 
 // --- Drawing -------------------------------------------------------------------------

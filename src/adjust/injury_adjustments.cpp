@@ -155,7 +155,7 @@ void DrawPersonnelItem(Side side, int k, std::string_view side_part) {
   const int dx = side == Side::Home ? 0 : kVisitorShift;
 
   SetColor(Colour::LightBlue);
-  OutTextXY(kLabelX, y, item.label);
+  OutTextXY(kLabelX, y, ScaleOf(item).label);
   DrawArrows(kLeftArrowX + dx, kRightArrowX + dx, y - kArrowRise);
   FillBar(Colour::Black, kValueLeft + dx, y, kValueRight + dx, y + kItemHeight);
 
@@ -263,7 +263,7 @@ struct Board {
   int week = 0;
   int slot = 0;
   Matchup matchup;
-  AdjustmentParts parts;
+  AdjustmentRecord parts;
 };
 
 void DrawBoard(const Board& board, std::span<const std::string> team_table) {
@@ -285,7 +285,7 @@ void DrawBoard(const Board& board, std::span<const std::string> team_table) {
 }
 
 void DrawGameList(int week) {
-  DrawWeekGames(week);
+  DrawWeekGames(OrStop(ReadScheduleWeek(week)));
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::LightBlue);
@@ -346,8 +346,11 @@ bool EditBoard(Board& board) {
 // holds them now.
 void SaveBoard(const Board& board) {
   const ScheduleWeek week = OrStop(ReadScheduleWeek(board.week));
-  std::array<std::string, kGameSlots> records = week.adjustments;
-  records[static_cast<std::size_t>(board.slot - 1)] = JoinAdjustmentRecord(board.parts);
+  std::array<std::string, kGameSlots> records;
+  for (int g = 1; g <= kGameSlots; ++g) {
+    const auto index = static_cast<std::size_t>(g - 1);
+    records[index] = JoinAdjustment(g == board.slot ? board.parts : week.adjustments[index]);
+  }
   OrStop(WriteWeekAdjustments(board.week, records));
 }
 
@@ -369,11 +372,10 @@ void AdjustWeek(int week) {
     }
 
     ClearViewPort();
-    Board board{
-        .week = week,
-        .slot = slot,
-        .matchup = schedule.matchups[static_cast<std::size_t>(slot - 1)],
-        .parts = SplitAdjustmentRecord(schedule.adjustments[static_cast<std::size_t>(slot - 1)])};
+    Board board{.week = week,
+                .slot = slot,
+                .matchup = schedule.matchups[static_cast<std::size_t>(slot - 1)],
+                .parts = schedule.adjustments[static_cast<std::size_t>(slot - 1)]};
     const bool save = EditBoard(board);
     ClearViewPort();
     if (save) SaveBoard(board);

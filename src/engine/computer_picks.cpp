@@ -26,9 +26,14 @@ bool UsedInDecision(Prediction which, int week) {
 }  // namespace
 
 PredictionFormula ComputerFormula(int week) {
-  if (week >= 6) return "100011000";
-  // "110" ends in "0", so characters 3-4 read as the one-digit week count.
-  return "110" + std::to_string(6 - week) + "11000";
+  // The season to date and the last ten seasons of past meetings; while the
+  // season is young, last season's statistics over its last 6 - week weeks.
+  const bool young = week < 6;
+  return {.window_mode = '1',
+          .last_season = young,
+          .last_season_weeks = young ? 6 - week : 0,
+          .history = true,
+          .history_seasons = 10};
 }
 
 GameLine GameLineOf(const ScheduleWeek& week, int slot) {

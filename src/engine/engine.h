@@ -16,8 +16,8 @@
 // the hook below and then treated as "no prediction".
 //
 // Records and lines are seasondb's: StatRecord (stat_file.h), the widths of
-// the team table (StatWidths in team_table.h), ScheduleWeek, Matchup, Sides
-// and Score (schedule_file.h).
+// the team table (StatWidths in team_table.h), ScheduleWeek, Matchup, Sides,
+// Score and PredictionFormula (schedule_file.h).
 
 #include <array>
 #include <functional>
@@ -84,6 +84,11 @@ struct MatchupStats {
 void LoadMatchupStats(char mode, int week, int home_team, int visiting_team,
                       std::span<const std::string> stat_lines, const StatFieldWidths& widths,
                       std::span<const std::string> team_table, MatchupStats& slots);
+// The same over a statistics file read as one text, walking only to the
+// lines it needs.
+void LoadMatchupStats(char mode, int week, int home_team, int visiting_team, LineIndex& stat_lines,
+                      const StatFieldWidths& widths, std::span<const std::string_view> team_table,
+                      MatchupStats& slots);
 
 // --- Missing statistics ----------------------------------------------------------
 
@@ -135,16 +140,39 @@ int RoundScore(double score);
 // RoundScore as two digits.
 std::string ScoreText(double score);
 
-// 9 characters. 1: window mode of the current statistics; 2: "1" = the
-// last-season prediction, 3-4 its weeks ("00" = 5); 5: "1" = the history
-// prediction, 6-7 its seasons ("00" = 5); 8: "1" = the adjusted prediction;
-// 9: unused. Missing characters read as "0".
-using PredictionFormula = std::string;
+// The personnel items of one team's part of an adjustment record, in record
+// order: item k (1..11) is characters 2k - 1 and 2k of the part.
+// - DirectionDigit: "0" + n raises the score by n %, "1" + n lowers it by
+//   n %; any other direction leaves it;
+// - TwoDigits: n up to the limit raises it by n %, 50 + n lowers it by n %.
+// `limit` is the largest percentage either way the adjustment screen offers.
+enum class ItemKind { DirectionDigit, TwoDigits };
+struct PersonnelItem {
+  std::string_view key;  // the item's name in the record layout
+  ItemKind kind = ItemKind::DirectionDigit;
+  int limit = 0;
+};
+inline constexpr int kPersonnelItems = 11;
+inline constexpr std::array<PersonnelItem, kPersonnelItems> kPersonnelItemTable = {{
+    {"head_coach", ItemKind::DirectionDigit, 5},
+    {"off_coord", ItemKind::DirectionDigit, 5},
+    {"def_coord", ItemKind::DirectionDigit, 5},
+    {"moral", ItemKind::TwoDigits, 15},
+    {"qb", ItemKind::TwoDigits, 20},
+    {"ol", ItemKind::TwoDigits, 15},
+    {"rb", ItemKind::TwoDigits, 10},
+    {"re", ItemKind::TwoDigits, 10},
+    {"dl", ItemKind::DirectionDigit, 5},
+    {"lb", ItemKind::DirectionDigit, 5},
+    {"se", ItemKind::DirectionDigit, 5},
+}};
 
-// Applies a 52-character adjustment record to the home score pa and the
-// visiting score pb: the eleven home items in record order, the eleven
-// visiting items, then field condition, home field, team trend and weather.
-void ApplyAdjustments(std::string_view adjustment_record, double& pa, double& pb);
+// Applies an adjustment record to the home score pa and the visiting score
+// pb: the eleven home items in record order, the eleven visiting items, then
+// field condition (0..3 adds that many points to both, 4..9 takes d - 3
+// away), home field (tenths to pa), team trend (tenths to the team it names)
+// and weather (tenths off both).
+void ApplyAdjustments(const AdjustmentRecord& record, double& pa, double& pb);
 
 struct HistoryAverage {
   double home = 0.0;
@@ -156,16 +184,20 @@ struct HistoryAverage {
 // `visiting_team` in the last `seasons` seasons of the history file (all
 // of them when it holds fewer). Every meeting adds its score; one whose
 // stored score is "0000" is no meeting. Nothing when none is found.
-std::optional<HistoryAverage> AverageHistory(std::span<const std::string_view> history_lines,
-                                             int seasons, int home_team, int visiting_team);
+// `history` is the history file's text; its seasons are found from its end,
+// block by block of 75 lines, and only the last `seasons` are looked at
+// (lines before the first whole block, if any, belong to no season).
+std::optional<HistoryAverage> AverageHistory(std::string_view history, int seasons, int home_team,
+                                             int visiting_team);
 
-// Predicts one game of week `week` (1..21) in up to four ways. Reads the
+// Predicts one game of week `week` (1..21) in up to four ways, as the
+// formula (seasondb's PredictionFormula) asks; its counts of 0 mean 5. Reads the
 // team table, this and last season's statistics, the history file and the
 // schedule; writes nothing. Missing statistics (a missing file of last
 // season among them) are reported through the hook and end the prediction
 // with what it has so far. Weeks or teams out of range predict nothing.
 [[nodiscard]] Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
-                                                   std::string_view formula);
+                                                   const PredictionFormula& formula);
 
 // --- Computer picks ------------------------------------------------------------
 

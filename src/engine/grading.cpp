@@ -99,7 +99,7 @@ WeekGrades GradePicksLine(const ScheduleWeek& week, std::string_view picks_line,
   for (int slot = 1; slot <= kGameSlots; ++slot) {
     const GameLine game = GameLineOf(week, slot);
     if (game.matchup.Empty()) continue;
-    const std::string pick = FieldText(picks_line, 3 * slot - 2, 3);
+    const std::string pick = PicksGroup(picks_line, slot);
     if (pick == kNoPick) continue;
     const Score& score = week.scores[static_cast<std::size_t>(slot - 1)];
     if (!score.Entered()) grades.incomplete = true;

@@ -2,8 +2,15 @@
 // carries them.
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/engine.h"
 #include "engine/engine_internal.h"
@@ -21,14 +28,8 @@ void WritePair(PredictionString& prediction, Prediction which, double home, doub
   prediction.replace(position + 2, 2, ScoreText(visitor));
 }
 
-// "1" when character `position` (from 1) of the formula is "1".
-bool FormulaFlag(std::string_view formula, int position) {
-  return FieldText(formula, position, 1) == "1";
-}
-
-// A two-digit count of the formula where "00" stands for 5.
-int FormulaCount(std::string_view formula, int position) {
-  const int count = FieldNumber(formula, position, 2);
+// A count of the formula, where 0 stands for 5.
+int FormulaCount(int count) {
   return count == 0 ? 5 : count;
 }
 
@@ -57,19 +58,16 @@ void ApplyPercentItem(std::string_view record, int position, int limit, double& 
   }
 }
 
-// The eleven items of one team, starting at character `first`.
-void ApplyTeamItems(std::string_view record, int first, double& score) {
-  ApplyDirectionItem(record, first + 0, score);     // head coach
-  ApplyDirectionItem(record, first + 2, score);     // offensive coordinator
-  ApplyDirectionItem(record, first + 4, score);     // defensive coordinator
-  ApplyPercentItem(record, first + 6, 15, score);   // morale
-  ApplyPercentItem(record, first + 8, 20, score);   // quarterback
-  ApplyPercentItem(record, first + 10, 15, score);  // offensive line
-  ApplyPercentItem(record, first + 12, 10, score);  // running backs
-  ApplyPercentItem(record, first + 14, 10, score);  // receivers
-  ApplyDirectionItem(record, first + 16, score);    // defensive line
-  ApplyDirectionItem(record, first + 18, score);    // linebackers
-  ApplyDirectionItem(record, first + 20, score);    // secondary
+// The eleven items of one team's part, in record order.
+void ApplyTeamItems(std::string_view side_part, double& score) {
+  for (int k = 1; k <= kPersonnelItems; ++k) {
+    const PersonnelItem& item = kPersonnelItemTable[static_cast<std::size_t>(k - 1)];
+    if (item.kind == ItemKind::DirectionDigit) {
+      ApplyDirectionItem(side_part, 2 * k - 1, score);
+    } else {
+      ApplyPercentItem(side_part, 2 * k - 1, item.limit, score);
+    }
+  }
 }
 
 }  // namespace
@@ -100,11 +98,12 @@ std::string ScoreText(double score) {
 
 // --- Adjustments and history -------------------------------------------------
 
-void ApplyAdjustments(std::string_view adjustment_record, double& pa, double& pb) {
-  ApplyTeamItems(adjustment_record, 1, pa);
-  ApplyTeamItems(adjustment_record, 23, pb);
+void ApplyAdjustments(const AdjustmentRecord& record, double& pa, double& pb) {
+  ApplyTeamItems(record.home, pa);
+  ApplyTeamItems(record.visitor, pb);
 
-  const int field_condition = FieldNumber(adjustment_record, 45, 1);
+  const std::string_view game = record.game_part;
+  const int field_condition = FieldNumber(game, kFieldConditionAt, 1);
   if (field_condition <= 3) {
     pa += field_condition;
     pb += field_condition;
@@ -113,36 +112,124 @@ void ApplyAdjustments(std::string_view adjustment_record, double& pa, double& pb
     pb -= field_condition - 3;
   }
 
-  pa += FieldNumber(adjustment_record, 46, 2) / 10.0;
+  pa += FieldNumber(game, kHomeFieldAt, 2) / 10.0;
 
-  const double trend = FieldNumber(adjustment_record, 49, 2) / 10.0;
-  if (FieldText(adjustment_record, 48, 1) == "1") {
+  const double trend = FieldNumber(game, kTrendAt, 2) / 10.0;
+  if (FieldText(game, kTrendSideAt, 1) == "1") {
     pa += trend;
   } else {
     pb += trend;
   }
 
-  const double weather = FieldNumber(adjustment_record, 51, 2) / 10.0;
+  const double weather = FieldNumber(game, kWeatherAt, 2) / 10.0;
   pa -= weather;
   pb -= weather;
 }
 
-std::optional<HistoryAverage> AverageHistory(std::span<const std::string_view> history_lines,
-                                             int seasons, int home_team, int visiting_team) {
-  // Seasons are counted back from the last block, which is always last season.
-  const int stored = HistorySeasonCount(history_lines);
-  seasons = std::clamp(seasons, 0, stored);
+namespace {
 
+// The lines of a text from its last one back, split as SplitLines splits
+// them.
+class BackwardLines {
+ public:
+  explicit BackwardLines(std::string_view text) : _text(text), _end(text.size()) {}
+
+  // The line before the ones given so far; false at the start of the text.
+  bool Next(std::string_view& line) {
+    if (_end == 0) return false;
+    const bool ended = _text[_end - 1] == '\n';
+    std::size_t stop = ended ? _end - 1 : _end;
+    const void* found = stop == 0 ? nullptr : memrchr(_text.data(), '\n', stop);
+    const std::size_t start =
+        found == nullptr
+            ? 0
+            : static_cast<std::size_t>(static_cast<const char*>(found) - _text.data()) + 1;
+    _end = start;
+    if (ended && stop > start && _text[stop - 1] == '\r') --stop;
+    line = _text.substr(start, stop - start);
+    return true;
+  }
+
+ private:
+  std::string_view _text;
+  std::size_t _end;  // one past the line end of the next line to give
+};
+
+// Four characters as one number, to compare a game group in one step.
+std::uint32_t GroupKey(const char* four) {
+  std::uint32_t key = 0;
+  std::memcpy(&key, four, sizeof key);
+  return key;
+}
+
+// False when no whole game group of a matchup line is `key`: the line's
+// fifteen groups compared four at a time, for the lines that hold no
+// meeting (nearly all of them).
+bool MayHoldGroup(std::string_view matchups, std::uint32_t key) {
+  constexpr std::size_t kLineBytes = 4 * kGameSlots;
+  if (matchups.size() < kLineBytes) return true;  // short: looked at group by group
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi32(static_cast<int>(key));
+  const char* p = matchups.data();
+  auto equal = [&](std::size_t at) {
+    return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), wanted);
+  };
+  // Groups 1-4, 5-8, 9-12 and 12-15.
+  const __m128i any = _mm_or_si128(_mm_or_si128(equal(0), equal(16)),
+                                   _mm_or_si128(equal(32), equal(kLineBytes - 16)));
+  return _mm_movemask_epi8(any) != 0;
+#else
+  std::array<std::uint32_t, kGameSlots> groups{};
+  std::memcpy(groups.data(), matchups.data(), kLineBytes);
+  unsigned found = 0;
+  for (const std::uint32_t group : groups) found |= group == key ? 1U : 0U;
+  return found != 0;
+#endif
+}
+
+}  // namespace
+
+std::optional<HistoryAverage> AverageHistory(std::string_view history, int seasons, int home_team,
+                                             int visiting_team) {
+  if (home_team < 1 || home_team > kTeamCount || visiting_team < 1 || visiting_team > kTeamCount) {
+    return std::nullopt;
+  }
+  const std::string pair = ZeroPad(home_team, 2) + ZeroPad(visiting_team, 2);
+  const std::uint32_t key = GroupKey(pair.data());
+
+  // Seasons are counted back from the last block, which is always last
+  // season, so only the blocks asked for are walked.
+  BackwardLines lines(history);
   HistoryAverage sums;
-  for (int block = stored - seasons + 1; block <= stored; ++block) {
-    for (const PastGame& game : FindPairInSeason(history_lines, block, home_team, visiting_team)) {
-      // Every meeting adds its own score; one whose score was never entered
-      // is no meeting.
-      if (game.score_group == "0000") continue;
-      sums.home += game.score.home;
-      sums.visitor += game.score.visitor;
-      ++sums.meetings;
+  std::array<std::string_view, kHistoryWeeks> scores;
+  std::string_view line;
+  for (int season = 0; season < seasons; ++season) {
+    HistoryAverage block;
+    bool whole = true;
+    for (int w = kHistoryWeeks; w >= 1 && whole; --w) whole = lines.Next(line);  // sides
+    for (int w = kHistoryWeeks; w >= 1 && whole; --w) {
+      whole = lines.Next(scores[static_cast<std::size_t>(w - 1)]);
     }
+    for (int w = kHistoryWeeks; w >= 1 && whole; --w) {
+      whole = lines.Next(line);
+      if (whole && !MayHoldGroup(line, key)) continue;
+      for (int g = 1; g <= kGameSlots && whole; ++g) {
+        // A group cut short by the end of a damaged line is no meeting.
+        const auto p = static_cast<std::size_t>(MatchupPosition(g)) - 1;
+        if (p + 4 > line.size() || GroupKey(line.data() + p) != key) continue;
+        // A meeting whose score was never entered is no meeting.
+        const std::string score = ScoresGroup(scores[static_cast<std::size_t>(w - 1)], g);
+        if (score == "0000") continue;
+        block.home += FieldNumber(score, 1, 2);
+        block.visitor += FieldNumber(score, 3, 2);
+        ++block.meetings;
+      }
+    }
+    // Lines before the first whole block belong to no season.
+    if (!whole) break;
+    sums.home += block.home;
+    sums.visitor += block.visitor;
+    sums.meetings += block.meetings;
   }
   if (sums.meetings == 0) return std::nullopt;
   sums.home /= sums.meetings;
@@ -152,17 +239,42 @@ std::optional<HistoryAverage> AverageHistory(std::span<const std::string_view> h
 
 // --- PredictGame -------------------------------------------------------------
 
+namespace {
+
+// What a prediction reads. Every call reads each file anew, with one read
+// into a buffer kept from the call before: a week of picks makes thirty
+// calls, and their cost is then the reading and little else.
+struct PredictionFiles {
+  FileText table_text;
+  LineIndex table;
+  FileText stats_text;  // this season's, then last season's
+  LineIndex stats;
+  FileText history;
+  FileText schedule_text;
+  LineIndex schedule;
+};
+
+PredictionFiles& Files() {
+  static PredictionFiles files;
+  return files;
+}
+
+}  // namespace
+
 Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
-                                     std::string_view formula) {
+                                     const PredictionFormula& formula) {
   PredictionString prediction(kNoPrediction);
   if (week < 1 || week > kStatWeeks || home_team < 1 || home_team > kTeamCount ||
       visiting_team < 1 || visiting_team > kTeamCount) {
     return prediction;
   }
 
-  Result<std::vector<std::string>> table_result = ReadTeamTable();
-  if (!table_result) return table_result.error();
-  const std::vector<std::string>& table = table_result.value();
+  PredictionFiles& files = Files();
+  if (Result<void> read = files.table_text.Read(DataPath(kTeamTableName)); !read) {
+    return read.error();
+  }
+  files.table.Reset(files.table_text.Text());
+  const std::span<const std::string_view> table = files.table.All();
   const StatFieldWidths widths = StatWidths(table);
   const std::string season_year = SeasonYear(table);
 
@@ -171,12 +283,14 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
 
   // Current statistics: nothing to go on in the first week.
   if (week != 1) {
-    Result<std::vector<std::string>> stats =
-        ReadStatFile(DataPath(StatFileName(SeasonCode(season_year))));
-    if (!stats) return stats.error();
+    if (Result<void> read = files.stats_text.Read(DataPath(StatFileName(SeasonCode(season_year))));
+        !read) {
+      return read.error();
+    }
+    files.stats.Reset(files.stats_text.Text());
     MatchupStats slots;
-    LoadMatchupStats(FieldText(formula, 1, 1)[0], week, home_team, visiting_team, stats.value(),
-                     widths, table, slots);
+    LoadMatchupStats(formula.window_mode, week, home_team, visiting_team, files.stats, widths,
+                     table, slots);
     if (!slots.home.Entered() || !slots.visitor.Entered()) return prediction;
     pa = TeamPoints(slots.home, slots.visitor).Score() * 8 / 10;
     pb = TeamPoints(slots.visitor, slots.home).Score() * 8 / 10;
@@ -184,43 +298,42 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
   }
 
   // Last season's statistics; always in the first week.
-  if (FormulaFlag(formula, 2) || week == 1) {
-    Result<std::vector<std::string>> stats =
-        ReadStatFile(DataPath(StatFileName(PreviousSeasonCode(season_year))));
-    std::vector<std::string> lines;
-    if (stats) {
-      lines = std::move(stats).value();
-    } else if (stats.error().error_number != ENOENT) {
-      return stats.error();
-    }
+  if (formula.last_season || week == 1) {
+    Result<void> read =
+        files.stats_text.Read(DataPath(StatFileName(PreviousSeasonCode(season_year))));
+    if (!read && read.error().error_number != ENOENT) return read.error();
     // A missing file of last season is missing statistics: it reads as a
     // file with nothing entered, so the home team is reported and the
     // prediction ends here.
+    files.stats.Reset(read ? files.stats_text.Text() : std::string_view{});
     MatchupStats slots;
-    LoadMatchupStats(WindowModeForWeeks(FormulaCount(formula, 3)), week, home_team, visiting_team,
-                     lines, widths, table, slots);
+    LoadMatchupStats(WindowModeForWeeks(FormulaCount(formula.last_season_weeks)), week, home_team,
+                     visiting_team, files.stats, widths, table, slots);
     if (!slots.home.Entered() || !slots.visitor.Entered()) return prediction;
     WritePair(prediction, Prediction::LastSeason, TeamPoints(slots.home, slots.visitor).Score(),
               TeamPoints(slots.visitor, slots.home).Score());
   }
 
   // Past meetings with the home team at home.
-  if (FormulaFlag(formula, 5)) {
-    Result<TextLines> history = ReadHistoryLines();
-    if (!history) return history.error();
+  if (formula.history) {
+    if (Result<void> read = files.history.Read(DataPath(kHistoryName)); !read) {
+      return read.error();
+    }
     const std::optional<HistoryAverage> average = AverageHistory(
-        history.value().lines, FormulaCount(formula, 6), home_team, visiting_team);
+        files.history.Text(), FormulaCount(formula.history_seasons), home_team, visiting_team);
     if (average) WritePair(prediction, Prediction::History, average->home, average->visitor);
   }
 
   // The computer's scores with the user's adjustments of this game.
-  if (FormulaFlag(formula, 8) && week != 1) {
-    Result<std::vector<std::string>> schedule = ReadSchedule();
-    if (!schedule) return schedule.error();
-    const int slot = FindSlot(ParseMatchups(LineAt(schedule.value(), MatchupLine(week))), home_team,
-                              visiting_team);
+  if (formula.adjusted && week != 1) {
+    if (Result<void> read = files.schedule_text.Read(DataPath(kScheduleName)); !read) {
+      return read.error();
+    }
+    files.schedule.Reset(files.schedule_text.Text());
+    const int slot =
+        FindSlot(ParseMatchups(files.schedule.Line(MatchupLine(week))), home_team, visiting_team);
     if (slot == 0) return prediction;
-    ApplyAdjustments(LineAt(schedule.value(), AdjustmentLine(week, slot)), pa, pb);
+    ApplyAdjustments(ParseAdjustment(files.schedule.Line(AdjustmentLine(week, slot))), pa, pb);
     WritePair(prediction, Prediction::Adjusted, pa, pb);
   }
 

@@ -24,11 +24,32 @@ StatRecord Difference(const StatRecord& end, const StatRecord& start) {
   return result;
 }
 
+// A statistics file held as strings, read through the same door as a
+// line index of its one text.
+struct StringLines {
+  std::span<const std::string> lines;
+  std::string_view Line(int n) const { return LineAt(lines, n); }
+};
+
+template <typename Lines>
+StatRecord RecordOf(Lines& stat_lines, int week, int team, const StatFieldWidths& widths) {
+  if (week < 1 || week > kStatWeeks || team < 1 || team > kTeamCount) return {};
+  return SplitStatRecordByWidths(stat_lines.Line(StatLine(team, week)), widths);
+}
+
+template <typename Lines>
+int LastEntered(Lines& stat_lines, int team, const StatFieldWidths& widths) {
+  for (int week = kStatWeeks; week >= 1; --week) {
+    if (RecordOf(stat_lines, week, team, widths).Entered()) return week;
+  }
+  return 0;
+}
+
 // Loads one team into `slot`; false (and field 1 of the slot 0) when its
 // statistics are missing, after the notice.
-bool LoadTeam(int n, int week, int team, std::span<const std::string> lines,
-              const StatFieldWidths& widths, std::span<const std::string> team_table,
-              StatRecord& slot) {
+template <typename Lines, typename Table>
+bool LoadTeam(int n, int week, int team, Lines& lines, const StatFieldWidths& widths,
+              const Table& team_table, StatRecord& slot) {
   auto missing = [&](int missing_week) {
     ReportMissingStats(missing_week, team, TeamName(team_table, team));
     slot.fields[0] = 0;
@@ -39,16 +60,16 @@ bool LoadTeam(int n, int week, int team, std::span<const std::string> lines,
   const int start_week = week - 1 - n;
 
   if (n == 0) {
-    const StatRecord record = WeekRecord(lines, end_week, team, widths);
+    const StatRecord record = RecordOf(lines, end_week, team, widths);
     if (!record.Entered()) return missing(end_week);
     slot = record;
     return true;
   }
 
   if (start_week >= 1) {
-    const StatRecord start = WeekRecord(lines, start_week, team, widths);
+    const StatRecord start = RecordOf(lines, start_week, team, widths);
     if (!start.Entered()) return missing(start_week);
-    const StatRecord end = WeekRecord(lines, end_week, team, widths);
+    const StatRecord end = RecordOf(lines, end_week, team, widths);
     if (!end.Entered()) return missing(end_week);
     slot = Difference(end, start);
     return true;
@@ -57,17 +78,25 @@ bool LoadTeam(int n, int week, int team, std::span<const std::string> lines,
   // The window reaches back to or past the first week of the file (always
   // the case for last season's file early in a season): take the team's
   // last n entered weeks instead.
-  const int last_week = LastEnteredWeek(lines, team, widths);
+  const int last_week = LastEntered(lines, team, widths);
   if (last_week == 0) return missing(1);
-  const StatRecord end = WeekRecord(lines, last_week, team, widths);
+  const StatRecord end = RecordOf(lines, last_week, team, widths);
   if (last_week - n < 1) {
     slot = end;
     return true;
   }
-  const StatRecord start = WeekRecord(lines, last_week - n, team, widths);
+  const StatRecord start = RecordOf(lines, last_week - n, team, widths);
   if (!start.Entered()) return missing(last_week - n);
   slot = Difference(end, start);
   return true;
+}
+
+template <typename Lines, typename Table>
+void LoadBoth(char mode, int week, int home_team, int visiting_team, Lines& stat_lines,
+              const StatFieldWidths& widths, const Table& team_table, MatchupStats& slots) {
+  const int n = WindowWeeks(mode);
+  if (!LoadTeam(n, week, home_team, stat_lines, widths, team_table, slots.home)) return;
+  LoadTeam(n, week, visiting_team, stat_lines, widths, team_table, slots.visitor);
 }
 
 // Numerator / denominator, or 0 when the denominator is 0.
@@ -94,16 +123,14 @@ double PlayPoints(int games, int plays, int lost_plays, int yards, int touchdown
 
 StatRecord WeekRecord(std::span<const std::string> stat_lines, int week, int team,
                       const StatFieldWidths& widths) {
-  if (week < 1 || week > kStatWeeks || team < 1 || team > kTeamCount) return {};
-  return SplitStatRecordByWidths(LineAt(stat_lines, StatLine(team, week)), widths);
+  StringLines lines{stat_lines};
+  return RecordOf(lines, week, team, widths);
 }
 
 int LastEnteredWeek(std::span<const std::string> stat_lines, int team,
                     const StatFieldWidths& widths) {
-  for (int week = kStatWeeks; week >= 1; --week) {
-    if (WeekRecord(stat_lines, week, team, widths).Entered()) return week;
-  }
-  return 0;
+  StringLines lines{stat_lines};
+  return LastEntered(lines, team, widths);
 }
 
 // --- Points ------------------------------------------------------------------
@@ -156,9 +183,14 @@ char WindowModeForWeeks(int n) {
 void LoadMatchupStats(char mode, int week, int home_team, int visiting_team,
                       std::span<const std::string> stat_lines, const StatFieldWidths& widths,
                       std::span<const std::string> team_table, MatchupStats& slots) {
-  const int n = WindowWeeks(mode);
-  if (!LoadTeam(n, week, home_team, stat_lines, widths, team_table, slots.home)) return;
-  LoadTeam(n, week, visiting_team, stat_lines, widths, team_table, slots.visitor);
+  StringLines lines{stat_lines};
+  LoadBoth(mode, week, home_team, visiting_team, lines, widths, team_table, slots);
+}
+
+void LoadMatchupStats(char mode, int week, int home_team, int visiting_team, LineIndex& stat_lines,
+                      const StatFieldWidths& widths, std::span<const std::string_view> team_table,
+                      MatchupStats& slots) {
+  LoadBoth(mode, week, home_team, visiting_team, stat_lines, widths, team_table, slots);
 }
 
 // --- Missing statistics ------------------------------------------------------

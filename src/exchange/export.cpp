@@ -129,7 +129,7 @@ int RunExport(const DataOptions& options, std::ostream& out, std::ostream& err) 
         const Sides& sides = game.game.sides;
         const Favourite favourite = sides.FavouriteSide();
         const Score& score = games.scores[slot - 1];
-        auto adjusted = PredictGame(week, matchup.home, matchup.visitor, "100000010");
+        auto adjusted = PredictGame(week, matchup.home, matchup.visitor, ParseFormula("100000010"));
         if (!adjusted) return FileFailure(err, adjusted.error());
         std::vector<std::string> fields = {
             season,

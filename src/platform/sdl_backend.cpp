@@ -200,8 +200,8 @@ class SdlWindow {
       const bool got =
           until == kForever
               ? SDL_WaitEvent(&event) != 0
-              : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Uint64>(
-                                                 until - now, 1000 * 1000))) != 0;
+              : SDL_WaitEventTimeout(
+                    &event, static_cast<int>(std::min<Uint64>(until - now, 1000 * 1000))) != 0;
       if (!got || HandleWindow(event)) continue;
       const Handled handled = input.Take(event, _layout);
       // What the input makes the program draw is shown with what it drew
@@ -228,10 +228,20 @@ class SdlWindow {
     std::exit(0);
   }
 
+  // The layout follows the surface drawn into, which is what the window
+  // shows: its size can lag behind the window's own while full screen is
+  // switched on or off.
   void UpdateLayout() {
     int width = kScreenWidth;
     int height = kScreenHeight;
-    SDL_GetWindowSize(_window, &width, &height);
+    if (const SDL_Surface* surface = SDL_GetWindowSurface(_window); surface != nullptr) {
+      width = surface->w;
+      height = surface->h;
+    } else {
+      SDL_GetWindowSize(_window, &width, &height);
+    }
+    _layout_width = width;
+    _layout_height = height;
     _layout.scale = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
     _layout.left = (width - kScreenWidth * _layout.scale) / 2;
     _layout.top = (height - kScreenHeight * _layout.scale) / 2;
@@ -277,6 +287,10 @@ class SdlWindow {
   void Render(const Framebuffer& screen) {
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (surface == nullptr) return;
+    if (surface->w != _layout_width || surface->h != _layout_height) {
+      UpdateLayout();
+      _must_redraw = true;
+    }
     const bool palette_changed =
         screen.registers != _shown.registers || screen.palette_map != _shown.palette_map;
     const bool whole = _must_redraw || !_shown_valid || palette_changed;
@@ -363,6 +377,8 @@ class SdlWindow {
 
   SDL_Window* _window = nullptr;
   WindowLayout _layout;
+  int _layout_width = 0;  // the surface size the layout was made for
+  int _layout_height = 0;
   const Framebuffer* _screen = nullptr;
   Framebuffer _shown;  // what the window shows
   bool _shown_valid = false;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/font_data.h"
@@ -78,7 +79,49 @@ struct StrokeStyle {
   double unit_x = 0;  // pixels per font unit
   double unit_y = 0;
   int height = 0;  // TextHeight
+  // The rows of the lower-case letters: the top of "x" is moved onto a
+  // pixel's centre (by less than half a pixel), so that the bars and
+  // counters of "e", "a" and "s" just below it land on rows of their own at
+  // every size. The font's top, the baseline (the bottom of "x") and the
+  // descenders stay where the scale puts them; rows in between follow.
+  double x_top = 0;  // font units
+  double baseline = 0;
+  double x_top_row = 0;  // pixels below the text's top
 };
+
+// The highest and the lowest ink of the font's "x", in font units.
+void XBounds(const StrokeFontData& data, double& top, double& bottom) {
+  top = data.top;
+  bottom = data.bottom;
+  const int index = 'x' - data.first_char;
+  if (index < 0 || index >= data.glyph_count) return;
+  const StrokeGlyph& glyph = data.glyphs[index];
+  int low = data.bottom, high = data.top;
+  for (int i = 0; i < glyph.count; ++i) {
+    const StrokePoint& point = data.points[glyph.first + i];
+    if (point.x == kStrokePenUp) continue;
+    low = std::min(low, static_cast<int>(point.y));
+    high = std::max(high, static_cast<int>(point.y));
+  }
+  if (low < high) {
+    top = low;
+    bottom = high;
+  }
+}
+
+// The row of font height y, in pixels below the text's top.
+double StrokeRow(const StrokeStyle& style, double y) {
+  const double font_top = style.data->top;
+  const double plain = (y - font_top) * style.unit_y;
+  if (y >= style.baseline || style.baseline <= style.x_top) return plain;
+  const double baseline_row = (style.baseline - font_top) * style.unit_y;
+  if (y <= style.x_top) {
+    const double span = style.x_top - font_top;
+    return span > 0 ? (y - font_top) / span * style.x_top_row : style.x_top_row;
+  }
+  return style.x_top_row +
+         (y - style.x_top) / (style.baseline - style.x_top) * (baseline_row - style.x_top_row);
+}
 
 StrokeStyle CurrentStrokeStyle(const StrokeFontScale& scale, const TextSettings& text) {
   double factor_x = 1;
@@ -91,6 +134,8 @@ StrokeStyle CurrentStrokeStyle(const StrokeFontScale& scale, const TextSettings&
   const int units_high = scale.data->bottom - scale.data->top;
   style.unit_y = units_high > 0 ? height / units_high : 0;
   style.unit_x = scale.unit_x * factor_x;
+  XBounds(*scale.data, style.x_top, style.baseline);
+  style.x_top_row = RoundHalfUp((style.x_top - scale.data->top) * style.unit_y);
   return style;
 }
 
@@ -106,6 +151,86 @@ void AddIfOnScreen(int x, int y, std::vector<std::uint32_t>& offsets) {
   }
 }
 
+struct StrokePixel {
+  int x = 0;
+  int y = 0;
+  bool kept = false;  // an end of the stroke or a sharp corner of the design
+};
+
+// Appends one segment between points in exact pixel coordinates (a pixel's
+// centre at whole numbers): along its longer axis every pixel it crosses
+// takes the row (or column) the segment has at that pixel's centre.
+void AddStrokeSegment(double x1, double y1, double x2, double y2,
+                      std::vector<StrokePixel>& pixels) {
+  const auto add = [&](int x, int y) {
+    if (!pixels.empty() && pixels.back().x == x && pixels.back().y == y) return;
+    pixels.push_back({.x = x, .y = y});
+  };
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  const bool across = std::abs(dx) >= std::abs(dy);
+  const double from = across ? x1 : y1;
+  const double to = across ? x2 : y2;
+  const int first = RoundHalfUp(from);
+  const int last = RoundHalfUp(to);
+  const int step = last >= first ? 1 : -1;
+  for (int i = first;; i += step) {
+    const double t = to == from ? 0 : std::clamp((i - from) / (to - from), 0.0, 1.0);
+    if (across) {
+      add(i, RoundHalfUp(y1 + t * dy));
+    } else {
+      add(RoundHalfUp(x1 + t * dx), i);
+    }
+    if (i == last) break;
+  }
+}
+
+// A turn sharper than this (between a stroke's segments, in the design's
+// own units) is a corner of the letter, not a step along a curve.
+constexpr double kSharpTurnCosine = 0.3;  // about 73 degrees
+
+// Puts one stroke on the pixel grid. Where a curve of the design turns, the
+// pixel at the turn can make an L with its neighbours and fill the corner of
+// a small round letter, so that "o", "a" and "e" all come out as boxes; such
+// a pixel is left out when its neighbours touch without it. The ends of the
+// strokes and the sharp corners of the design stay, so a stem (the right
+// side of "a") keeps its square ends while a bowl is round.
+void CollectStroke(std::span<const StrokePoint> points, const StrokeStyle& style, int pen,
+                   int glyph_left, int top, std::vector<std::uint32_t>& offsets) {
+  // Point i in exact pixel coordinates.
+  const auto x_of = [&](std::size_t i) { return pen + (points[i].x - glyph_left) * style.unit_x; };
+  const auto y_of = [&](std::size_t i) {
+    return top + std::clamp(StrokeRow(style, points[i].y), 0.0, static_cast<double>(style.height));
+  };
+  std::vector<StrokePixel> pixels;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i == 0) {
+      pixels.push_back({.x = RoundHalfUp(x_of(0)), .y = RoundHalfUp(y_of(0)), .kept = true});
+    } else {
+      AddStrokeSegment(x_of(i - 1), y_of(i - 1), x_of(i), y_of(i), pixels);
+    }
+    bool sharp = i == 0 || i + 1 == points.size();
+    if (!sharp) {
+      const double ax = points[i].x - points[i - 1].x, ay = points[i].y - points[i - 1].y;
+      const double bx = points[i + 1].x - points[i].x, by = points[i + 1].y - points[i].y;
+      const double lengths = std::hypot(ax, ay) * std::hypot(bx, by);
+      sharp = lengths > 0 && (ax * bx + ay * by) / lengths < kSharpTurnCosine;
+    }
+    if (sharp) pixels.back().kept = true;
+  }
+  std::vector<StrokePixel> thinned;
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (!pixels[i].kept && !thinned.empty() && i + 1 < pixels.size()) {
+      const StrokePixel& before = thinned.back();
+      const StrokePixel& after = pixels[i + 1];
+      const bool touch = std::abs(before.x - after.x) <= 1 && std::abs(before.y - after.y) <= 1;
+      if (touch) continue;
+    }
+    thinned.push_back(pixels[i]);
+  }
+  for (const StrokePixel& pixel : thinned) AddIfOnScreen(pixel.x, pixel.y, offsets);
+}
+
 void CollectStrokeText(const StrokeStyle& style, int left, int top, std::string_view text,
                        std::vector<std::uint32_t>& offsets) {
   int pen = left;
@@ -113,26 +238,15 @@ void CollectStrokeText(const StrokeStyle& style, int left, int top, std::string_
     const auto c = static_cast<unsigned char>(ch);
     const StrokeGlyph* glyph = GlyphOf(*style.data, c);
     if (glyph == nullptr) continue;
-    bool have_previous = false;
-    int previous_x = 0;
-    int previous_y = 0;
-    for (int i = 0; i < glyph->count; ++i) {
-      const StrokePoint& point = style.data->points[glyph->first + i];
-      if (point.x == kStrokePenUp) {
-        have_previous = false;
-        continue;
+    const StrokePoint* points = style.data->points + glyph->first;
+    int start = 0;
+    for (int i = 0; i <= glyph->count; ++i) {
+      if (i < glyph->count && points[i].x != kStrokePenUp) continue;
+      if (i > start) {
+        CollectStroke(std::span<const StrokePoint>(points + start, static_cast<std::size_t>(i - start)),
+                      style, pen, glyph->left, top, offsets);
       }
-      const int x = pen + RoundHalfUp((point.x - glyph->left) * style.unit_x);
-      const int row = RoundHalfUp((point.y - style.data->top) * style.unit_y);
-      const int y = top + std::clamp(row, 0, style.height);
-      if (have_previous) {
-        CollectLinePixels(previous_x, previous_y, x, y, 0xFFFF, offsets);
-      } else {
-        AddIfOnScreen(x, y, offsets);
-      }
-      previous_x = x;
-      previous_y = y;
-      have_previous = true;
+      start = i + 1;
     }
     pen += StrokeAdvance(style, c);
   }

@@ -183,10 +183,10 @@ struct BoardState {
 int RowTop(int slot) { return kRowHeight * (slot - 1); }
 
 std::string PickFieldOf(const BoardState& board, int slot) {
-  return FieldText(board.picks, 3 * slot - 2, 3);
+  return PicksGroup(board.picks, slot);
 }
 void SetPickField(BoardState& board, int slot, const std::string& field) {
-  board.picks.replace(static_cast<std::size_t>(3 * slot - 3), 3, field);
+  SetPicksGroup(board.picks, slot, field);
 }
 
 bool SlotHasGame(const BoardState& board, int slot) {

@@ -46,7 +46,7 @@ void WriteInitials(InitialsPen& pen, const InitialsColumn& column, int slot,
 enum class AfterAll { ChoiceBox, LeaveView };
 
 AfterAll ShowAllMembers(int week) {
-  DrawWeekLogos(week);
+  DrawWeekLogos(OrStop(ReadScheduleWeek(week)));
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::LightBlue);
@@ -79,7 +79,7 @@ AfterAll ShowAllMembers(int week) {
     const std::string picks = OrStop(ReadWeekPicks(name, week));
     for (int slot = 1; slot <= kGameSlots; ++slot) {
       const auto g = static_cast<std::size_t>(slot - 1);
-      const int team = FieldNumber(picks, 3 * slot - 2, 2);
+      const int team = ParsePick(PicksGroup(picks, slot)).team;
       if (team == 0) continue;
       if (team == games.matchups[g].home) {
         WriteInitials(home_pens[g], kHomeInitials, slot, initials);

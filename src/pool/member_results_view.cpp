@@ -84,13 +84,14 @@ void DrawMemberPicks(const ScheduleWeek& week, const std::string& picks,
     const PickGrades& grade = grades.games[static_cast<std::size_t>(slot - 1)];
     // The grading passes over a slot without a game: nothing is drawn there.
     if (week.matchups[static_cast<std::size_t>(slot - 1)].Empty()) continue;
-    const int team = FieldNumber(picks, 3 * slot - 2, 2);
+    const SlotPick pick = ParsePick(PicksGroup(picks, slot));
+    const int team = pick.team;
     if (team != 0) {
       DrawIcon("teams.lib", 405, y0, team);
       SetColor(Colour::Yellow);
       OutTextXY(440, y0 + 7, GradeText(grade.ats));
     }
-    const std::string totals = FieldText(picks, 3 * slot, 1);
+    const std::string totals(1, pick.totals);
     if (totals != "0") {
       SetFillStyle(SolidFill, Colour::LightGrey);
       Bar(475, y0, 500, y0 + 30);
@@ -127,8 +128,8 @@ void DrawMemberSideTexts(const std::string& name, int week, const GradeCounts& c
 
 // Every member in turn, each until a click.
 void ShowWeekResults(int week, const std::vector<std::string>& names) {
-  DrawWeekGames(week);
   const ScheduleWeek games = OrStop(ReadScheduleWeek(week));
+  DrawWeekGames(games);
   for (const std::string& name : names) {
     const std::string picks = OrStop(ReadWeekPicks(name, week));
     const WeekGrades grades = GradePicksLine(games, picks, GradeView::Week);

@@ -137,7 +137,7 @@ std::string LowerCase(std::string_view text) {
 
 // --- Report lines --------------------------------------------------------------------------
 
-std::array<std::string, 10> ComputerPicksHeading(int week, std::string_view formula) {
+std::array<std::string, 10> ComputerPicksHeading(int week, const PredictionFormula& formula) {
   return {
       "Computer Picks for WEEK " + std::to_string(week) + " -- Favorites in CAPITALS",
       kDashes,
@@ -146,8 +146,8 @@ std::array<std::string, 10> ComputerPicksHeading(int week, std::string_view form
       "          xx yr Hist  -- predicted score using XX years from past match-ups",
       "          with Adjst  -- predicted score using your injury/weather adjustments",
       kDashes,
-      std::string(29, ' ') + "|         |Curnt|" + FieldText(formula, 3, 2) + " wk|" +
-          FieldText(formula, 6, 2) + " yr|with ||",
+      std::string(29, ' ') + "|         |Curnt|" + ZeroPad(formula.last_season_weeks, 2) + " wk|" +
+          ZeroPad(formula.history_seasons, 2) + " yr|with ||",
       "Home           Visitor       |ATS  O/U |Stats|Last |Hist |Adjst||Computer Pks",
       kDashes,
   };
@@ -169,13 +169,13 @@ std::string ComputerPicksGameLine(const ComputerPicksGame& printed) {
   line += Tenths(spread) + " " + Tenths(game.total_tenths) + "|";
 
   const int week = printed.week;
-  const std::string_view formula = printed.formula;
+  const PredictionFormula& formula = printed.formula;
   const std::string_view r1 = printed.computer;
   const std::string_view r2 = printed.week_formula;
   line += week >= 2 ? ScorePair(r1, 1) : std::string(kEmptyScore);
-  line += FieldText(formula, 2, 1) == "1" ? ScorePair(r2, 5) : std::string(kEmptyScore);
-  line += FieldText(formula, 5, 1) == "1" ? ScorePair(r2, 9) : std::string(kEmptyScore);
-  line += FieldText(formula, 8, 1) == "1" && week != 1 ? ScorePair(r2, 13) : std::string(kEmptyScore);
+  line += formula.last_season ? ScorePair(r2, 5) : std::string(kEmptyScore);
+  line += formula.history ? ScorePair(r2, 9) : std::string(kEmptyScore);
+  line += formula.adjusted && week != 1 ? ScorePair(r2, 13) : std::string(kEmptyScore);
   line += "|";
 
   const bool line_entered =

@@ -83,7 +83,7 @@ std::array<std::string, kMemberPartLines> MemberPicksPart(std::string_view name,
   part[2] = kLossHeading;
   part[3] = kRule;
   for (int slot = 1; slot <= kGameSlots; ++slot) {
-    const std::string field = FieldText(picks_line, 3 * slot - 2, 3);
+    const std::string field = PicksGroup(picks_line, slot);
     part[static_cast<std::size_t>(kFirstSlotRow + slot - 1)] =
         SlotRow(field, GameLineOf(schedule, slot), team_table);
   }

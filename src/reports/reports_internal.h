@@ -24,12 +24,12 @@ std::string LowerCase(std::string_view text);
 // --- Computer picks report ---------------------------------------------------------
 
 // The ten heading lines of week `week` with the week's own formula.
-std::array<std::string, 10> ComputerPicksHeading(int week, std::string_view formula);
+std::array<std::string, 10> ComputerPicksHeading(int week, const PredictionFormula& formula);
 
 // What one printed game line is made of.
 struct ComputerPicksGame {
   int week = 0;
-  std::string formula;  // the week's own formula F
+  PredictionFormula formula;  // the week's own formula F
   GameLine game;
   std::string home_name;     // team-table name lines
   std::string visitor_name;

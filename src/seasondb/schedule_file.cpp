@@ -118,6 +118,34 @@ WeekGames WeekGamesState(std::string_view matchup_line) {
   return WeekGames::Full;
 }
 
+AdjustmentRecord ParseAdjustment(std::string_view line) {
+  const std::string fitted = FitLine(line, kAdjustmentLength);
+  return {.home = fitted.substr(0, kAdjustmentSideLength),
+          .visitor = fitted.substr(kAdjustmentSideLength, kAdjustmentSideLength),
+          .game_part = fitted.substr(2 * kAdjustmentSideLength, kAdjustmentGameLength)};
+}
+
+std::string JoinAdjustment(const AdjustmentRecord& record) {
+  return FitLine(record.home, kAdjustmentSideLength) +
+         FitLine(record.visitor, kAdjustmentSideLength) +
+         FitLine(record.game_part, kAdjustmentGameLength);
+}
+
+PredictionFormula ParseFormula(std::string_view line) {
+  return {.window_mode = FieldText(line, 1, 1)[0],
+          .last_season = FieldText(line, 2, 1) == "1",
+          .last_season_weeks = FieldNumber(line, 3, 2),
+          .history = FieldText(line, 5, 1) == "1",
+          .history_seasons = FieldNumber(line, 6, 2),
+          .adjusted = FieldText(line, 8, 1) == "1"};
+}
+
+std::string JoinFormula(const PredictionFormula& formula) {
+  return std::string(1, formula.window_mode) + (formula.last_season ? "1" : "0") +
+         ZeroPad(formula.last_season_weeks, 2) + (formula.history ? "1" : "0") +
+         ZeroPad(formula.history_seasons, 2) + (formula.adjusted ? "1" : "0") + "0";
+}
+
 ScheduleWeek ParseScheduleWeek(std::span<const std::string> schedule, int week) {
   ScheduleWeek parsed;
   parsed.week = week;
@@ -127,10 +155,9 @@ ScheduleWeek ParseScheduleWeek(std::span<const std::string> schedule, int week) 
   parsed.totals = ParseTotals(LineAt(schedule, TotalsLine(week)));
   parsed.scores = ParseScores(LineAt(schedule, ScoresLine(week)));
   for (int g = 1; g <= kGameSlots; ++g) {
-    parsed.adjustments[g - 1] =
-        FitLine(LineAt(schedule, AdjustmentLine(week, g)), kAdjustmentLength);
+    parsed.adjustments[g - 1] = ParseAdjustment(LineAt(schedule, AdjustmentLine(week, g)));
   }
-  parsed.formula = FitLine(LineAt(schedule, FormulaLine(week)), kFormulaLength);
+  parsed.formula = ParseFormula(LineAt(schedule, FormulaLine(week)));
   return parsed;
 }
 

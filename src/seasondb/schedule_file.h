@@ -108,6 +108,53 @@ std::string SidesDisplay(std::string_view sides_group);
 enum class WeekGames { None, Partial, Full };
 WeekGames WeekGamesState(std::string_view matchup_line);
 
+// A game's adjustment record, the 52 characters of line 100 + (w - 1) x 15 + g:
+// the home team's eleven personnel items of two characters each (1-22), the
+// visiting team's (23-44), and the four game items (45-52). The parts are
+// kept as stored; what each item means is the engine's (ApplyAdjustments).
+inline constexpr int kAdjustmentSideLength = 22;
+inline constexpr int kAdjustmentGameLength = 8;
+static_assert(2 * kAdjustmentSideLength + kAdjustmentGameLength == kAdjustmentLength);
+// Positions (from 1) of the game items inside the game part: field
+// condition (one digit), home field (tenths), the trend's team ("1" the home
+// team) and its tenths, and the weather (tenths).
+inline constexpr int kFieldConditionAt = 1;
+inline constexpr int kHomeFieldAt = 2;
+inline constexpr int kTrendSideAt = 4;
+inline constexpr int kTrendAt = 5;
+inline constexpr int kWeatherAt = 7;
+
+struct AdjustmentRecord {
+  std::string home = std::string(kAdjustmentSideLength, '0');
+  std::string visitor = std::string(kAdjustmentSideLength, '0');
+  std::string game_part = std::string(kAdjustmentGameLength, '0');
+};
+// The record of a line fitted with "0" to 52 characters; the join fits each
+// part to its length.
+AdjustmentRecord ParseAdjustment(std::string_view line);
+std::string JoinAdjustment(const AdjustmentRecord& record);
+
+// A week's prediction formula, the 9 characters of line 475 + w:
+//   1     window of the current statistics ("1" the season to date, "A" to
+//         "U" the last 1 to 21 weeks; the engine reads anything else as "1")
+//   2     "1": a prediction from last season's statistics, 3-4 its weeks
+//   5     "1": a prediction from past meetings, 6-7 its seasons
+//   8     "1": the computer's scores with the week's adjustments
+//   9     unused, written as "0"
+// Counts are kept as stored; the engine takes a count of 0 for 5.
+struct PredictionFormula {
+  char window_mode = '0';
+  bool last_season = false;
+  int last_season_weeks = 0;  // 0..99
+  bool history = false;
+  int history_seasons = 0;  // 0..99
+  bool adjusted = false;
+  bool operator==(const PredictionFormula&) const = default;
+};
+// A switch is on only for "1"; counts read as FieldNumber reads them.
+PredictionFormula ParseFormula(std::string_view line);
+std::string JoinFormula(const PredictionFormula& formula);
+
 // One week of the schedule, parsed.
 struct ScheduleWeek {
   int week = 0;
@@ -115,8 +162,8 @@ struct ScheduleWeek {
   SidesLineGroups sides{};
   Totals totals{};
   Scores scores{};
-  std::array<std::string, kGameSlots> adjustments{};  // the 52-character records
-  std::string formula;                                 // the 9-character formula
+  std::array<AdjustmentRecord, kGameSlots> adjustments{};
+  PredictionFormula formula;
 };
 ScheduleWeek ParseScheduleWeek(std::span<const std::string> schedule, int week);
 

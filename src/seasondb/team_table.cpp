@@ -6,7 +6,11 @@
 #include "seasondb/paths.h"
 #include "seasondb/text_file.h"
 
-StatPrompt StatPromptOf(std::span<const std::string> table, int k) {
+namespace {
+
+// The team table held as strings or as views of one text.
+template <typename Lines>
+StatPrompt PromptOf(const Lines& table, int k) {
   const std::string_view line = LineAt(table, k);
   if (line.empty()) return {};
   const char last = line.back();
@@ -14,15 +18,43 @@ StatPrompt StatPromptOf(std::span<const std::string> table, int k) {
                     .width = (last >= '0' && last <= '9') ? last - '0' : 0};
 }
 
-std::array<int, kStatPromptCount> StatWidths(std::span<const std::string> table) {
+template <typename Lines>
+std::array<int, kStatPromptCount> WidthsOf(const Lines& table) {
   std::array<int, kStatPromptCount> widths{};
-  for (int k = 1; k <= kStatPromptCount; ++k) widths[k - 1] = StatPromptOf(table, k).width;
+  for (int k = 1; k <= kStatPromptCount; ++k) {
+    const std::string_view line = LineAt(table, k);
+    const char last = line.empty() ? ' ' : line.back();
+    widths[k - 1] = (last >= '0' && last <= '9') ? last - '0' : 0;
+  }
   return widths;
 }
 
-std::string TeamName(std::span<const std::string> table, int team) {
+template <typename Lines>
+std::string NameOf(const Lines& table, int team) {
   if (team < 1 || team > kTeamCount) return {};
   return std::string(LineAt(table, TeamNameLine(team)));
+}
+
+}  // namespace
+
+StatPrompt StatPromptOf(std::span<const std::string> table, int k) {
+  return PromptOf(table, k);
+}
+
+std::array<int, kStatPromptCount> StatWidths(std::span<const std::string> table) {
+  return WidthsOf(table);
+}
+
+std::array<int, kStatPromptCount> StatWidths(std::span<const std::string_view> table) {
+  return WidthsOf(table);
+}
+
+std::string TeamName(std::span<const std::string> table, int team) {
+  return NameOf(table, team);
+}
+
+std::string TeamName(std::span<const std::string_view> table, int team) {
+  return NameOf(table, team);
 }
 
 StrengthFactors ReadStrengthFactors(std::span<const std::string> table) {
@@ -31,6 +63,10 @@ StrengthFactors ReadStrengthFactors(std::span<const std::string> table) {
 }
 
 std::string SeasonYear(std::span<const std::string> table) {
+  return std::string(LineAt(table, kSeasonYearLine));
+}
+
+std::string SeasonYear(std::span<const std::string_view> table) {
   return std::string(LineAt(table, kSeasonYearLine));
 }
 

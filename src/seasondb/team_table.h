@@ -40,9 +40,11 @@ struct StatPrompt {
 StatPrompt StatPromptOf(std::span<const std::string> table, int k);
 // The 25 widths, statistic k at index k - 1.
 std::array<int, kStatPromptCount> StatWidths(std::span<const std::string> table);
+std::array<int, kStatPromptCount> StatWidths(std::span<const std::string_view> table);
 
 // The name line of team n; empty outside 1 to 30.
 std::string TeamName(std::span<const std::string> table, int team);
+std::string TeamName(std::span<const std::string_view> table, int team);
 
 struct StrengthFactors {
   int ats = kStrengthFactorDefault;
@@ -53,6 +55,7 @@ StrengthFactors ReadStrengthFactors(std::span<const std::string> table);
 
 // Line 58: the SeasonYear as stored, e.g. "2001".
 std::string SeasonYear(std::span<const std::string> table);
+std::string SeasonYear(std::span<const std::string_view> table);
 // Line 58 is four digits and nothing else. Any other year line (a trailing
 // blank, a file of bare CR line ends read as one line, a short, empty or
 // garbage file) names no season: nothing may be done with the table's year.

@@ -1,5 +1,9 @@
 #include "seasondb/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -8,21 +12,78 @@
 
 #include "seasondb/seasondb_internal.h"
 
+namespace {
+
+// The line of `text` that starts at `start` (before text.size()), without
+// its line end, and where the next one starts.
+std::string_view LineFrom(std::string_view text, std::size_t start, std::size_t& next) {
+  std::size_t end = text.find('\n', start);
+  const bool has_end = end != std::string_view::npos;
+  if (!has_end) end = text.size();
+  std::size_t stop = end;
+  if (has_end && stop > start && text[stop - 1] == '\r') --stop;
+  next = has_end ? end + 1 : end;
+  return text.substr(start, stop - start);
+}
+
+}  // namespace
+
 std::vector<std::string_view> SplitLineViews(std::string_view text) {
   std::vector<std::string_view> lines;
   // Season file lines run 45 to 90 characters: room for most files at once.
   lines.reserve(text.size() / 40 + 1);
   std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    const bool has_end = end != std::string_view::npos;
-    if (!has_end) end = text.size();
-    std::size_t stop = end;
-    if (has_end && stop > start && text[stop - 1] == '\r') --stop;
-    lines.push_back(text.substr(start, stop - start));
-    start = has_end ? end + 1 : end;
-  }
+  while (start < text.size()) lines.push_back(LineFrom(text, start, start));
   return lines;
+}
+
+Result<void> FileText::Read(const std::string& path) {
+  _size = 0;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return ErrnoError("open", path);
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && info.st_size >= 0 &&
+      _bytes.size() <= static_cast<std::size_t>(info.st_size)) {
+    // One more byte than the file holds: a read that fills it all tells
+    // that the file grew, and the loop below takes the rest.
+    _bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+  }
+  for (;;) {
+    if (_size == _bytes.size()) _bytes.resize(_bytes.size() * 2 + 4096);
+    const ssize_t got = read(fd, _bytes.data() + _size, _bytes.size() - _size);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      close(fd);
+      _size = 0;
+      errno = error;
+      return ErrnoError("read", path);
+    }
+    _size += static_cast<std::size_t>(got);
+    if (got == 0 || _size < _bytes.size()) break;
+  }
+  close(fd);
+  return {};
+}
+
+void LineIndex::Reset(std::string_view text) {
+  _text = text;
+  _next = 0;
+  _lines.clear();
+}
+
+std::string_view LineIndex::Line(int n) {
+  if (n < 1) return {};
+  while (_lines.size() < static_cast<std::size_t>(n) && _next < _text.size()) {
+    _lines.push_back(LineFrom(_text, _next, _next));
+  }
+  return static_cast<std::size_t>(n) <= _lines.size() ? _lines[static_cast<std::size_t>(n) - 1]
+                                                      : std::string_view{};
+}
+
+std::span<const std::string_view> LineIndex::All() {
+  while (_next < _text.size()) _lines.push_back(LineFrom(_text, _next, _next));
+  return _lines;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

@@ -39,6 +39,38 @@ std::vector<std::string_view> SplitLineViews(std::string_view text);
 // Views of lines held as strings.
 std::vector<std::string_view> LineViews(std::span<const std::string> lines);
 
+// A file's bytes read with one call into a buffer this object keeps for
+// the next read, so that a file read again and again (by every prediction)
+// costs no allocation. Nothing of an earlier read is kept: each Read reads
+// the file anew, and a failed one leaves no text.
+class FileText {
+ public:
+  [[nodiscard]] Result<void> Read(const std::string& path);
+  std::string_view Text() const { return {_bytes.data(), _size}; }
+
+ private:
+  std::vector<char> _bytes;
+  std::size_t _size = 0;
+};
+
+// The lines of a text, as SplitLines splits them, found as they are asked
+// for: a line costs a walk to it the first time and nothing after, and
+// lines past the last one asked for are never looked at. Reset keeps the
+// memory for the next text.
+class LineIndex {
+ public:
+  void Reset(std::string_view text);
+  // Line n (from 1), or an empty line when n is outside the text.
+  std::string_view Line(int n);
+  // Every line.
+  std::span<const std::string_view> All();
+
+ private:
+  std::string_view _text;
+  std::size_t _next = 0;  // where the first line not yet found starts
+  std::vector<std::string_view> _lines;
+};
+
 // Every line followed by CR LF: the text of a file as the system writes it.
 std::string JoinLines(std::span<const std::string> lines);
 

@@ -20,13 +20,12 @@ SimulatedSeason SimulateSeason(const LeagueRatings& ratings, Rng& rng) {
 
 std::string DemoFormula(int week) {
   const bool early = week < 6;
-  std::string formula = "1";
-  formula += early ? "1" : "0";
-  formula += early ? ZeroPad(6 - week, 2) : "00";
-  formula += "1" + ZeroPad(10, 2);  // the last ten seasons of history
-  formula += "1";                   // the week's adjustments
-  formula += "0";
-  return formula;
+  return JoinFormula({.window_mode = '1',
+                      .last_season = early,
+                      .last_season_weeks = early ? 6 - week : 0,
+                      .history = true,
+                      .history_seasons = 10,  // the last ten seasons of history
+                      .adjusted = true});
 }
 
 std::vector<std::string> SeasonScheduleLines(const SimulatedSeason& season, int scored_weeks,

@@ -29,22 +29,6 @@ constexpr SideCell kLogosHome = {.left = 0, .right = 199, .name_x = 0, .score_x 
 constexpr SideCell kLogosVisitor = {.left = 200, .right = 399, .name_x = 0, .score_x = 0};
 constexpr int kSeparatorRight = 400;
 
-// What the board needs of one week: its four schedule lines and the names.
-struct WeekLines {
-  std::string matchups;
-  std::string sides;
-  std::string totals;
-  std::string scores;
-};
-
-WeekLines ReadWeekLines(int week) {
-  const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  return {.matchups = FitLine(LineAt(schedule, week), 60),
-          .sides = FitLine(LineAt(schedule, 25 + week), 90),
-          .totals = FitLine(LineAt(schedule, 50 + week), 45),
-          .scores = FitLine(LineAt(schedule, 75 + week), 60)};
-}
-
 void SetBoardText() {
   SetTextStyle(SmallFont, HorizDir, 1);
   SetUserCharSize(7, 6, 5, 4);
@@ -73,7 +57,7 @@ void DrawSeparator(int row_top) {
 
 bool WeekHasGames(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  if (FitLine(LineAt(schedule, week), 60) != std::string(60, '0')) return true;
+  if (WeekGamesState(LineAt(schedule, MatchupLine(week))) != WeekGames::None) return true;
   std::string answer;
   MessageBox(answer, 200, 200, "general.lib", "ERROR", "5",
              "There are no games entered for week " + std::to_string(week) +
@@ -82,39 +66,42 @@ bool WeekHasGames(int week) {
   return false;
 }
 
-void DrawWeekGames(int week) {
-  const WeekLines lines = ReadWeekLines(week);
+void DrawWeekGames(const ScheduleWeek& week) {
   const std::vector<std::string> team_table = OrStop(ReadTeamTable());
   const GraphicsState saved = GetGraphicsState();
   for (int slot = 1; slot <= kWeekBoardSlots; ++slot) {
-    if (FieldText(lines.matchups, 4 * slot - 3, 4) == "0000") continue;
+    const auto index = static_cast<std::size_t>(slot - 1);
+    const Matchup& game = week.matchups[index];
+    if (game.Empty()) continue;
     const int row_top = kWeekBoardRowHeight * (slot - 1);
-    const int home = FieldNumber(lines.matchups, 4 * slot - 3, 2);
-    const int visitor = FieldNumber(lines.matchups, 4 * slot - 1, 2);
-    const std::string sides = SidesGroup(lines.sides, slot);
-    const std::string home_spread = sides.substr(0, 3);
-    const std::string visiting_spread = sides.substr(3, 3);
+    const int home = game.home;
+    const int visitor = game.visitor;
+    const Sides& sides = week.sides[index];
+    const Score& score = week.scores[index];
 
-    DrawSide(kGamesHome, row_top, home, TeamName(team_table, home), home_spread != "000");
+    // One line a game: of two parts set, the home team's.
+    const Favourite favourite = sides.FavouriteSide();
+    DrawSide(kGamesHome, row_top, home, TeamName(team_table, home), favourite == Favourite::Home);
     DrawSide(kGamesVisitor, row_top, visitor, TeamName(team_table, visitor),
-             visiting_spread != "000");
+             favourite == Favourite::Visitor);
 
     // The scores as stored: an unplayed game shows 00 for each team.
     SetTextStyle(TriplexFont, HorizDir, 1);
     SetColor(Colour::Blue);
-    OutTextXY(kGamesHome.score_x, row_top + 5, FieldText(lines.scores, 4 * slot - 3, 2));
-    OutTextXY(kGamesVisitor.score_x, row_top + 5, FieldText(lines.scores, 4 * slot - 1, 2));
+    OutTextXY(kGamesHome.score_x, row_top + 5, ZeroPad(score.home, 2));
+    OutTextXY(kGamesVisitor.score_x, row_top + 5, ZeroPad(score.visitor, 2));
 
     SetFillStyle(SolidFill, Colour::LightGrey);
     Bar(kLineCellLeft, row_top, kLineCellRight, row_top + kWeekBoardRowHeight);
     SetBoardText();
     SetColor(Colour::Black);
-    for (const std::string& spread : {home_spread, visiting_spread}) {
-      const std::string text = TenthsDisplay(spread);
-      if (text != "00.0") OutTextXY(kLineTextX, row_top + 2, text);
+    if (sides.SpreadTenths() != 0) {
+      OutTextXY(kLineTextX, row_top + 2, TenthsDisplay(ZeroPad(sides.SpreadTenths(), 3)));
     }
-    const std::string total = TenthsDisplay(TotalsGroup(lines.totals, slot));
-    if (total != "00.0") OutTextXY(kLineTextX, row_top + 17, total);
+    const int total_tenths = week.totals[index];
+    if (total_tenths != 0) {
+      OutTextXY(kLineTextX, row_top + 17, TenthsDisplay(ZeroPad(total_tenths, 3)));
+    }
 
     DrawSeparator(row_top);
   }
@@ -175,7 +162,7 @@ constexpr std::array<const char*, 4> kComparisonHints = {
 
 void DrawComparisonChoice(int week, std::string_view title) {
   ClearViewPort();
-  DrawWeekGames(week);
+  DrawWeekGames(OrStop(ReadScheduleWeek(week)));
 
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
@@ -201,18 +188,17 @@ int TakeComparisonGame(std::string_view matchup_line) {
   return TakeGameClick(matchup_line, kComparisonDone, kComparisonBoardRight);
 }
 
-void DrawWeekLogos(int week) {
-  const WeekLines lines = ReadWeekLines(week);
+void DrawWeekLogos(const ScheduleWeek& week) {
   const GraphicsState saved = GetGraphicsState();
   for (int slot = 1; slot <= kWeekBoardSlots; ++slot) {
-    if (FieldText(lines.matchups, 4 * slot - 3, 4) == "0000") continue;
+    const Matchup& game = week.matchups[static_cast<std::size_t>(slot - 1)];
+    if (game.Empty()) continue;
     const int row_top = kWeekBoardRowHeight * (slot - 1);
     SetFillStyle(SolidFill, Colour::LightGrey);
     Bar(kLogosHome.left, row_top, kLogosHome.right, row_top + kWeekBoardRowHeight);
-    DrawIcon("teams.lib", kLogosHome.left, row_top, FieldNumber(lines.matchups, 4 * slot - 3, 2));
+    DrawIcon("teams.lib", kLogosHome.left, row_top, game.home);
     Bar(kLogosVisitor.left, row_top, kLogosVisitor.right, row_top + kWeekBoardRowHeight);
-    DrawIcon("teams.lib", kLogosVisitor.left, row_top,
-             FieldNumber(lines.matchups, 4 * slot - 1, 2));
+    DrawIcon("teams.lib", kLogosVisitor.left, row_top, game.visitor);
     DrawSeparator(row_top);
   }
   SetGraphicsState(saved);

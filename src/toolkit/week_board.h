@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "seasondb/schedule_file.h"
 #include "toolkit/hit_rect.h"
 
 // Row band of the board: slot g spans y from kWeekBoardRowHeight * (g - 1).
@@ -24,9 +25,9 @@ bool WeekHasGames(int week);
 // The board with both teams' logos, names (the favourite's in red), the two
 // scores as stored and the line cell with spread and total. Slots without a
 // game are left as they were.
-void DrawWeekGames(int week);
+void DrawWeekGames(const ScheduleWeek& week);
 // The board with the two logos of each game only.
-void DrawWeekLogos(int week);
+void DrawWeekLogos(const ScheduleWeek& week);
 
 // The games of a matchup line as a list of team pairs (the analysis
 // screens' and printed reports' game picker): each game's row filled light

@@ -70,16 +70,16 @@ constexpr std::array<Header, 10> kFixedHeaders = {{
 
 // --- Drawing -------------------------------------------------------------------------
 
-bool ColumnShown(ScoreColumn column, int week, std::string_view formula) {
+bool ColumnShown(ScoreColumn column, int week, const PredictionFormula& formula) {
   switch (column) {
     case ScoreColumn::CurrentStats:
       return week != 1;
     case ScoreColumn::LastSeason:
-      return FieldText(formula, 2, 1) == "1";
+      return formula.last_season;
     case ScoreColumn::History:
-      return FieldText(formula, 5, 1) == "1";
+      return formula.history;
     case ScoreColumn::WithAdjust:
-      return FieldText(formula, 8, 1) == "1" && week != 1;
+      return formula.adjusted && week != 1;
   }
   return false;
 }
@@ -148,9 +148,9 @@ void DrawHeaders(const ComputerWeekPicks& picks, int season_year) {
   SetColor(Colour::Yellow);
   for (const Header& header : kFixedHeaders) OutTextXY(header.x, header.y, header.text);
   OutTextXY(580, 15, "Picks");
-  OutTextXY(380, 0, FieldText(picks.formula, 3, 2) + " wks");
+  OutTextXY(380, 0, ZeroPad(picks.formula.last_season_weeks, 2) + " wks");
   OutTextXY(380, 15, std::to_string(season_year - 1));
-  OutTextXY(440, 0, FieldText(picks.formula, 6, 2) + " yrs");
+  OutTextXY(440, 0, ZeroPad(picks.formula.history_seasons, 2) + " yrs");
   SetColor(Colour::LightRed);
   OutTextXY(5, 0, "WEEK " + std::to_string(picks.week) + " -- Press either mouse button");
 }

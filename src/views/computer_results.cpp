@@ -156,7 +156,7 @@ void DrawWeekSidePanel(int week, const GradeCounts& counts) {
 }
 
 void DrawWeekResults(int week) {
-  DrawWeekGames(week);
+  DrawWeekGames(OrStop(ReadScheduleWeek(week)));
 
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
   const std::vector<std::string> picks = OrStop(ReadLines(DataPath("com_pick.dat")));
@@ -172,7 +172,7 @@ void DrawWeekResults(int week) {
     Line(0, y + 31, 540, y + 31);
     Line(540, y, 540, y + 31);
 
-    const std::string pick = FieldText(picks_line, 3 * slot - 2, 3);
+    const std::string pick = PicksGroup(picks_line, slot);
     const PickGrades& grade = grades.games[static_cast<std::size_t>(slot - 1)];
     const int picked = FieldNumber(pick, 1, 2);
     if (picked != 0) {

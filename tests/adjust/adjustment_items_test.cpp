@@ -141,7 +141,7 @@ TEST(AdjustmentEncoding, EveryPersonnelValueIsAppliedAsShown) {
         std::string record(52, '0');
         record.replace(2 * k + (home ? 0 : 22), 2, value);
         double pa = 20.0, pb = 30.0;
-        ApplyAdjustments(record, pa, pb);
+        ApplyAdjustments(ParseAdjustment(record), pa, pb);
         const double base = home ? 20.0 : 30.0;
         EXPECT_NEAR(home ? pa : pb, base * (1.0 + expected / 100.0), 1e-9)
             << item.key << " " << value << (home ? " home" : " visitor");
@@ -166,24 +166,13 @@ TEST(AdjustmentEncoding, GameItemsAreAppliedAsShown) {
   for (const Case& c : cases) {
     const std::string record = std::string(44, '0') + c.game_part;
     double pa = 20.0, pb = 30.0;
-    ApplyAdjustments(record, pa, pb);
+    ApplyAdjustments(ParseAdjustment(record), pa, pb);
     EXPECT_NEAR(pa, 20.0 + c.home_change, 1e-9) << c.game_part;
     EXPECT_NEAR(pb, 30.0 + c.visitor_change, 1e-9) << c.game_part;
     EXPECT_EQ(FieldConditionPoints(c.game_part[0]),
               c.game_part[0] <= '3' ? c.game_part[0] - '0' : 3 - (c.game_part[0] - '0'))
         << c.game_part;
   }
-}
-
-TEST(AdjustmentRecord, SplitsAndJoinsTheThreeParts) {
-  const std::string record = std::string(22, '1') + std::string(22, '2') + "34567890";
-  const AdjustmentParts parts = SplitAdjustmentRecord(record);
-  EXPECT_EQ(parts.home, std::string(22, '1'));
-  EXPECT_EQ(parts.visitor, std::string(22, '2'));
-  EXPECT_EQ(parts.game_part, "34567890");
-  EXPECT_EQ(JoinAdjustmentRecord(parts), record);
-  // A short (damaged) record reads its missing characters as zeros.
-  EXPECT_EQ(JoinAdjustmentRecord(SplitAdjustmentRecord("0512")), "0512" + std::string(48, '0'));
 }
 
 TEST(FormulaAnswer, Numbers) {

@@ -189,7 +189,7 @@ TEST_F(InjuryBoard, SavedItemsMoveTheAdjustedPrediction) {
     ADD_FAILURE() << "unexpected missing statistics: " << report.message;
   });
   constexpr std::string_view kFormula = "100000010";
-  const PredictionString plain = OrStop(PredictGame(kWeek, 3, 4, kFormula));
+  const PredictionString plain = OrStop(PredictGame(kWeek, 3, 4, ParseFormula(kFormula)));
   ASSERT_EQ(PredictionText(plain, Prediction::Adjusted),
             PredictionText(plain, Prediction::Computer));
 
@@ -197,7 +197,7 @@ TEST_F(InjuryBoard, SavedItemsMoveTheAdjustedPrediction) {
                             Click(kSaveX, kSaveY) + Click(kListDoneX, kListDoneY) + kLeave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
-  const PredictionString adjusted = OrStop(PredictGame(kWeek, 3, 4, kFormula));
+  const PredictionString adjusted = OrStop(PredictGame(kWeek, 3, 4, ParseFormula(kFormula)));
   const auto computer = PredictionPair(adjusted, Prediction::Computer);
   const auto with_adjust = PredictionPair(adjusted, Prediction::Adjusted);
   ASSERT_TRUE(computer && with_adjust) << adjusted;

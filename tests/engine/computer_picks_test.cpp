@@ -23,12 +23,12 @@ std::string R(const char* computer, const char* last, const char* history) {
 }  // namespace
 
 TEST(ComputerFormula, AddsLastSeasonBeforeWeekSix) {
-  EXPECT_EQ(ComputerFormula(1), "110511000");
-  EXPECT_EQ(ComputerFormula(2), "110411000");
-  EXPECT_EQ(ComputerFormula(3), "110311000");
-  EXPECT_EQ(ComputerFormula(5), "110111000");
-  EXPECT_EQ(ComputerFormula(6), "100011000");
-  EXPECT_EQ(ComputerFormula(21), "100011000");
+  EXPECT_EQ(JoinFormula(ComputerFormula(1)), "110511000");
+  EXPECT_EQ(JoinFormula(ComputerFormula(2)), "110411000");
+  EXPECT_EQ(JoinFormula(ComputerFormula(3)), "110311000");
+  EXPECT_EQ(JoinFormula(ComputerFormula(5)), "110111000");
+  EXPECT_EQ(JoinFormula(ComputerFormula(6)), "100011000");
+  EXPECT_EQ(JoinFormula(ComputerFormula(21)), "100011000");
 }
 
 TEST(DecidePick, SumsAgainstTheThresholds) {
@@ -108,7 +108,7 @@ TEST_F(ComputerPicksTest, PredictsAndDecidesEveryGameOfTheWeek) {
   Result<ComputerWeekPicks> result = MakeComputerPicks(8);
   ASSERT_TRUE(result.ok());
   const ComputerWeekPicks& picks = result.value();
-  EXPECT_EQ(picks.formula, "100000010");
+  EXPECT_EQ(JoinFormula(picks.formula), "100000010");
   EXPECT_EQ(picks.factors.ats, 50);
   ASSERT_EQ(picks.games.size(), 3u);
   EXPECT_EQ(picks.games[0].slot, 1);

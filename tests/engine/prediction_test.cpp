@@ -79,7 +79,7 @@ TEST(ApplyAdjustments, EachItemMovesTheScoreAsEncoded) {
   for (const auto& c : cases) {
     double pa = 20.0;
     double pb = 10.0;
-    ApplyAdjustments(c.record, pa, pb);
+    ApplyAdjustments(ParseAdjustment(c.record), pa, pb);
     EXPECT_NEAR(pa, c.home, 1e-9) << c.name;
     EXPECT_NEAR(pb, c.visitor, 1e-9) << c.name;
   }
@@ -98,22 +98,55 @@ TEST_F(HistoryTest, EveryMeetingAddsItsScoreAndUnplayedOnesDoNot) {
   install.AddHistorySeason({{.week = 5, .slot = 3, .home = 4, .visitor = 9, .score = "1000"},
                             {.week = 6, .slot = 1, .home = 9, .visitor = 4, .score = "4545"},
                             {.week = 9, .slot = 1, .home = 4, .visitor = 9, .score = "0000"}});
-  const std::optional<HistoryAverage> average = AverageHistory(LineViews(install.history), 5, 4, 9);
+  const std::optional<HistoryAverage> average = AverageHistory(JoinLines(install.history), 5, 4, 9);
   ASSERT_TRUE(average);
   EXPECT_EQ(average->meetings, 3) << "reversed and unscored meetings do not count";
   EXPECT_DOUBLE_EQ(average->home, 60.0 / 3);
   EXPECT_DOUBLE_EQ(average->visitor, 27.0 / 3);
-  EXPECT_FALSE(AverageHistory(LineViews(install.history), 5, 4, 10));
+  EXPECT_FALSE(AverageHistory(JoinLines(install.history), 5, 4, 10));
 }
 
 TEST_F(HistoryTest, SeasonsAreCountedBackFromTheLastBlock) {
   install.AddHistorySeason({{.week = 1, .slot = 1, .home = 1, .visitor = 2, .score = "4000"}});
   install.AddHistorySeason({{.week = 1, .slot = 1, .home = 1, .visitor = 2, .score = "2010"}});
   install.AddHistorySeason({{.week = 1, .slot = 1, .home = 1, .visitor = 2, .score = "1020"}});
-  EXPECT_DOUBLE_EQ(AverageHistory(LineViews(install.history), 1, 1, 2)->home, 10.0);
-  EXPECT_DOUBLE_EQ(AverageHistory(LineViews(install.history), 2, 1, 2)->home, 15.0);
-  EXPECT_EQ(AverageHistory(LineViews(install.history), 10, 1, 2)->meetings, 3) << "more than stored: all";
+  EXPECT_DOUBLE_EQ(AverageHistory(JoinLines(install.history), 1, 1, 2)->home, 10.0);
+  EXPECT_DOUBLE_EQ(AverageHistory(JoinLines(install.history), 2, 1, 2)->home, 15.0);
+  EXPECT_EQ(AverageHistory(JoinLines(install.history), 10, 1, 2)->meetings, 3)
+      << "more than stored: all";
   EXPECT_FALSE(AverageHistory({}, 5, 1, 2));
+}
+
+// The text is walked from its end: every line ending the readers accept,
+// a last line without its end, and stray lines before the first whole
+// block (which belong to no season) give the same seasons.
+TEST_F(HistoryTest, SeasonsAreFoundFromTheEndOfTheText) {
+  install.AddHistorySeason({{.week = 2, .slot = 15, .home = 1, .visitor = 2, .score = "3010"}});
+  install.AddHistorySeason({{.week = 25, .slot = 1, .home = 1, .visitor = 2, .score = "1020"}});
+  std::string lf;
+  for (const std::string& line : install.history) lf += line + "\n";
+  const std::string crlf = JoinLines(install.history);
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"CR LF", crlf},
+      {"LF", lf},
+      {"no final line end", lf.substr(0, lf.size() - 1)},
+      {"stray lines first", "1234\r\n0102\r\n" + crlf},
+  };
+  for (const auto& c : cases) {
+    const std::optional<HistoryAverage> last = AverageHistory(c.text, 1, 1, 2);
+    ASSERT_TRUE(last) << c.name;
+    EXPECT_DOUBLE_EQ(last->home, 10.0) << c.name;
+    const std::optional<HistoryAverage> both = AverageHistory(c.text, 3, 1, 2);
+    ASSERT_TRUE(both) << c.name;
+    EXPECT_EQ(both->meetings, 2) << c.name;
+    EXPECT_DOUBLE_EQ(both->home, 20.0) << c.name;
+  }
+  // A season cut short at the start of the file is no season.
+  const std::string cut = crlf.substr(crlf.find("\r\n") + 2);
+  EXPECT_EQ(AverageHistory(cut, 2, 1, 2)->meetings, 1);
 }
 
 // --- PredictGame ---------------------------------------------------------------
@@ -137,7 +170,7 @@ class PredictGameTest : public ::testing::Test {
   }
 
   std::string Predict(int week, const std::string& formula) {
-    Result<PredictionString> result = PredictGame(week, 1, 2, formula);
+    Result<PredictionString> result = PredictGame(week, 1, 2, ParseFormula(formula));
     EXPECT_TRUE(result.ok());
     return result.ok() ? result.value() : std::string();
   }
@@ -187,7 +220,7 @@ TEST_F(PredictGameTest, AdjustmentsActOnTheUnroundedComputerScores) {
   const std::string r = Predict(8, "100000010");
   EXPECT_EQ(r.substr(12, 4), ScoreText(pa * 1.2 - 2) + ScoreText(pa - 2));
   // A game not in the week's schedule gets no adjusted prediction.
-  EXPECT_EQ(PredictGame(7, 1, 2, "100000010").value().substr(12, 4), "0000");
+  EXPECT_EQ(PredictGame(7, 1, 2, ParseFormula("100000010")).value().substr(12, 4), "0000");
 }
 
 TEST_F(PredictGameTest, MissingHomeStatisticsEndThePrediction) {
@@ -217,7 +250,7 @@ TEST_F(PredictGameTest, MissingLastSeasonFileIsMissingStatisticsNotAStop) {
   install.write_previous_stats = false;
   install.Write();
   ASSERT_FALSE(std::filesystem::exists(install.DataFile("00_stat.dat")));
-  const Result<PredictionString> result = PredictGame(3, 1, 2, "110511000");
+  const Result<PredictionString> result = PredictGame(3, 1, 2, ParseFormula("110511000"));
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(result.value().substr(4), "0000000000000000");
   EXPECT_EQ(install.notices.size(), 1u);
@@ -226,7 +259,7 @@ TEST_F(PredictGameTest, MissingLastSeasonFileIsMissingStatisticsNotAStop) {
 TEST_F(PredictGameTest, MissingCurrentStatisticsFileIsAFileError) {
   install.Write();
   std::filesystem::remove(install.DataFile("01_stat.dat"));
-  const Result<PredictionString> result = PredictGame(8, 1, 2, "100000000");
+  const Result<PredictionString> result = PredictGame(8, 1, 2, ParseFormula("100000000"));
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error().path, install.DataFile("01_stat.dat"));
 }

@@ -290,4 +290,114 @@ TEST_F(Text, UnknownCharactersDrawNothingAndTakeNoRoom) {
   EXPECT_TRUE(InkOf(Colour::White).empty());
 }
 
+// --- Legibility ----------------------------------------------------------------------
+
+// One character drawn alone, cropped to its ink: rows of '#' and '.'.
+using Glyph = std::vector<std::string>;
+
+Glyph DrawnGlyph(const Style& style, char c) {
+  InitGraph();
+  Apply(style);
+  SetColor(Colour::White);
+  OutTextXY(20, 20, std::string(1, c));
+  const InkBox box = InkOf(Colour::White);
+  Glyph glyph;
+  for (int y = box.top; !box.empty() && y <= box.bottom; ++y) {
+    std::string row;
+    for (int x = box.left; x <= box.right; ++x) row += GetPixel(x, y) == Colour::White ? '#' : '.';
+    glyph.push_back(row);
+  }
+  return glyph;
+}
+
+std::string Picture(const Glyph& glyph) {
+  std::string text;
+  for (const std::string& row : glyph) text += row + "\n";
+  return text;
+}
+
+// Background pixels of the glyph's box that no path of background pixels
+// joins to the box's edge: the counters of letters such as "o" and "e".
+int EnclosedPixels(const Glyph& glyph) {
+  const int h = static_cast<int>(glyph.size());
+  const int w = h > 0 ? static_cast<int>(glyph[0].size()) : 0;
+  std::vector<std::string> seen = glyph;
+  std::vector<std::pair<int, int>> stack;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if ((y == 0 || x == 0 || y == h - 1 || x == w - 1) && seen[y][x] == '.') {
+        seen[y][x] = 'o';
+        stack.push_back({x, y});
+      }
+    }
+  }
+  while (!stack.empty()) {
+    const auto [x, y] = stack.back();
+    stack.pop_back();
+    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& step : steps) {
+      const int nx = x + step[0], ny = y + step[1];
+      if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[ny][nx] != '.') continue;
+      seen[ny][nx] = 'o';
+      stack.push_back({nx, ny});
+    }
+  }
+  int enclosed = 0;
+  for (const std::string& row : seen) enclosed += static_cast<int>(std::count(row.begin(), row.end(), '.'));
+  return enclosed;
+}
+
+TEST_F(Text, EveryLetterHasAShapeOfItsOwnAtEverySize) {
+  for (const Style& style : kStyles) {
+    for (const std::string set : {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                                  "0123456789"}) {
+      std::vector<Glyph> glyphs;
+      for (const char c : set) {
+        Apply(style);
+        EXPECT_GT(TextWidth(std::string(1, c)), 1) << style.name << " '" << c << "' takes room";
+        glyphs.push_back(DrawnGlyph(style, c));
+        EXPECT_FALSE(glyphs.back().empty()) << style.name << " '" << c << "'";
+      }
+      for (std::size_t i = 0; i < set.size(); ++i) {
+        for (std::size_t j = i + 1; j < set.size(); ++j) {
+          EXPECT_NE(glyphs[i], glyphs[j]) << style.name << ": '" << set[i] << "' and '" << set[j]
+                                          << "' look alike\n" << Picture(glyphs[i]);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Text, CountersStayOpenAtEverySize) {
+  for (const Style& style : kStyles) {
+    for (const char c : std::string("abdegopqABDOPQR0689")) {
+      const Glyph glyph = DrawnGlyph(style, c);
+      EXPECT_GT(EnclosedPixels(glyph), 0)
+          << style.name << " '" << c << "' has no open counter\n" << Picture(glyph);
+    }
+  }
+}
+
+// At the narrow sizes of the menu the single-storey "a" of the small font
+// and its "o" are four pixels wide: the "a" is told by its straight stem
+// (square right corners), the round letters by their round corners.
+TEST_F(Text, SmallFontRoundLettersAreRoundAndTheAKeepsItsStem) {
+  const auto corners = [](const Glyph& g) {
+    const std::size_t r = g[0].size() - 1;
+    return std::string{g.front()[0], g.front()[r], g.back()[0], g.back()[r]};
+  };
+  for (const Style& style : kStyles) {
+    if (style.font != SmallFont) continue;
+    const Glyph a = DrawnGlyph(style, 'a');
+    EXPECT_EQ(corners(a), ".#.#") << style.name << " a\n" << Picture(a);
+    for (const char c : std::string("oce")) {
+      const Glyph round = DrawnGlyph(style, c);
+      EXPECT_EQ(corners(round).substr(0, 1) + corners(round).substr(2, 1), "..")
+          << style.name << " '" << c << "'\n" << Picture(round);
+    }
+    const Glyph o = DrawnGlyph(style, 'o');
+    EXPECT_EQ(corners(o), "....") << style.name << " o\n" << Picture(o);
+  }
+}
+
 }  // namespace

@@ -31,7 +31,7 @@ const std::string kDashes(80, '-');
 // --- Lines -----------------------------------------------------------------------------
 
 TEST(ComputerPicksReport, HeadingShowsTheWeekAndTheFormulasSpans) {
-  const auto heading = ComputerPicksHeading(8, "110511000");
+  const auto heading = ComputerPicksHeading(8, ParseFormula("110511000"));
   EXPECT_EQ(heading[0], "Computer Picks for WEEK 8 -- Favorites in CAPITALS");
   EXPECT_EQ(heading[1], kDashes);
   EXPECT_EQ(heading[2], "          Curnt Stats -- predicted score using this seasons statistics");
@@ -40,7 +40,8 @@ TEST(ComputerPicksReport, HeadingShowsTheWeekAndTheFormulasSpans) {
   EXPECT_EQ(heading[8],
             "Home           Visitor       |ATS  O/U |Stats|Last |Hist |Adjst||Computer Pks");
   EXPECT_EQ(heading[9], kDashes);
-  EXPECT_EQ(ComputerPicksHeading(12, "")[7], std::string(29, ' ') + "|         |Curnt|00 wk|00 yr|with ||");
+  EXPECT_EQ(ComputerPicksHeading(12, ParseFormula(""))[7],
+            std::string(29, ' ') + "|         |Curnt|00 wk|00 yr|with ||");
 }
 
 ComputerPicksGame Game(int week, std::string formula, int home_tenths, int visitor_tenths,
@@ -48,7 +49,7 @@ ComputerPicksGame Game(int week, std::string formula, int home_tenths, int visit
                        std::string pick) {
   ComputerPicksGame game;
   game.week = week;
-  game.formula = std::move(formula);
+  game.formula = ParseFormula(formula);
   game.game.matchup = {.home = 1, .visitor = 2};
   game.game.sides = {.home_tenths = home_tenths, .visitor_tenths = visitor_tenths};
   game.game.total_tenths = total_tenths;
@@ -150,7 +151,7 @@ TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
       {13, 5, "mustangs       EAGLES        |07.0 38.5|", "mustangs", "EAGLES"},
       {28, 11, "cougars        KINGS         |00.0 00.0|", "cougars", "KINGS"},
   };
-  const auto heading = ComputerPicksHeading(8, "100011010");
+  const auto heading = ComputerPicksHeading(8, ParseFormula("100011010"));
   std::vector<std::string> expected(heading.begin(), heading.end());
   const StrengthFactors factors{.ats = 50, .ou = 50};
   const ScheduleWeek schedule = OrStop(ReadScheduleWeek(8));
@@ -158,7 +159,7 @@ TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
   for (std::size_t i = 0; i < games.size(); ++i) {
     const Expected& g = games[i];
     const std::string r1 = OrStop(PredictGame(8, g.home, g.visitor, ComputerFormula(8)));
-    const std::string r2 = OrStop(PredictGame(8, g.home, g.visitor, "100011010"));
+    const std::string r2 = OrStop(PredictGame(8, g.home, g.visitor, ParseFormula("100011010")));
     ASSERT_NE(r1, kNoPrediction);
     std::string line = g.prefix + r1.substr(0, 2) + "-" + r1.substr(2, 2) + "|" + "     |" +
                        r2.substr(8, 2) + "-" + r2.substr(10, 2) + "|" + r2.substr(12, 2) + "-" +

@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(JoinSides(week.sides).size() == kSidesLineLength);
     Check(JoinTotals(week.totals).size() == kTotalsLineLength);
     Check(JoinScores(week.scores).size() == kScoresLineLength);
-    Check(week.formula.size() == (w >= 1 && w <= kScheduleWeeks ? kFormulaLength : 0));
+    Check(JoinFormula(week.formula).size() == kFormulaLength);
+    Check(ParseFormula(JoinFormula(week.formula)) == week.formula);
     (void)WeekGamesState(LineAt(lines, MatchupLine(w)));
     for (int g = 1; g <= kGameSlots; ++g) {
       Check(SidesDisplay(SidesGroup(LineAt(lines, SidesLine(w)), g)).size() == 4);

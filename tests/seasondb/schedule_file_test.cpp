@@ -37,7 +37,7 @@ TEST(ScheduleFile, EmptyScheduleHasItsSixBlocks) {
   }
   const ScheduleWeek week = ParseScheduleWeek(lines, 7);
   EXPECT_EQ(WeekGamesState(lines[0]), WeekGames::None);
-  EXPECT_EQ(week.formula, "000000000");
+  EXPECT_EQ(JoinFormula(week.formula), "000000000");
   for (const auto& m : week.matchups) EXPECT_TRUE(m.Empty());
 }
 
@@ -80,8 +80,8 @@ TEST(ScheduleFile, ParsesAWeek) {
   EXPECT_EQ(week.scores[0].visitor, 17);
   EXPECT_TRUE(week.scores[1].Entered());
   EXPECT_FALSE(week.scores[2].Entered());
-  EXPECT_EQ(week.adjustments[1], std::string(44, '0') + "10151100") << "cut to 52";
-  EXPECT_EQ(week.formula, "110511010");
+  EXPECT_EQ(JoinAdjustment(week.adjustments[1]), std::string(44, '0') + "10151100") << "cut to 52";
+  EXPECT_EQ(JoinFormula(week.formula), "110511010");
 
   // The join of what was parsed is the line again.
   EXPECT_EQ(JoinMatchups(week.matchups), lines[MatchupLine(3) - 1]);
@@ -96,7 +96,7 @@ TEST(ScheduleFile, DamagedLinesReadAsZeros) {
   EXPECT_EQ(week.matchups[0].home, 1);
   EXPECT_EQ(week.matchups[0].visitor, 0);
   EXPECT_EQ(ParseScheduleWeek(lines, 2).matchups[0].home, 0);
-  EXPECT_EQ(week.formula, "000000000");
+  EXPECT_EQ(JoinFormula(week.formula), "000000000");
   EXPECT_EQ(ParseScheduleWeek(lines, 99).week, 99) << "a week outside the file reads empty";
 }
 
@@ -123,6 +123,34 @@ TEST(ScheduleFile, DamagedLineGroupsReadAsNumbers) {
 }
 
 // Each writer replaces exactly its lines, through its own temporary file.
+TEST(ScheduleFile, AdjustmentRecordSplitsAndJoinsTheThreeParts) {
+  const std::string record = std::string(22, '1') + std::string(22, '2') + "34567890";
+  const AdjustmentRecord parts = ParseAdjustment(record);
+  EXPECT_EQ(parts.home, std::string(22, '1'));
+  EXPECT_EQ(parts.visitor, std::string(22, '2'));
+  EXPECT_EQ(parts.game_part, "34567890");
+  EXPECT_EQ(JoinAdjustment(parts), record);
+  // A short (damaged) record reads its missing characters as zeros.
+  EXPECT_EQ(JoinAdjustment(ParseAdjustment("0512")), "0512" + std::string(48, '0'));
+}
+
+TEST(ScheduleFile, FormulaFields) {
+  struct Case {
+    const char* line;
+    PredictionFormula parsed;
+    const char* joined;
+  };
+  const Case cases[] = {
+      {"A10710521", {'A', true, 7, true, 5, false}, "A10710500"},   // character 9 is not kept
+      {"1207x0x10", {'1', false, 7, false, 0, true}, "100700010"},  // only "1" is on; "0x" is 0
+      {"11", {'1', true, 0, false, 0, false}, "110000000"},         // short: zeros
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseFormula(c.line), c.parsed) << c.line;
+    EXPECT_EQ(JoinFormula(ParseFormula(c.line)), c.joined) << c.line;
+  }
+}
+
 TEST(ScheduleFile, WritersReplaceOnlyTheirLines) {
   TempInstall install;
   const auto empty = EmptySchedule();

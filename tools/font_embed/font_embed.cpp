@@ -82,6 +82,21 @@ bool ReadHershey(const std::string& path, std::vector<Glyph>& glyphs) {
         glyph.points.push_back({a - 'R', b - 'R'});
       }
     }
+    // A glyph whose edges leave it no width (the triplex "J" of the Debian
+    // file has both at -8) would be drawn under the next character: its
+    // edges are put two units beyond its ink.
+    if (glyph.right <= glyph.left) {
+      int low = 127, high = -128;
+      for (const auto& point : glyph.points) {
+        if (point[0] == kPenUp) continue;
+        low = std::min(low, point[0]);
+        high = std::max(high, point[0]);
+      }
+      if (low <= high) {
+        glyph.left = low - 2;
+        glyph.right = high + 2;
+      }
+    }
     glyphs.push_back(glyph);
   }
   if (glyphs.size() != kGlyphCount) {
