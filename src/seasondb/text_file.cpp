@@ -165,12 +165,16 @@ std::string FieldText(std::string_view line, int position, int width) {
 
 int FieldNumber(std::string_view line, int position, int width) {
   if (width <= 0 || width > 9) return 0;
-  const std::string field = FieldText(line, position, width);
-  for (char c : field) {
-    if (c < '0' || c > '9') return 0;
-  }
+  // Read in place: every statistics record is 26 of these, and a
+  // prediction reads several records.
   int value = 0;
-  std::from_chars(field.data(), field.data() + field.size(), value);
+  for (int i = 0; i < width; ++i) {
+    const long index = static_cast<long>(position) - 1 + i;
+    const bool inside = index >= 0 && static_cast<std::size_t>(index) < line.size();
+    const char c = inside ? line[static_cast<std::size_t>(index)] : '0';
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + (c - '0');
+  }
   return value;
 }
 

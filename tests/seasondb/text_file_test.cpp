@@ -53,6 +53,34 @@ TEST(TextFile, LinesAsViewsMatchTheLinesAndSurviveAMove) {
   EXPECT_FALSE(ReadTextLines(kFixtures + "no_such_file.dat").ok());
 }
 
+// The kept buffer and the lines found as asked for give what the whole-file
+// readers give: the same bytes whatever was read into the buffer before
+// (a larger file, a smaller one), the same lines in any order of asking.
+TEST(TextFile, KeptBufferAndLineIndexReadAsTheWholeFileReaders) {
+  FileText text;
+  LineIndex index;
+  for (const char* name :
+       {"short_lines.dat", "crlf.dat", "lf.dat", "lf_no_trail.dat", "mixed_endings.dat"}) {
+    auto whole = ReadLines(kFixtures + name);
+    ASSERT_TRUE(whole.ok()) << name;
+    ASSERT_TRUE(text.Read(kFixtures + name).ok()) << name;
+    EXPECT_EQ(SplitLines(text.Text()), whole.value()) << name;
+    index.Reset(text.Text());
+    const int count = static_cast<int>(whole.value().size());
+    EXPECT_EQ(index.Line(count + 1), "") << name << ": past the last line";
+    for (int n = count; n >= 1; --n) {
+      EXPECT_EQ(index.Line(n), whole.value()[static_cast<std::size_t>(n) - 1]) << name << " " << n;
+    }
+    EXPECT_EQ(index.All().size(), whole.value().size()) << name;
+    EXPECT_EQ(index.Line(0), "") << name;
+  }
+  const auto missing = text.Read(kFixtures + "no_such_file.dat");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().operation, "open");
+  EXPECT_EQ(missing.error().error_number, ENOENT);
+  EXPECT_TRUE(text.Text().empty()) << "a failed read leaves no text of the file before";
+}
+
 TEST(TextFile, MissingFileIsAnOpenError) {
   auto lines = ReadLines(kFixtures + "no_such_file.dat");
   ASSERT_FALSE(lines.ok());
