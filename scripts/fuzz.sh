@@ -16,6 +16,15 @@ demo="$corpus/demo"
 
 for file in "$demo"/data/*.dat "$demo"/gzr.cfg; do cp "$file" "$corpus/readers/demo-${file##*/}"; done
 for file in tests/fixtures/seasondb/*.dat; do cp "$file" "$corpus/readers/fixture-${file##*/}"; done
+# A rollover journal, an import journal and a weekly update made of the demo season's lines.
+schedule="$demo/data/schedule.dat" stats="$demo/data/26_stat.dat"
+{ sed -n '1,25p' "$schedule"; sed -n '76,100p' "$schedule"; sed -n '26,50p' "$schedule"
+  printf '2027\r\n30\r\n2027\r\n2026\r\narchive/2026\r\n1\r\nend of the season rollover journal\r\n'
+} >"$corpus/readers/rollover-journal"
+printf 'files changed together\r\n2\r\n/gzr/stats.tmp\r\n/gzr/data/26_stat.dat\r\n/gzr/sched.tmp\r\n/gzr/data/schedule.dat\r\n1\r\n/gzr/update.dat\r\nend of the journal\r\n' \
+  >"$corpus/readers/import-journal"
+{ printf '5\r\n'; sed -n '121,150p' "$stats"; sed -n '5p;30p;55p;79p' "$schedule"; } \
+  >"$corpus/readers/update"
 { cat "$demo/data/schedule.dat"; printf '\n%%%%%%%%\n'; cat "$demo/data/26_stat.dat"; } \
   >"$corpus/engine/demo-week"
 cp "$demo"/main.scn "$demo"/*.lib "$corpus/pictures/"
