@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/framebuffer.h"
 #include "platform/graphics.h"
 
 // The drawing state in force (colour, styles, write mode, pen).
