@@ -12,17 +12,13 @@
 #include "adjust/adjust_internal.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/hit_rect.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_selector.h"
 
 namespace {
 
 // --- Layout ----------------------------------------------------------------------
-
-struct Label {
-  int x, y;
-  const char* text;
-};
 
 constexpr int kCheckBoxX = 4;
 constexpr int kCheckBoxOff = 7, kCheckBoxOn = 8;
@@ -174,9 +170,9 @@ void DrawFormulaScreen(const FormulaState& state) {
 
   SetScreenText();
   SetColor(Colour::Black);
-  for (const Label& label : kBlackTexts) OutTextXY(label.x, label.y, label.text);
+  DrawLabels(kBlackTexts);
   SetColor(Colour::Blue);
-  for (const Label& label : kBlueTexts) OutTextXY(label.x, label.y, label.text);
+  DrawLabels(kBlueTexts);
 
   DrawCheckBox(kCurrentStatsBoxY, true);
   DrawCheckBox(kLastSeasonBoxY, state.last_season);

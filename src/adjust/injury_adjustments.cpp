@@ -19,6 +19,7 @@
 #include "adjust/adjust_internal.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/hit_rect.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -26,11 +27,6 @@
 namespace {
 
 // --- Layout ----------------------------------------------------------------------
-
-struct Label {
-  int x, y;
-  const char* text;
-};
 
 // The game list beside the week's board.
 constexpr int kGameListRight = 420;  // a click left of this picks a game row
@@ -44,10 +40,7 @@ constexpr Rect kListDone = {480, 400, 580, 430};
 // The board: both teams' names, the dotted rules between the columns and
 // around the game items, and the two buttons.
 constexpr int kHomeNameX = 150, kVisitorNameX = 400;
-struct Rule {
-  int x1, y1, x2, y2;
-};
-constexpr std::array<Rule, 10> kBoardRules = {{
+constexpr std::array<Segment, 10> kBoardRules = {{
     {350, 0, 350, 355},
     {100, 0, 100, 355},
     {600, 0, 600, 355},
@@ -273,7 +266,7 @@ void DrawBoard(const Board& board, std::span<const std::string> team_table) {
   OutTextXY(kVisitorNameX, 0, TeamName(team_table, board.matchup.visitor));
 
   SetLineStyle(DottedLn, 0, NormWidth);
-  for (const Rule& rule : kBoardRules) Line(rule.x1, rule.y1, rule.x2, rule.y2);
+  DrawSegments(kBoardRules);
   SetLineStyle(SolidLn, 0, NormWidth);
 
   DrawPersonnel(Side::Home, "all", board.parts.home);
@@ -293,7 +286,7 @@ void DrawGameList(int week) {
   OutTextXY(420, 20, "for Week " + std::to_string(week));
   SetBoardText();
   SetColor(Colour::Yellow);
-  for (const Label& hint : kListHints) OutTextXY(hint.x, hint.y, hint.text);
+  DrawLabels(kListHints);
   RaisedPanel(kListDone.left, kListDone.top, kListDone.bottom - kListDone.top,
               kListDone.right - kListDone.left, Colour::LightGrey);
   SetColor(Colour::Black);

@@ -8,6 +8,7 @@
 // team's half has T = home and O = visitor, the visitor's half the reverse.
 
 #include <array>
+#include <string>
 
 #include "seasondb/seasondb.h"
 
@@ -78,3 +79,23 @@ ComparisonHalf CompareHalf(const StatRecord& team, const StatRecord& opponent);
 
 // nearest(x): the nearest whole number, halves away from zero.
 int NearestWhole(double x);
+
+// --- Figure texts ---------------------------------------------------------------
+
+// The magnitude of `value` with exactly `decimals` digits after the point,
+// cut off, never rounded (beyond the 11 significant digits it starts from);
+// no sign, and no "0" before the point when the magnitude is below 1 (but
+// "0.00" for zero itself). FormatDecimal(2.96, 1) is "2.9",
+// FormatDecimal(0.0456, 2) is ".04", FormatDecimal(7, 0) is "7.".
+std::string FormatDecimal(double value, int decimals);
+
+// A share written as a percentage the way the comparison screens and
+// reports write it: two digits, a point, one digit and "%", cut off, never
+// rounded (0.5823 is "58.2%", 0.0567 is "05.6%"). A share of exactly 0 is
+// "00.0%" and of exactly 1 "100.0%"; a share above 1 (damaged figures)
+// keeps all of its whole digits ("120.0%"), a negative one reads as 0.
+std::string SharePercentText(double share);
+
+// A figure's text: its share, its decimal or its two rank digits; a figure
+// whose divisor is 0 reads "0".
+std::string FigureText(const ComparisonFigure& figure);

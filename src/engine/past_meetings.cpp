@@ -18,6 +18,12 @@ int SearchableSeasons(std::span<const std::string> history) {
   return HistorySeasonCount(history);
 }
 
+std::string SearchYearsQuestion(int seasons) {
+  return "There are " + std::to_string(seasons) +
+         " years in the current history database.  Please enter the "
+         "number of years you want to go back.";
+}
+
 std::optional<int> ParseSearchYears(std::string_view answer, int most) {
   while (!answer.empty() && answer.front() == ' ') answer.remove_prefix(1);
   while (!answer.empty() && answer.back() == ' ') answer.remove_suffix(1);

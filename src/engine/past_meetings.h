@@ -42,6 +42,9 @@ struct PastMeetings {
 // search. 0 means there is nothing to search.
 int SearchableSeasons(std::span<const std::string> history);
 
+// The question "how many years" for a history file of `seasons` seasons.
+std::string SearchYearsQuestion(int seasons);
+
 // The answer to "how many years": a whole number from 1 to `most`, blanks
 // around it allowed. Anything else (letters, a sign, 0, too many) is no answer.
 std::optional<int> ParseSearchYears(std::string_view answer, int most);

@@ -10,6 +10,7 @@
 #include "entry/entry.h"
 #include "entry/team_board.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_selector.h"
 
@@ -159,9 +160,8 @@ Outcome EnterGame(WeekScreen& screen) {
         ResetWeek(screen);
         return Outcome::Continue;
       case BoardButton::Save: {
-        std::string answer;
-        MessageBox(answer, 350, 200, "general.lib", "ERROR", "5", kNoVisitorMessage,
-                   BoxInput::Notice);
+        ShowNotice({.x = 350, .title = "ERROR", .icon = IconText(Symbol::Warning)},
+                   kNoVisitorMessage);
         continue;
       }
       case BoardButton::Cancel:

@@ -10,31 +10,26 @@
 #include "entry/entry.h"
 #include "seasondb/seasondb.h"
 #include "seasondb/update_file.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
 constexpr int kBoxX = 180, kBoxY = 100;
 
-void Notice(std::string_view library, std::string_view title, std::string_view icon,
-            std::string_view message) {
-  std::string answer;
-  MessageBox(answer, kBoxX, kBoxY, library, title, icon, message, BoxInput::Notice);
-}
-
 void ShowNotExecuted() {
-  Notice("general.lib", "WARNING", "5",
-         "Could not execute UPDATE STATS !!! Press any key or click either"
-         " mouse button to continue.");
+  ShowNotice({.x = kBoxX, .y = kBoxY, .title = "WARNING", .icon = IconText(Symbol::Warning)},
+             "Could not execute UPDATE STATS !!! Press any key or click either"
+             " mouse button to continue.");
 }
 
 // A season file the import needs is gone: the season cannot be trusted, so
 // the program ends after the message, as a failed start-up check does.
 [[noreturn]] void EndOnMissingSeasonFile(const std::string& path) {
-  Notice("general.lib", "File Error", "2",
-         "Could not locate " + path + "  This is a critical error " +
-             "and will terminate the program.  Press any key or click" +
-             " either mouse button to exit.");
+  ShowNotice({.x = kBoxX, .y = kBoxY, .title = "File Error", .icon = IconText(Symbol::FileError)},
+             "Could not locate " + path + "  This is a critical error " +
+                 "and will terminate the program.  Press any key or click" +
+                 " either mouse button to exit.");
   EndProgram();
 }
 
@@ -68,11 +63,11 @@ void WeeklyUpdateImport() {
   const std::string stat_path = OrStop(CurrentStatPath());
 
   if (!FileExists(update_path)) {
-    Notice("general.lib", "File Error", "2",
-           MessageWithPath("File Error", "2", "Could not locate ", update_path,
-                           std::string("  This file must be ") +
-                               "placed in your main GZR directory before calling this " +
-                               "routine.  Press any key or click either button."));
+    ShowNotice({.x = kBoxX, .y = kBoxY, .title = "File Error", .icon = IconText(Symbol::FileError)},
+               MessageWithPath("File Error", "2", "Could not locate ", update_path,
+                               std::string("  This file must be ") +
+                                   "placed in your main GZR directory before calling this " +
+                                   "routine.  Press any key or click either button."));
     ShowNotExecuted();
     return;
   }
@@ -82,10 +77,10 @@ void WeeklyUpdateImport() {
   const std::vector<std::string> lines = OrStop(ReadLines(update_path));
   const UpdateCheck check = ParseWeeklyUpdate(lines);
   if (check.fault != UpdateFault::None) {
-    Notice("general.lib", "ERROR", "5",
-           "The update file cannot be used: " + RefusalReason(check) +
-               "  Nothing has been changed.  Press any key or click either mouse button to "
-               "continue.");
+    ShowNotice({.x = kBoxX, .y = kBoxY, .title = "ERROR", .icon = IconText(Symbol::Warning)},
+               "The update file cannot be used: " + RefusalReason(check) +
+                   "  Nothing has been changed.  Press any key or click either mouse button to "
+                   "continue.");
     ShowNotExecuted();
     return;
   }
@@ -94,7 +89,11 @@ void WeeklyUpdateImport() {
   // way is finished at the next start, or leaves everything as it was.
   OrStop(ImportWeeklyUpdate(check.update, stat_path, update_path));
 
-  Notice("menu.lib", "SUCCESS", "7",
-         "Statistics have been updated successfully.  Press any key or "
-         " click either mouse button to continue.");
+  ShowNotice({.x = kBoxX,
+              .y = kBoxY,
+              .library = kMenuLibrary,
+              .title = "SUCCESS",
+              .icon = IconText(MenuPicture::Enter)},
+             "Statistics have been updated successfully.  Press any key or "
+             " click either mouse button to continue.");
 }

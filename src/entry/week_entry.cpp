@@ -5,6 +5,7 @@
 
 #include "entry/week_entry_internal.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -61,19 +62,12 @@ int EntryGameCount(std::string_view matchup_line) {
 }
 
 bool EntryWeekHasGames(std::string_view matchup_line) {
-  int sum = 0;
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
-    sum += FieldNumber(matchup_line, MatchupPosition(slot), 4);
-  }
-  if (sum > 0) return true;
-  std::string answer;
-  MessageBox(answer, 180, 180, "general.lib", "ERROR", "2",
-             "There are no games entered for the week that you have selected. "
-             "Either select a week with games entered or Exit this "
-             "section and enter a schedule.  Press any key or click "
-             "either mouse button to continue",
-             BoxInput::Notice);
-  return false;
+  return WeekHasGames(matchup_line,
+                      {.x = 180, .y = 180, .title = "ERROR", .icon = IconText(Symbol::FileError)},
+                      "There are no games entered for the week that you have selected. "
+                      "Either select a week with games entered or Exit this "
+                      "section and enter a schedule.  Press any key or click "
+                      "either mouse button to continue");
 }
 
 void SetNameText() {
@@ -133,10 +127,8 @@ SaveCancelHit SaveCancelAt(int x, int y) {
 }
 
 void ShowAnswerRefused(std::string_view answer, std::string_view what_it_must_be) {
-  std::string ignored;
-  MessageBox(ignored, 200, 180, "general.lib", "ERROR", "5",
+  ShowNotice({.y = 180, .title = "ERROR", .icon = IconText(Symbol::Warning)},
              "\"" + std::string(answer) + "\" cannot be stored: " + std::string(what_it_must_be) +
                  "  The old value is kept.  Press any key or click either mouse button to "
-                 "continue.",
-             BoxInput::Notice);
+                 "continue.");
 }

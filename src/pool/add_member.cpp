@@ -7,6 +7,7 @@
 #include "pool/pool.h"
 #include "seasondb/member_files.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -16,9 +17,7 @@ constexpr const char* kNamePrompt =
 constexpr const char* kContinue = "  Click either Mouse BUTTON or press any KEY to continue.";
 
 void ShowError(const std::string& message) {
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", "ERROR", "5", message + kContinue,
-             BoxInput::Notice);
+  ShowNotice({.title = "ERROR", .icon = IconText(Symbol::Warning)}, message + kContinue);
 }
 
 std::string RefusalText(NewMemberCheck check) {
@@ -60,7 +59,8 @@ void ShowAddMember() {
 
   for (;;) {
     std::string answer;
-    MessageBox(answer, 200, 200, "menu.lib", "Add a Member", "7", kNamePrompt, BoxInput::Prompt);
+    MessageBox(answer, 200, 200, kMenuLibrary, "Add a Member", IconText(MenuPicture::Enter),
+               kNamePrompt, BoxInput::Prompt);
     if (NamesNoOne(answer)) return;
 
     const std::string name = StoredMemberName(answer);
@@ -71,12 +71,11 @@ void ShowAddMember() {
     }
 
     OrStop(AddMember(name));
-    std::string ignored;
-    MessageBox(ignored, 200, 200, "menu.lib", "SUCESS", "1",
-               DisplayMemberName(name) +
-                   " has been successfully added to the Pool database. Click either Mouse BUTTON "
-                   "or press any KEY to continue.",
-               BoxInput::Notice);
+    ShowNotice(
+        {.library = kMenuLibrary, .title = "SUCESS", .icon = IconText(MenuPicture::AddMember)},
+        DisplayMemberName(name) +
+            " has been successfully added to the Pool database. Click either Mouse BUTTON "
+            "or press any KEY to continue.");
     return;
   }
 }

@@ -20,6 +20,7 @@
 #include "seasondb/member_files.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/hit_rect.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -57,10 +58,6 @@ constexpr int kRowRuleRight = 511;
 constexpr int kResetLeft = 470, kResetRight = 510, kUnderRight = 490;
 constexpr Rect kExitHit = {520, 400, 600, 430};
 
-struct Label {
-  int x, y;
-  const char* text;
-};
 struct LabelGroup {
   int colour;
   std::array<Label, 8> labels;  // unused rows have no text
@@ -196,9 +193,7 @@ bool SlotHasGame(const BoardState& board, int slot) {
 void DrawTeamCell(const BoardState& board, const TeamCell& cell, int slot, int team,
                   std::string_view spread_part, std::string_view score) {
   const int y0 = RowTop(slot);
-  SetFillStyle(SolidFill, Colour::LightGrey);
-  Bar(cell.left, y0, cell.right, y0 + kRowHeight);
-  DrawIcon("teams.lib", cell.left, y0, team);
+  DrawTeamTile({cell.left, y0, cell.right, y0 + kRowHeight}, team);
 
   const TeamNameRows name = SplitTeamName(TeamName(board.team_table, team));
   SetPoolText();
@@ -269,13 +264,6 @@ void DrawSlot(const BoardState& board, int slot, BoardMode mode) {
   Line(kRowRuleRight, y0, kRowRuleRight, y0 + 31);
 }
 
-void DrawLabels(int colour, std::span<const Label> labels) {
-  SetColor(colour);
-  for (const Label& label : labels) {
-    if (label.text != nullptr) OutTextXY(label.x, label.y, label.text);
-  }
-}
-
 void DrawSideTexts(const BoardState& board, BoardMode mode) {
   SetPoolText();
   if (mode == BoardMode::View) {
@@ -291,7 +279,10 @@ void DrawSideTexts(const BoardState& board, BoardMode mode) {
   SetColor(Colour::LightGreen);
   OutTextXY(520, 0, FitWidth(board.member_name, 639 - 520));
   OutTextXY(520, 15, "Picks for Week " + std::to_string(board.week));
-  for (const LabelGroup& group : kMakeHints) DrawLabels(group.colour, group.labels);
+  for (const LabelGroup& group : kMakeHints) {
+    SetColor(group.colour);
+    DrawLabels(group.labels);
+  }
 
   RaisedPanel(520, 400, 30, 80, Colour::LightGrey);
   SetPoolText();
@@ -307,8 +298,7 @@ void DrawBoard(const BoardState& board, BoardMode mode) {
 }
 
 void ShowRefusal(const char* message) {
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", "ILLEGAL PICK", "5", message, BoxInput::Notice);
+  ShowNotice({.title = "ILLEGAL PICK", .icon = IconText(Symbol::Warning)}, message);
 }
 
 // The two checks of a pick: true (after the refusal is shown) when the slot

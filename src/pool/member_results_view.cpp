@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +20,7 @@
 #include "pool/pool_internal.h"
 #include "seasondb/member_files.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -28,23 +29,6 @@ namespace {
 
 // --- Layout ----------------------------------------------------------------------
 
-struct Label {
-  int x, y;
-  const char* text;
-};
-constexpr std::array<Label, 6> kWeekHints = {{
-    {543, 75, "Favorites are"},
-    {543, 90, "shown in RED."},
-    {543, 110, "Spreads are "},
-    {543, 125, "shown ATS on"},
-    {543, 140, "top - TOTALS"},
-    {543, 155, "on bottom."},
-}};
-constexpr std::array<Label, 3> kWeekContinue = {{
-    {543, 180, "Click either"},
-    {543, 195, "MOUSE button"},
-    {543, 210, "to continue."},
-}};
 // The member's column, cleared before the next member is drawn.
 constexpr int kMemberColumnLeft = 405;
 
@@ -110,10 +94,7 @@ void DrawMemberSideTexts(const std::string& name, int week, const GradeCounts& c
   OutTextXY(543, 15, FitWidth(name, 639 - 543));
   SetColor(Colour::LightGreen);
   OutTextXY(543, 50, "Week " + ZeroPad(week, 2));
-  SetColor(Colour::Yellow);
-  for (const Label& label : kWeekHints) OutTextXY(label.x, label.y, label.text);
-  SetColor(Colour::LightRed);
-  for (const Label& label : kWeekContinue) OutTextXY(label.x, label.y, label.text);
+  DrawResultsLegend();
 
   SetTextStyle(TriplexFont, HorizDir, UserCharSize);
   SetUserCharSize(1, 2, 1, 2);
@@ -170,7 +151,7 @@ void DrawSeasonPage(const std::vector<ScheduleWeek>& weeks, std::span<const std:
 
   SetPoolText();
   SetColor(Colour::LightGreen);
-  for (const Label& label : kSeasonHeads) OutTextXY(label.x, label.y, label.text);
+  DrawLabels(kSeasonHeads);
 
   const int bottom = 72 + kSeasonRowPitch * static_cast<int>(names.size());
   SetColor(Colour::DarkGrey);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pool/pool_internal.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -57,9 +58,7 @@ ViewChoice TakeViewChoice(std::string_view heading, const ChoiceLabels& labels) 
 }
 
 void ShowEmptyPoolNotice() {
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", "Error", "",
+  ShowNotice({.title = "Error"},
              "There is no-one entered in the football pool.  Click either mouse button to "
-             "continue.",
-             BoxInput::Notice);
+             "continue.");
 }

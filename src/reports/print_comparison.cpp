@@ -10,7 +10,7 @@
 #include "reports/reports.h"
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
-#include "toolkit/share_text.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -65,20 +65,6 @@ std::string Segment(int length, std::string_view text, std::string_view shade) {
   return std::string(shade) + std::string(text) + Repeat(shade, length - 6);
 }
 
-// A figure's text; one whose divisor is 0 reads "0" and has no bar.
-std::string FigureText(const ComparisonFigure& figure) {
-  if (!figure.defined) return "0";
-  switch (figure.kind) {
-    case FigureKind::Share:
-      return SharePercentText(figure.value);
-    case FigureKind::Decimal:
-      return FormatDecimal(figure.value, 1);
-    case FigureKind::Rank:
-      return ZeroPad(static_cast<long>(figure.value), 2);
-  }
-  return "0";
-}
-
 std::string SingleBar(const ComparisonFigure& figure, int width) {
   if (!figure.defined) return "0";
   return Segment(figure.BarLength(width), FigureText(figure), kDarkShade);
@@ -115,11 +101,6 @@ std::string ReadMatchupLine(int week) {
   return FitLine(LineAt(schedule, MatchupLine(week)), kMatchupLineLength);
 }
 
-void ShowNotice(std::string_view icon, std::string_view message) {
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", "ERROR", icon, message, BoxInput::Notice);
-}
-
 bool HasStats(std::string_view record) { return record.substr(0, 10) != "0000000000"; }
 
 enum class AfterGame { NextGame, EndScreen };
@@ -130,7 +111,7 @@ AfterGame PrintGame(int week, const Matchup& game) {
   const std::string home = FitLine(LineAt(stat_lines, StatLine(game.home, week)), 68);
   const std::string visitor = FitLine(LineAt(stat_lines, StatLine(game.visitor, week)), 68);
   if (!HasStats(home) || !HasStats(visitor)) {
-    ShowNotice("5",
+    ShowNotice({.title = "ERROR", .icon = IconText(Symbol::Warning)},
                "There are not stats entered for the selected game.  Press any KEY or click "
                "either mouse BUTTON to continue.");
     return AfterGame::EndScreen;
@@ -184,7 +165,7 @@ void PrintComparison() {
     ClearViewPort();
     if (week == kWeekSelectorExit) return;
     if (week == 1) {
-      ShowNotice("",
+      ShowNotice({.title = "ERROR"},
                  "Cannot view a graphical comparison for Week 1.  Press any KEY or click either "
                  "BUTTON to continue");
       return;

@@ -12,6 +12,7 @@
 #include "reports/reports.h"
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -48,28 +49,10 @@ void DrawWorking(int slot) {
   OutTextXY(kWorkingLeft, kWorkingTop, "WORKING " + std::string(static_cast<std::size_t>(slot), '-'));
 }
 
-bool WeekHasScheduledGames(int week) {
-  const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  if (FitLine(LineAt(schedule, MatchupLine(week)), kMatchupLineLength) !=
-      std::string(kMatchupLineLength, '0')) {
-    return true;
-  }
-  char week_text[8];
-  std::snprintf(week_text, sizeof week_text, "%02d", week);
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", "ERROR", "5",
-             std::string("There have been NO games entered for Week# ") + week_text +
-                 ".  Press any key or click either mouse button to continue",
-             BoxInput::Notice);
-  return false;
-}
-
 void ShowCannotPick() {
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", "DATA ERROR", "5",
+  ShowNotice({.title = "DATA ERROR", .icon = IconText(Symbol::Warning)},
              "Cannot make picks without stats.  Press any KEY or click either mouse BUTTON to "
-             "continue.",
-             BoxInput::Notice);
+             "continue.");
   ClearViewPort();
 }
 
@@ -203,7 +186,7 @@ void PrintComputerPicks() {
     const int week = WeekSelector("Print Computer Picks");
     ClearViewPort();
     if (week == kWeekSelectorExit) return;
-    if (!WeekHasScheduledGames(week)) return;
+    if (!PicksWeekHasGames(week)) return;
 
     const std::optional<std::vector<std::string>> report = MakeReport(week);
     if (!report) {

@@ -9,6 +9,7 @@
 #include "reports/reports_internal.h"
 #include "seasondb/member_files.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -57,11 +58,9 @@ std::string SlotRow(std::string_view field, const GameLine& game,
 }
 
 void ShowEmptyPool() {
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", "ERROR", "5",
+  ShowNotice({.title = "ERROR", .icon = IconText(Symbol::Warning)},
              "There are no members entered in the football pool.  Press any KEY or click either "
-             "mouse BUTTON to continue.",
-             BoxInput::Notice);
+             "mouse BUTTON to continue.");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/hit_rect.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -44,11 +45,6 @@ std::string ReadMatchupLine(int week) {
   return FitLine(LineAt(schedule, MatchupLine(week)), kMatchupLineLength);
 }
 
-void ShowNotice(std::string_view title, std::string_view icon, std::string_view message) {
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", title, icon, message, BoxInput::Notice);
-}
-
 // --- Game list -----------------------------------------------------------------------
 
 void DrawGameList(int week, std::string_view matchup_line,
@@ -76,15 +72,9 @@ void DrawGameList(int week, std::string_view matchup_line,
 // --- Report --------------------------------------------------------------------------
 
 int AskSearchYears(int seasons) {
-  const std::string message = "There are " + std::to_string(seasons) +
-                              " years in the current history database.  Please enter the "
-                              "number of years you want to go back.";
-  for (;;) {
-    std::string answer;
-    MessageBox(answer, 200, 200, "general.lib", "Search Game History", "", message,
-               BoxInput::Prompt);
-    if (const std::optional<int> years = ParseSearchYears(answer, seasons)) return *years;
-  }
+  return AskUntilValid(
+      {.title = "Search Game History"}, SearchYearsQuestion(seasons),
+      [seasons](std::string_view answer) { return ParseSearchYears(answer, seasons); });
 }
 
 // The report of one game, or nothing when the history holds no past season
@@ -99,7 +89,7 @@ std::optional<std::vector<std::string>> MakeReport(const Matchup& game) {
   const std::vector<std::string> history = OrStop(ReadHistory());
   const int seasons = SearchableSeasons(history);
   if (seasons == 0) {
-    ShowNotice("Search Game History", "",
+    ShowNotice({.title = "Search Game History"},
                "There are no past seasons in the current history database.  Press any KEY or "
                "click either MOUSE BUTTON to continue.");
     return std::nullopt;
@@ -162,7 +152,7 @@ void PrintPastResults() {
     for (;;) {
       const std::string matchup_line = ReadMatchupLine(week);
       if (matchup_line == std::string(kMatchupLineLength, '0')) {
-        ShowNotice("ERROR", "2",
+        ShowNotice({.title = "ERROR", .icon = IconText(Symbol::FileError)},
                    "There are no games entered for Week " + std::to_string(week) +
                        ".  Press any KEY or click either MOUSE BUTTON to continue");
         ClearViewPort();

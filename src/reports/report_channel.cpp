@@ -17,6 +17,7 @@
 #include "reports/reports.h"
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 
 namespace fs = std::filesystem;
@@ -134,11 +135,10 @@ std::string ReportTitle(std::string_view report, int week) {
 }
 
 void ShowReadyToPrint() {
-  std::string answer;
-  MessageBox(answer, 200, 200, "menu.lib", "Ready to print", "16",
-             "Make sure that your printer is ON and full of PAPER.  Press any KEY or click either "
-             "mouse BUTTON when ready.",
-             BoxInput::Notice);
+  ShowNotice(
+      {.library = kMenuLibrary, .title = "Ready to print", .icon = IconText(MenuPicture::Print)},
+      "Make sure that your printer is ON and full of PAPER.  Press any KEY or click either "
+      "mouse BUTTON when ready.");
 }
 
 void PrintFile(std::string_view name, std::string_view title, DeleteAfter delete_after) {
@@ -150,10 +150,8 @@ void PrintFile(std::string_view name, std::string_view title, DeleteAfter delete
   }
   const std::string kept = OrStop(KeepUnprintedReport(
       name, delete_after == DeleteAfter::Yes ? KeepMode::Move : KeepMode::Copy));
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", "Warning", "5",
+  ShowNotice({.title = "Warning", .icon = IconText(Symbol::Warning)},
              "The report was not printed: " + Sentence(outcome.reason) + "  It is kept as " + kept +
                  " in the working folder.  Press any KEY or click either mouse BUTTON to "
-                 "continue.",
-             BoxInput::Notice);
+                 "continue.");
 }

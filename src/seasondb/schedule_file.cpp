@@ -146,7 +146,11 @@ std::string JoinFormula(const PredictionFormula& formula) {
          ZeroPad(formula.history_seasons, 2) + (formula.adjusted ? "1" : "0") + "0";
 }
 
-ScheduleWeek ParseScheduleWeek(std::span<const std::string> schedule, int week) {
+namespace {
+
+// The schedule held as strings or as views of its one text.
+template <typename Lines>
+ScheduleWeek ParseWeekOf(const Lines& schedule, int week) {
   ScheduleWeek parsed;
   parsed.week = week;
   if (!ValidWeek(week)) return parsed;
@@ -159,6 +163,12 @@ ScheduleWeek ParseScheduleWeek(std::span<const std::string> schedule, int week) 
   }
   parsed.formula = ParseFormula(LineAt(schedule, FormulaLine(week)));
   return parsed;
+}
+
+}  // namespace
+
+ScheduleWeek ParseScheduleWeek(std::span<const std::string> schedule, int week) {
+  return ParseWeekOf(schedule, week);
 }
 
 std::vector<std::string> EmptySchedule() {
@@ -179,9 +189,10 @@ std::vector<std::string> EmptySchedule() {
 Result<std::vector<std::string>> ReadSchedule() { return ReadLines(DataPath(kScheduleName)); }
 
 Result<ScheduleWeek> ReadScheduleWeek(int week) {
-  auto schedule = ReadSchedule();
+  // Views of the file's one text: a week needs 20 of its 500 lines.
+  auto schedule = ReadTextLines(DataPath(kScheduleName));
   if (!schedule.ok()) return schedule.error();
-  return ParseScheduleWeek(schedule.value(), week);
+  return ParseWeekOf(std::span<const std::string_view>(schedule.value().lines), week);
 }
 
 Result<void> WriteWeekMatchups(int week, std::string_view matchup_line) {

@@ -56,10 +56,11 @@ Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed) {
   const std::vector<Canvas> logos = TeamLogos();
   const std::vector<Canvas> menu = MenuPictures();
   const std::vector<Canvas> symbols = GeneralSymbols();
-  files.push_back({"teams.lib", IconLibraryLines(logos)});
-  files.push_back({"menu.lib", IconLibraryLines(menu)});
-  files.push_back({"general.lib", IconLibraryLines(symbols)});
-  installation.binary_files.push_back({"main.scn", EncodeBitmap4(TitlePicture(), kPicturePalette)});
+  files.push_back({std::string(kTeamsLibrary), IconLibraryLines(logos)});
+  files.push_back({std::string(kMenuLibrary), IconLibraryLines(menu)});
+  files.push_back({std::string(kGeneralLibrary), IconLibraryLines(symbols)});
+  installation.binary_files.push_back(
+      {std::string(kTitlePictureName), EncodeBitmap4(TitlePicture(), kPicturePalette)});
 
   // Last: the list of required files, once everything it names is written.
   files.push_back({std::string(kConfigName), ConfigLines(stat_name)});

@@ -10,15 +10,13 @@
 
 #include "setup/canvas.h"
 #include "setup/team_roster.h"
+#include "toolkit/picture_names.h"
 
 constexpr int kIconRows = 32;       // every library image is 32 lines
 constexpr int kTeamLogoWidth = 31;  // room for the name 45 pixels on, and for
                                     // the panels that start 32 pixels on
 constexpr int kMenuPictureWidth = 33;
 constexpr int kSymbolWidth = 32;
-
-constexpr int kMenuPictureCount = 25;
-constexpr int kSymbolCount = 10;
 
 Canvas DrawTeamLogo(const TeamLook& team);
 std::vector<Canvas> TeamLogos();       // images 1..30 of teams.lib

@@ -12,6 +12,7 @@
 #include "seasondb/update_file.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 
 #ifndef GZR_CONTACT
@@ -24,29 +25,23 @@ constexpr std::string_view kContact = GZR_CONTACT;
 // Where the start-up messages stand.
 constexpr int kBoxX = 180, kBoxY = 100;
 
-void Notice(std::string_view library, std::string_view title, std::string_view icon,
-            std::string_view message) {
-  std::string answer;
-  MessageBox(answer, kBoxX, kBoxY, library, title, icon, message, BoxInput::Notice);
-}
-
 // The files gzr.cfg lists, in its order; the first missing one stops.
 bool ConfigurationCheck() {
   const Result<std::vector<std::string>> config = ReadConfig();
   if (!config.ok()) {
-    Notice("", "Critical Error", "",
-           std::string("Cannot locate GZR.CFG -- this file must be in the current ") +
-               "directory.  Rerun gzr-setup -- if the problem " + "persists, contact me at " +
-               std::string(kContact) + " -- " + "Press any key to exit program.");
+    ShowNotice({.x = kBoxX, .y = kBoxY, .library = "", .title = "Critical Error"},
+               std::string("Cannot locate GZR.CFG -- this file must be in the current ") +
+                   "directory.  Rerun gzr-setup -- if the problem " + "persists, contact me at " +
+                   std::string(kContact) + " -- " + "Press any key to exit program.");
     return false;
   }
   for (const std::string& path : RequiredPaths(config.value())) {
     if (FileExists(path)) continue;
-    Notice("", "File Error", "",
-           MessageWithPath("File Error", "", "Cannot locate ", path,
-                           std::string(" -- rerun gzr-setup -- if") +
-                               " this problem persists, contact me at " + std::string(kContact) +
-                               " -- Press any key to exit program."));
+    ShowNotice({.x = kBoxX, .y = kBoxY, .library = "", .title = "File Error"},
+               MessageWithPath("File Error", "", "Cannot locate ", path,
+                               std::string(" -- rerun gzr-setup -- if") +
+                                   " this problem persists, contact me at " +
+                                   std::string(kContact) + " -- Press any key to exit program."));
     return false;
   }
   return true;
@@ -54,22 +49,23 @@ bool ConfigurationCheck() {
 
 bool MouseCheck() {
   if (MouseReset()) return true;
-  Notice("general.lib", "Driver Error", "1",
-         std::string("Mouse driver not detected.  If running this program in ") +
-             "DOS or WIN3.1 - a mouse driver must be loaded " +
-             "into memory either by the AUTOEXEC.BAT or from " +
-             "the DOS prompt.  See TROUBLE.TXT - Press any " + "key to exit program.");
+  ShowNotice(
+      {.x = kBoxX, .y = kBoxY, .title = "Driver Error", .icon = IconText(Symbol::DriverError)},
+      std::string("Mouse driver not detected.  If running this program in ") +
+          "DOS or WIN3.1 - a mouse driver must be loaded " +
+          "into memory either by the AUTOEXEC.BAT or from " +
+          "the DOS prompt.  See TROUBLE.TXT - Press any " + "key to exit program.");
   return false;
 }
 
 void PreviousSeasonCheck() {
   const std::string path = OrStop(PreviousStatPath());
   if (FileExists(path)) return;
-  Notice("general.lib", "Warning", "5",
-         std::string("Cannot locate the previous years statistics.  GZR will work ") +
-             "without this file, however you will NOT be able to " +
-             "include any previous years stats in the prediction formula." +
-             "  The missing file is - " + path + " - Press any key " + "or click MOUSE.");
+  ShowNotice({.x = kBoxX, .y = kBoxY, .title = "Warning", .icon = IconText(Symbol::Warning)},
+             std::string("Cannot locate the previous years statistics.  GZR will work ") +
+                 "without this file, however you will NOT be able to " +
+                 "include any previous years stats in the prediction formula." +
+                 "  The missing file is - " + path + " - Press any key " + "or click MOUSE.");
 }
 
 // The question and any refusal stand where the start-up messages do. False
@@ -83,7 +79,9 @@ bool RolloverCheck() {
     return answer;
   };
   hooks.refuse = [](std::string_view message) {
-    Notice("general.lib", kRolloverRefusalTitle, "5", std::string(message));
+    ShowNotice(
+        {.x = kBoxX, .y = kBoxY, .title = kRolloverRefusalTitle, .icon = IconText(Symbol::Warning)},
+        std::string(message));
   };
   const Date today = Today();
   const RolloverOutcome outcome =
@@ -91,7 +89,8 @@ bool RolloverCheck() {
   // The year line was checked before; a table damaged since stops here too.
   if (outcome == RolloverOutcome::DamagedYear) return false;
   if (outcome == RolloverOutcome::ForeignJournal) {
-    Notice("general.lib", "Warning", "5", ForeignJournalMessage(DataPath(kRolloverStagingName)));
+    ShowNotice({.x = kBoxX, .y = kBoxY, .title = "Warning", .icon = IconText(Symbol::Warning)},
+               ForeignJournalMessage(DataPath(kRolloverStagingName)));
   }
   return true;
 }
@@ -101,10 +100,10 @@ bool RolloverCheck() {
 // reported and left alone.
 void ImportJournalCheck() {
   if (OrStop(FinishInterruptedImport()) != JournalState::Foreign) return;
-  Notice("general.lib", "Warning", "5",
-         "The file " + DataPath(kImportJournalName) +
-             " is not the journal of an interrupted update import.  It has been left as it is."
-             "  Press any key or click MOUSE.");
+  ShowNotice({.x = kBoxX, .y = kBoxY, .title = "Warning", .icon = IconText(Symbol::Warning)},
+             "The file " + DataPath(kImportJournalName) +
+                 " is not the journal of an interrupted update import.  It has been left as it is."
+                 "  Press any key or click MOUSE.");
 }
 
 void TitlePicture() {
@@ -120,9 +119,8 @@ void TitlePicture() {
 
 void ConnectMissingStatsNotice() {
   SetMissingStatsHook([](const MissingStatsReport& report) {
-    std::string answer;
-    MessageBox(answer, 200, 180, "general.lib", "DATA ERROR", "5", report.message,
-               BoxInput::Notice);
+    ShowNotice({.y = 180, .title = "DATA ERROR", .icon = IconText(Symbol::Warning)},
+               report.message);
   });
 }
 
@@ -135,7 +133,8 @@ bool StartUp() {
   if (!MouseCheck()) return false;
   MouseSpeed(6, 12);
   if (!SeasonYearIntact(OrStop(ReadTeamTable()))) {
-    Notice("general.lib", "File Error", "2", DamagedSeasonYearMessage(DataPath(kTeamTableName)));
+    ShowNotice({.x = kBoxX, .y = kBoxY, .title = "File Error", .icon = IconText(Symbol::FileError)},
+               DamagedSeasonYearMessage(DataPath(kTeamTableName)));
     return false;
   }
   ImportJournalCheck();

@@ -8,6 +8,7 @@
 #include "seasondb/schedule_file.h"
 #include "seasondb/seasondb.h"
 #include "seasondb/team_table.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -36,9 +37,7 @@ void SetBoardText() {
 }
 
 void DrawSide(const SideCell& cell, int row_top, int team, std::string_view name, bool favourite) {
-  SetFillStyle(SolidFill, Colour::LightGrey);
-  Bar(cell.left, row_top, cell.right, row_top + kWeekBoardRowHeight);
-  DrawIcon("teams.lib", cell.left, row_top, team);
+  DrawTeamTile({cell.left, row_top, cell.right, row_top + kWeekBoardRowHeight}, team);
   const TeamNameRows rows = SplitTeamName(name);
   SetBoardText();
   SetColor(favourite ? Colour::Red : Colour::Black);
@@ -57,13 +56,18 @@ void DrawSeparator(int row_top) {
 
 bool WeekHasGames(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  if (WeekGamesState(LineAt(schedule, MatchupLine(week))) != WeekGames::None) return true;
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", "ERROR", "5",
-             "There are no games entered for week " + std::to_string(week) +
-                 ".  Press any KEY or click either mouse BUTTON to continue.",
-             BoxInput::Notice);
-  return false;
+  return WeekHasGames(LineAt(schedule, MatchupLine(week)),
+                      {.title = "ERROR", .icon = IconText(Symbol::Warning)},
+                      "There are no games entered for week " + std::to_string(week) +
+                          ".  Press any KEY or click either mouse BUTTON to continue.");
+}
+
+bool PicksWeekHasGames(int week) {
+  const std::vector<std::string> schedule = OrStop(ReadSchedule());
+  return WeekHasGames(LineAt(schedule, MatchupLine(week)),
+                      {.title = "ERROR", .icon = IconText(Symbol::Warning)},
+                      "There have been NO games entered for Week# " + ZeroPad(week, 2) +
+                          ".  Press any key or click either mouse button to continue");
 }
 
 void DrawWeekGames(const ScheduleWeek& week) {
@@ -194,11 +198,10 @@ void DrawWeekLogos(const ScheduleWeek& week) {
     const Matchup& game = week.matchups[static_cast<std::size_t>(slot - 1)];
     if (game.Empty()) continue;
     const int row_top = kWeekBoardRowHeight * (slot - 1);
-    SetFillStyle(SolidFill, Colour::LightGrey);
-    Bar(kLogosHome.left, row_top, kLogosHome.right, row_top + kWeekBoardRowHeight);
-    DrawIcon("teams.lib", kLogosHome.left, row_top, game.home);
-    Bar(kLogosVisitor.left, row_top, kLogosVisitor.right, row_top + kWeekBoardRowHeight);
-    DrawIcon("teams.lib", kLogosVisitor.left, row_top, game.visitor);
+    DrawTeamTile({kLogosHome.left, row_top, kLogosHome.right, row_top + kWeekBoardRowHeight},
+                 game.home);
+    DrawTeamTile({kLogosVisitor.left, row_top, kLogosVisitor.right, row_top + kWeekBoardRowHeight},
+                 game.visitor);
     DrawSeparator(row_top);
   }
   SetGraphicsState(saved);
@@ -214,38 +217,6 @@ TeamNameRows SplitTeamName(std::string_view name) {
   if (blank == std::string_view::npos) return {.first = "", .second = std::string(name)};
   return {.first = std::string(name.substr(0, blank + 1)),
           .second = std::string(name.substr(blank + 1))};
-}
-
-std::string FormatDecimal(double value, int decimals) {
-  if (decimals < 0) decimals = 0;
-  if (!std::isfinite(value)) value = 0.0;
-
-  // Scientific form with 11 significant digits: d.dddddddddde+XX.
-  char scientific[48] = {};
-  std::snprintf(scientific, sizeof scientific, "%.10e", std::fabs(value));
-  std::string digits;
-  digits.push_back(scientific[0]);
-  const char* p = scientific + 2;
-  while (*p >= '0' && *p <= '9') digits.push_back(*p++);
-  const int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
-
-  std::string text;
-  if (exponent >= 0) {
-    const int integer_digits = 1 + std::min(exponent, 10);
-    text = digits.substr(0, integer_digits);
-    // Beyond 11 significant digits the integer part keeps its magnitude.
-    for (int i = 10; i < exponent; ++i) text.push_back('0');
-    text.push_back('.');
-    std::string fraction = exponent < 10 ? digits.substr(integer_digits) : std::string();
-    fraction.resize(decimals, '0');
-    text += fraction;
-  } else {
-    std::string fraction(-exponent - 1, '0');
-    fraction += digits;
-    fraction.resize(decimals, '0');
-    text = "." + fraction;
-  }
-  return text;
 }
 
 int WeekBoardRowAt(int y) {

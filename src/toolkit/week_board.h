@@ -1,6 +1,6 @@
 #pragma once
-// A week's games as a board of 15 rows, and the small text helpers the
-// game screens share: a team's name on two rows and truncated decimals.
+// A week's games as a board of 15 rows, and the small text helper the
+// game screens share: a team's name on two rows.
 //
 // Board geometry: game slot g (1..15) is row k = g - 1, the band
 // y = 32k .. 32k + 32. Screens hit-test their own clicks against it with
@@ -21,6 +21,8 @@ constexpr int kWeekBoardSlots = 15;
 // Otherwise shows the "no games entered" notice at (200, 200) and returns
 // false once it is dismissed.
 bool WeekHasGames(int week);
+// The same check in the words of the computer's picks ("Week# 05").
+bool PicksWeekHasGames(int week);
 
 // The board with both teams' logos, names (the favourite's in red), the two
 // scores as stored and the line cell with spread and total. Slots without a
@@ -61,10 +63,3 @@ struct TeamNameRows {
 // empty first row and the whole name on the second. Trailing blanks are not
 // part of the name.
 TeamNameRows SplitTeamName(std::string_view name);
-
-// The magnitude of `value` with exactly `decimals` digits after the point,
-// cut off, never rounded (beyond the 11 significant digits it starts from);
-// no sign, and no "0" before the point when the magnitude is below 1 (but
-// "0.00" for zero itself). FormatDecimal(2.96, 1) is "2.9",
-// FormatDecimal(0.0456, 2) is ".04", FormatDecimal(7, 0) is "7.".
-std::string FormatDecimal(double value, int decimals);

@@ -37,8 +37,3 @@ void WaitHiddenClick() {
   int x = 0, y = 0, buttons = 0;
   WaitClick(x, y, buttons);
 }
-
-void ShowNotice(std::string_view title, std::string_view icon, std::string_view message) {
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", title, icon, message, BoxInput::Notice);
-}

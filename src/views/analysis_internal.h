@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "seasondb/seasondb.h"
+#include "toolkit/screen_kit.h"
 
 // The small font at a user scale, left and top justified.
 void SetSmallText(int mult_x, int div_x, int mult_y, int div_y);
@@ -28,6 +29,3 @@ bool NoGames(std::string_view matchup_line);
 
 // Waits for a click with the pointer hidden.
 void WaitHiddenClick();
-
-// Shows a notice box at (200, 200) from the general symbols.
-void ShowNotice(std::string_view title, std::string_view icon, std::string_view message);

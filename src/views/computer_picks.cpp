@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -85,9 +86,7 @@ bool ColumnShown(ScoreColumn column, int week, const PredictionFormula& formula)
 }
 
 void DrawTeam(const TeamCell& cell, int y, int team, std::string_view name, bool favourite) {
-  SetFillStyle(SolidFill, Colour::LightGrey);
-  Bar(cell.left, y, cell.right, y + 30);
-  DrawIcon("teams.lib", cell.left, y, team);
+  DrawTeamTile({cell.left, y, cell.right, y + 30}, team);
   SetColor(favourite ? Colour::Red : Colour::Blue);
   OutTextXY(cell.nickname_x, y + 7, SplitTeamName(name).second);
 }
@@ -188,25 +187,12 @@ void DrawComputerPicksWeek(const ComputerWeekPicks& picks) {
   DrawRowsFrame(picks, team_table);
 }
 
-bool ComputerPicksWeekHasGames(int week) {
-  const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  if (FitLine(LineAt(schedule, week), 60) != std::string(60, '0')) return true;
-  char week_text[8];
-  std::snprintf(week_text, sizeof week_text, "%02d", week);
-  std::string answer;
-  MessageBox(answer, 200, 200, "general.lib", "ERROR", "5",
-             std::string("There have been NO games entered for Week# ") + week_text +
-                 ".  Press any key or click either mouse button to continue",
-             BoxInput::Notice);
-  return false;
-}
-
 void ShowComputerPicks() {
   for (;;) {
     const int week = WeekSelector("Computer Picks");
     ClearViewPort();
     if (week == kWeekSelectorExit) return;
-    if (!ComputerPicksWeekHasGames(week)) return;
+    if (!PicksWeekHasGames(week)) return;
 
     // Each row is drawn as soon as its game is decided: a notice of missing
     // statistics comes over the rows already there.

@@ -14,6 +14,7 @@
 
 #include "engine/engine.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -37,31 +38,12 @@ constexpr int kChoiceTop = 225, kChoiceHeight = 32, kChoiceWidth = 60;
 // Clicks count inside the panels' lower part: 225 < y < 257.
 constexpr int kChoiceHitBottom = 257;
 
-struct Label {
-  int x;
-  int y;
-  const char* text;
-};
 constexpr std::array<Label, 5> kChoiceLabels = {{
     {208, 227, "View a"},
     {215, 242, "Week"},
     {298, 227, "View the"},
     {308, 242, "Year"},
     {398, 235, "DONE"},
-}};
-
-constexpr std::array<Label, 6> kWeekHints = {{
-    {543, 75, "Favorites are"},
-    {543, 90, "shown in RED."},
-    {543, 110, "Spreads are "},
-    {543, 125, "shown ATS on"},
-    {543, 140, "top - TOTALS"},
-    {543, 155, "on bottom."},
-}};
-constexpr std::array<Label, 3> kWeekContinue = {{
-    {543, 180, "Click either"},
-    {543, 195, "MOUSE button"},
-    {543, 210, "to continue."},
 }};
 
 constexpr std::array<Label, 9> kSeasonHeads = {{
@@ -78,10 +60,7 @@ constexpr std::array<Label, 9> kSeasonHeads = {{
 // ATS win, loss, tie, O/U win, loss, tie.
 constexpr std::array<int, 6> kCountX = {100, 200, 300, 400, 500, 600};
 
-struct Rule {
-  int x1, y1, x2, y2;
-};
-constexpr std::array<Rule, 5> kSeasonRules = {{
+constexpr std::array<Segment, 5> kSeasonRules = {{
     {0, 72, 640, 72},
     {50, 72, 50, 395},
     {340, 72, 340, 395},
@@ -117,7 +96,7 @@ void DrawChoiceBox() {
     RaisedPanel(button.x, kChoiceTop, kChoiceHeight, kChoiceWidth, Colour::DarkGrey);
   }
   SetColor(Colour::Blue);
-  for (const Label& label : kChoiceLabels) OutTextXY(label.x, label.y, label.text);
+  DrawLabels(kChoiceLabels);
 }
 
 ResultsChoice TakeChoice() {
@@ -141,10 +120,7 @@ void DrawWeekSidePanel(int week, const GradeCounts& counts) {
   OutTextXY(543, 30, "Week " + ZeroPad(week, 2));
 
   SetViewText();
-  SetColor(Colour::Yellow);
-  for (const Label& label : kWeekHints) OutTextXY(label.x, label.y, label.text);
-  SetColor(Colour::LightRed);
-  for (const Label& label : kWeekContinue) OutTextXY(label.x, label.y, label.text);
+  DrawResultsLegend();
 
   SetTriplexScale(1, 2);
   SetColor(Colour::LightGreen);
@@ -197,11 +173,9 @@ enum class AfterWeek { ChoiceBox, EndScreen };
 
 AfterWeek ShowWeek(int week) {
   if (week == 1) {
-    std::string answer;
-    MessageBox(answer, 200, 200, "general.lib", "ERROR", "5",
+    ShowNotice({.title = "ERROR", .icon = IconText(Symbol::Warning)},
                "There are no picks made for WEEK# 1.  Press any KEY or "
-               "click either Mouse BUTTON to continue.",
-               BoxInput::Notice);
+               "click either Mouse BUTTON to continue.");
     ClearViewPort();
     return WeekHasGames(week) ? AfterWeek::ChoiceBox : AfterWeek::EndScreen;
   }
@@ -229,9 +203,9 @@ void DrawSeasonResults() {
 
   SetViewText();
   SetColor(Colour::LightGreen);
-  for (const Label& label : kSeasonHeads) OutTextXY(label.x, label.y, label.text);
+  DrawLabels(kSeasonHeads);
   SetColor(Colour::DarkGrey);
-  for (const Rule& rule : kSeasonRules) Line(rule.x1, rule.y1, rule.x2, rule.y2);
+  DrawSegments(kSeasonRules);
 
   GradeCounts season;
   for (int week = 1; week <= kSelectableWeeks; ++week) {

@@ -16,7 +16,7 @@
 
 #include "engine/comparison.h"
 #include "seasondb/seasondb.h"
-#include "toolkit/share_text.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -104,9 +104,6 @@ constexpr Half kLeftHalf = {2, 150};
 constexpr Half kRightHalf = {322, 470};
 
 // The dotted frame; the line under the header falls two pixels across.
-struct Segment {
-  int x1, y1, x2, y2;
-};
 constexpr std::array<Segment, 6> kFrame = {{
     {0, 33, 639, 35},
     {320, 0, 320, 350},
@@ -118,20 +115,6 @@ constexpr std::array<Segment, 6> kFrame = {{
 constexpr std::array<int, 6> kSeparatorY = {67, 102, 137, 172, 232, 267};
 
 // --- Comparison -----------------------------------------------------------------------
-
-// A figure's text; a figure whose divisor is 0 reads "0".
-std::string FigureText(const ComparisonFigure& figure) {
-  if (!figure.defined) return "0";
-  switch (figure.kind) {
-    case FigureKind::Share:
-      return SharePercentText(figure.value);
-    case FigureKind::Decimal:
-      return FormatDecimal(figure.value, 1);
-    case FigureKind::Rank:
-      return ZeroPad(static_cast<long>(figure.value), 2);
-  }
-  return "0";
-}
 
 // A bar of length n from (x, y) to (x + n, y + 15); not clipped to its slot.
 void DrawBar(int x, int y, int length, int colour) {
@@ -207,7 +190,7 @@ void DrawHeader(const Matchup& game, std::span<const std::string> team_table) {
 void DrawFrame() {
   SetLineStyle(DottedLn, 0, NormWidth);
   SetColor(Colour::DarkGrey);
-  for (const Segment& s : kFrame) Line(s.x1, s.y1, s.x2, s.y2);
+  DrawSegments(kFrame);
   for (const int y : kSeparatorY) Line(0, y, 639, y);
 }
 
@@ -237,7 +220,7 @@ AfterGame ShowGame(int week, int slot, std::string_view matchup_line) {
   const std::string home = StatRecordText(stat_lines, game.home, week);
   const std::string visitor = StatRecordText(stat_lines, game.visitor, week);
   if (!HasStats(home) || !HasStats(visitor)) {
-    ShowNotice("ERROR", "5",
+    ShowNotice({.title = "ERROR", .icon = IconText(Symbol::Warning)},
                "There are not stats entered for the selected game.  Press any KEY or click "
                "either mouse BUTTON to continue.");
     return AfterGame::EndScreen;
@@ -263,7 +246,7 @@ void GraphicComparison() {
     ClearViewPort();
     if (week == kWeekSelectorExit) return;
     if (week == 1) {
-      ShowNotice("ERROR", "",
+      ShowNotice({.title = "ERROR"},
                  "Cannot view a graphical comparison for Week 1.  Press any KEY or click either "
                  "BUTTON to continue");
       return;

@@ -16,6 +16,7 @@
 #include "engine/past_meetings.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/hit_rect.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -30,11 +31,6 @@ namespace {
 constexpr Rect kDone = {400, 450, 530, 482};
 // Clicks left of this pick a game of the list.
 constexpr int kListRight = 290;
-
-struct Label {
-  int x, y;
-  const char* text;
-};
 
 // The four columns of meetings, 160 apart, each with its headings.
 constexpr int kColumnWidth = 160;
@@ -108,15 +104,9 @@ void DrawMeetingsHeader(const Matchup& game, std::span<const std::string> team_t
 // How many past seasons to search, asked until the answer is a whole number
 // from 1 to the seasons the file holds.
 int AskSearchYears(int seasons) {
-  const std::string message = "There are " + std::to_string(seasons) +
-                              " years in the current history database.  Please enter the "
-                              "number of years you want to go back.";
-  for (;;) {
-    std::string answer;
-    MessageBox(answer, 200, 200, "general.lib", "Search Game History", "", message,
-               BoxInput::Prompt);
-    if (const std::optional<int> years = ParseSearchYears(answer, seasons)) return *years;
-  }
+  return AskUntilValid(
+      {.title = "Search Game History"}, SearchYearsQuestion(seasons),
+      [seasons](std::string_view answer) { return ParseSearchYears(answer, seasons); });
 }
 
 void DrawMeeting(const PastMeeting& meeting, int index) {
@@ -146,7 +136,7 @@ void DrawAverages(const PastMeetings& found) {
   OutTextXY(440, 370, "Average Total score is - " + AverageTotalText(found));
 
   SetColor(Colour::Yellow);
-  for (const Label& note : kSpreadNotes) OutTextXY(note.x, note.y, note.text);
+  DrawLabels(kSpreadNotes);
 }
 
 void ShowMeetings(const Matchup& game) {
@@ -157,7 +147,7 @@ void ShowMeetings(const Matchup& game) {
   const std::vector<std::string> history = OrStop(ReadHistory());
   const int seasons = SearchableSeasons(history);
   if (seasons == 0) {
-    ShowNotice("Search Game History", "",
+    ShowNotice({.title = "Search Game History"},
                "There are no past seasons in the current history database.  Press any KEY or "
                "click either MOUSE BUTTON to continue.");
     return;
@@ -191,7 +181,7 @@ void PastMatchUps() {
     for (;;) {
       const std::string matchup_line = ReadMatchupLine(week);
       if (NoGames(matchup_line)) {
-        ShowNotice("ERROR", "2",
+        ShowNotice({.title = "ERROR", .icon = IconText(Symbol::FileError)},
                    "There are no games entered for Week " + std::to_string(week) +
                        ".  Press any KEY or click either MOUSE BUTTON to continue");
         ClearViewPort();

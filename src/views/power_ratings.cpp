@@ -14,6 +14,7 @@
 #include "engine/team_ratings.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/hit_rect.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -143,7 +144,7 @@ void ShowPowerRatings(int week, int first_team, int second_team) {
   const std::string first = StatRecordText(stat_lines, first_team, week);
   const std::string second = StatRecordText(stat_lines, second_team, week);
   if (first.substr(0, 4) == "0000") {
-    ShowNotice("ERROR", "5",
+    ShowNotice({.title = "ERROR", .icon = IconText(Symbol::Warning)},
                "There are no stats entered for the selected week.  Please select a new week.  "
                "Press any KEY or click either BUTTON to continue.");
     return;
@@ -169,7 +170,7 @@ void PowerRatings() {
       ClearViewPort();
       const std::string matchup_line = ReadMatchupLine(week);
       if (NoGames(matchup_line)) {
-        ShowNotice("ERROR", "2",
+        ShowNotice({.title = "ERROR", .icon = IconText(Symbol::FileError)},
                    "There are no games entered for Week " + std::to_string(week) +
                        ".  Press any KEY or click either MOUSE BUTTON to continue");
         ClearViewPort();

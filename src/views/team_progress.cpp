@@ -15,6 +15,7 @@
 #include "engine/team_ratings.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/hit_rect.h"
+#include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "views/analysis_internal.h"
@@ -88,9 +89,7 @@ void DrawClubList(std::span<const std::string> team_table) {
   for (int club = 1; club <= kTeamCount; ++club) {
     const int x0 = club <= kClubsPerColumn ? 0 : kClubColumnWidth;
     const int y0 = kClubRowHeight * ((club - 1) % kClubsPerColumn);
-    SetFillStyle(SolidFill, Colour::LightGrey);
-    Bar(x0, y0, x0 + 159, y0 + 32);
-    DrawIcon("teams.lib", x0, y0, club);
+    DrawTeamTile({x0, y0, x0 + 159, y0 + 32}, club);
     const TeamNameRows name = SplitTeamName(TeamName(team_table, club));
     SetSmallText(7, 6, 5, 4);
     SetColor(Colour::Black);

@@ -13,10 +13,6 @@ void SetViewText();
 // sees it after clicking the week (without waiting or storing).
 void DrawComputerPicksWeek(const ComputerWeekPicks& picks);
 
-// True when the week has games; otherwise the picks screen's own
-// "NO games" notice is shown and false returned.
-bool ComputerPicksWeekHasGames(int week);
-
 // The computer results screen's choice box: which button a click at (x, y)
 // chose.
 enum class ResultsChoice { None, Week, Year, Done };

@@ -1,1 +1,0 @@
-// The entry folder's chief header comes with its first screen.
