@@ -25,7 +25,7 @@ printf 'files changed together\r\n2\r\n/gzr/stats.tmp\r\n/gzr/data/26_stat.dat\r
   >"$corpus/readers/import-journal"
 { printf '5\r\n'; sed -n '121,150p' "$stats"; sed -n '5p;30p;55p;79p' "$schedule"; } \
   >"$corpus/readers/update"
-{ cat "$demo/data/schedule.dat"; printf '\n%%%%%%%%\n'; cat "$demo/data/26_stat.dat"; } \
+{ cat "$schedule"; printf '\n%%%%%%%%\n'; cat "$stats"; printf '\n%%%%%%%%\n'; cat "$demo/data/com_pick.dat"; } \
   >"$corpus/engine/demo-week"
 cp "$demo"/main.scn "$demo"/*.lib "$corpus/pictures/"
 printf 'File Error\n%%%%%%%%\n2\n%%%%%%%%\nCould not locate /home/user/gzr/data/01_stat.dat  This is a critical error and will terminate the program.' \

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "seasondb/atomic_rewrite.h"
 #include "seasondb/history_file.h"
+#include "seasondb/member_files.h"
 #include "seasondb/paths.h"
 #include "seasondb/pick_file.h"
 #include "seasondb/schedule_file.h"
@@ -35,7 +37,9 @@
 //      year line are written; each may be written again after a stop, with
 //      the same contents. The history append is done only while the history
 //      file still holds the recorded number of seasons, so that the season
-//      is added exactly once. temp.dat is erased last.
+//      is added exactly once. The old pool's pick files, kept in the archive,
+//      leave DataDir, so that a member of the old season can be added again.
+//      temp.dat is erased last.
 //
 // A stop before the journal exists has changed no data file, so the next
 // start simply runs the whole rollover again, writing the same archive.
@@ -95,11 +99,47 @@ bool ArchiveNameOf(std::string_view name, std::string_view old_year) {
   return false;
 }
 
-// The files the rollover replaces or clears, in DataDir.
-std::vector<std::string> ReplacedFiles(std::string_view new_stat_name) {
-  return {std::string(kTeamTableName),  std::string(kScheduleName),
-          std::string(kHistoryName),    std::string(kComputerPicksName),
-          std::string(kMemberListName), std::string(new_stat_name)};
+// The pick files of the members of a member list, each once; a name on a
+// file the system keeps has none of its own.
+std::vector<std::string> MemberPickFiles(std::span<const std::string> member_list) {
+  std::vector<std::string> files;
+  for (const std::string& name : MemberNames(member_list)) {
+    const std::string file = MemberFileName(name);
+    if (IsKeptDataFile(file) || std::find(files.begin(), files.end(), file) != files.end()) {
+      continue;
+    }
+    files.push_back(file);
+  }
+  return files;
+}
+
+// The files the rollover replaces or clears, in DataDir: the old pool's
+// pick files among them.
+std::vector<std::string> ReplacedFiles(std::string_view new_stat_name,
+                                       std::span<const std::string> member_list) {
+  std::vector<std::string> files = {std::string(kTeamTableName),  std::string(kScheduleName),
+                                    std::string(kHistoryName),    std::string(kComputerPicksName),
+                                    std::string(kMemberListName), std::string(new_stat_name)};
+  for (std::string& file : MemberPickFiles(member_list)) files.push_back(std::move(file));
+  return files;
+}
+
+// The old pool's pick files leave DataDir: each one that its archive copy
+// holds byte for byte (a file that differs stays where it is).
+Result<void> ClearOldPickFiles(const RolloverJournal& journal) {
+  const std::string archive = DataPath(journal.archive) + "/";
+  auto old_list = ReadWholeFile(archive + std::string(kMemberListName));
+  if (!old_list.ok()) {
+    if (old_list.error().error_number == ENOENT) return {};
+    return old_list.error();
+  }
+  for (const std::string& file : MemberPickFiles(SplitLinesAnyEnd(old_list.value()))) {
+    auto kept = ReadWholeFile(archive + file);
+    auto current = ReadWholeFile(DataPath(file));
+    if (!kept.ok() || !current.ok() || kept.value() != current.value()) continue;
+    if (auto removed = RemoveFile(DataPath(file)); !removed.ok()) return removed;
+  }
+  return {};
 }
 
 enum class JournalRead { None, Journal, Foreign };
@@ -164,6 +204,7 @@ Result<void> FinishRollover(const RolloverJournal& journal) {
   if (HistorySeasonCount(history.value()) <= journal.seasons_before) {
     if (auto append = AppendHistorySeason(journal.block); !append.ok()) return append;
   }
+  if (auto cleared = ClearOldPickFiles(journal); !cleared.ok()) return cleared;
   return RemoveFile(DataPath(kRolloverStagingName));
 }
 
@@ -324,7 +365,13 @@ Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const Rollov
     return stats.error();
   }
 
-  const std::vector<std::string> replaced = ReplacedFiles(stat_name);
+  std::vector<std::string> member_list;
+  if (auto list = ReadMemberList(); list.ok()) {
+    member_list = std::move(list.value());
+  } else if (list.error().error_number != ENOENT) {
+    return list.error();
+  }
+  const std::vector<std::string> replaced = ReplacedFiles(stat_name, member_list);
   auto archive = ChooseArchive(old_year, replaced);
   if (!archive.ok()) return archive.error();
   if (auto kept = WriteArchive(archive.value(), replaced); !kept.ok()) return kept.error();

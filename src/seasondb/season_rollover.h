@@ -24,7 +24,9 @@ inline constexpr std::string_view kRolloverIconLibrary = "menu.lib";
 inline constexpr int kRolloverIcon = 7;
 // The rollover's journal in DataDir: it carries the old season until the
 // history file holds it. Before its first write the rollover copies every
-// file it replaces into DataDir + "archive/" + the old SeasonYear + "/".
+// file it replaces into DataDir + "archive/" + the old SeasonYear + "/",
+// the old pool's pick files too; those then leave DataDir, so the names of
+// the old season can be added to the new pool.
 inline constexpr std::string_view kRolloverStagingName = "temp.dat";
 // The temporary file in WorkDir through which the year line is written.
 inline constexpr std::string_view kYearTempName = "dat.tmp";

@@ -1,6 +1,6 @@
 // Fuzz target for the prediction and the grading: a demo installation whose
-// schedule and current statistics file are the input (the two parts of it),
-// predicted, picked and graded for a week the input picks. Nothing may
+// schedule, current statistics file and computer picks file are the input
+// (its three parts), predicted, picked and graded for a week the input picks. Nothing may
 // crash, and every result keeps its fixed form.
 
 #include <cstddef>
@@ -36,9 +36,10 @@ void MakeInstallation() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   MakeInstallation();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const auto parts = InputParts(text, 2);
+  const auto parts = InputParts(text, 3);
   WriteFile(DataPath(kScheduleName), parts[0]);
   WriteFile(DataPath(StatFileName(SeasonCode(std::to_string(kDemoYear)))), parts[1]);
+  WriteFile(DataPath(kComputerPicksName), parts[2]);
 
   // The week from the input's last byte: both ends of the season and past them.
   const int week = size > 0 ? data[size - 1] % 23 : 6;

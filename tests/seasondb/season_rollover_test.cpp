@@ -29,7 +29,9 @@ struct Season2000 {
   std::vector<std::string> history;
   std::vector<std::string> stats = EmptyStatFile();
   std::vector<std::string> picks = EmptyPickFile();
-  std::vector<std::string> members = {"Pool Members", "Alice", "Bob"};
+  // Alice's picks are in ice_axxx.dat; Bob's pick file is gone.
+  std::vector<std::string> members = {"Pool Members", "alice a", "bob b"};
+  std::vector<std::string> alice_picks = EmptyPickFile();
 
   Season2000() {
     schedule[MatchupLine(1) - 1].replace(0, 8, "01020304");
@@ -46,6 +48,7 @@ struct Season2000 {
     }
     stats[0] = "01" + std::string(66, '1');
     picks[0].replace(0, 3, "011");
+    alice_picks[2].replace(0, 3, "052");
   }
 
   void Install(const TempInstall& install) const {
@@ -61,6 +64,7 @@ struct Season2000 {
     install.WriteData("00_stat.dat", stats);
     install.WriteData("com_pick.dat", picks);
     install.WriteData("users.dat", members);
+    install.WriteData("ice_axxx.dat", alice_picks);
   }
 
   // Every file of the installation after the rollover to 2001, as bytes.
@@ -79,7 +83,8 @@ struct Season2000 {
         {"data/com_pick.dat", JoinLines(EmptyPickFile())},
         {"data/users.dat", JoinLines(EmptyMemberList())},
     };
-    // The old season's files it replaced, byte for byte.
+    // The old season's files it replaced, byte for byte; the old pool's pick
+    // files move there.
     for (const auto& [name, bytes] : Before()) {
       if (name != "data/00_stat.dat") after["data/archive/2000/" + name.substr(5)] = bytes;
     }
@@ -96,9 +101,10 @@ struct Season2000 {
   }
   std::map<std::string, std::string> Before() const {
     return {
-        {"data/football.dat", JoinLines(table)},     {"data/schedule.dat", JoinLines(schedule)},
-        {"data/history.dat", JoinLines(history)},    {"data/00_stat.dat", JoinLines(stats)},
-        {"data/com_pick.dat", JoinLines(picks)},     {"data/users.dat", JoinLines(members)},
+        {"data/football.dat", JoinLines(table)},       {"data/schedule.dat", JoinLines(schedule)},
+        {"data/history.dat", JoinLines(history)},      {"data/00_stat.dat", JoinLines(stats)},
+        {"data/com_pick.dat", JoinLines(picks)},       {"data/users.dat", JoinLines(members)},
+        {"data/ice_axxx.dat", JoinLines(alice_picks)},
     };
   }
 };
@@ -164,6 +170,8 @@ TEST(SeasonRollover, SecondFebruaryOpensTheNewSeason) {
   }
   EXPECT_EQ(OrStop(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks())),
             RolloverOutcome::NotDue) << "once a year";
+  EXPECT_EQ(OrStop(CheckNewMemberOnDisk("alice a")), NewMemberCheck::Accepted)
+      << "a member of the old season can join the new one";
 }
 
 TEST(SeasonRollover, RefusedAnswersAreAskedAgain) {
