@@ -35,11 +35,11 @@ unsigned PatternOf(int style, unsigned user_pattern) {
   switch (style) {
     case DottedLn:
       return kDottedPattern;
-    case 2:
-      return 0xFC78;  // centre line
-    case 3:
-      return 0xF8F8;  // dashed line
-    case 4:
+    case CenterLn:
+      return 0xFC78;
+    case DashedLn:
+      return 0xF8F8;
+    case UserBitLn:
       return user_pattern & 0xFFFF;
     default:
       return kSolidPattern;

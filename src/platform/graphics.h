@@ -37,12 +37,14 @@ constexpr int White = 15;
 enum FontId { DefaultFont = 0, TriplexFont = 1, SmallFont = 2 };
 enum Direction { HorizDir = 0 };
 enum FillPattern { EmptyFill = 0, SolidFill = 1 };
-enum LineStyle { SolidLn = 0, DottedLn = 1 };
+// CenterLn and DashedLn are fixed patterns; UserBitLn draws SetLineStyle's
+// own 16-bit pattern.
+enum LineStyle { SolidLn = 0, DottedLn = 1, CenterLn = 2, DashedLn = 3, UserBitLn = 4 };
 enum LineThickness { NormWidth = 1, ThickWidth = 3 };
 enum WriteMode { CopyPut = 0, XORPut = 1 };
 enum PutOperation { NormalPut = 0 };
 enum HorizontalJustify { LeftText = 0, CenterText = 1, RightText = 2 };
-enum VerticalJustify { BottomText = 0, TopText = 2 };
+enum VerticalJustify { BottomText = 0, VCenterText = 1, TopText = 2 };
 
 // SetTextStyle's size 0: the scale comes from SetUserCharSize.
 constexpr int UserCharSize = 0;

@@ -296,8 +296,8 @@ void SetUserCharSize(int mult_x, int div_x, int mult_y, int div_y) {
 
 void SetTextJustify(int horizontal, int vertical) {
   TextSettings& text = CurrentGraphicsState().text;
-  text.horizontal = std::clamp(horizontal, 0, 2);
-  text.vertical = std::clamp(vertical, 0, 2);
+  text.horizontal = std::clamp<int>(horizontal, LeftText, RightText);
+  text.vertical = std::clamp<int>(vertical, BottomText, TopText);
 }
 
 TextSettings GetTextSettings() {
@@ -338,12 +338,12 @@ void OutTextXY(int x, int y, std::string_view text) {
   if (scale != nullptr) {
     int top = y + height / 4;
     if (settings.vertical == BottomText) top = y - height;
-    if (settings.vertical == 1) top = y - height / 2;
+    if (settings.vertical == VCenterText) top = y - height / 2;
     CollectStrokeText(CurrentStrokeStyle(*scale, settings), left, top, text, offsets);
   } else {
     int top = y;
     if (settings.vertical == BottomText) top = y - height + 1;
-    if (settings.vertical == 1) top = y - height / 2;
+    if (settings.vertical == VCenterText) top = y - height / 2;
     CollectBitmapText(BitmapSize(settings), left, top, text, offsets);
   }
   if (offsets.empty()) return;
