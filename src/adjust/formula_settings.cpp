@@ -21,7 +21,8 @@ namespace {
 // --- Layout ----------------------------------------------------------------------
 
 constexpr int kCheckBoxX = 4;
-constexpr int kCheckBoxOff = 7, kCheckBoxOn = 8;
+constexpr int kCheckBoxOff = ImageNumber(Symbol::CheckBoxOff);
+constexpr int kCheckBoxOn = ImageNumber(Symbol::CheckBoxOn);
 constexpr int kCurrentStatsBoxY = 30, kLastSeasonBoxY = 70, kHistoryBoxY = 130,
               kAdjustmentsBoxY = 185;
 
@@ -148,7 +149,7 @@ void SetScreenText() {
 }
 
 void DrawCheckBox(int y, bool on) {
-  DrawIcon("general.lib", kCheckBoxX, y, on ? kCheckBoxOn : kCheckBoxOff);
+  DrawIcon(kGeneralLibrary, kCheckBoxX, y, on ? kCheckBoxOn : kCheckBoxOff);
 }
 
 void DrawValueBox(const ValueBox& box, int value) {
@@ -194,7 +195,7 @@ void DrawFormulaScreen(const FormulaState& state) {
 
 std::string Ask(std::string_view title, std::string_view message) {
   std::string answer;
-  MessageBox(answer, kPromptX, kPromptY, "teams.lib", title, "", message, BoxInput::Prompt);
+  MessageBox(answer, kPromptX, kPromptY, kTeamsLibrary, title, "", message, BoxInput::Prompt);
   return answer;
 }
 

@@ -62,7 +62,8 @@ constexpr Button kSaveButton = {210, 460, 20, 100, {245, 462, "SAVE"}, {210, 460
 constexpr Button kCancelButton = {330, 460, 20, 100, {360, 462, "CANCEL"}, {330, 460, 430, 480}};
 
 // Icons of general.lib at the two ends of every scale.
-constexpr int kLeftArrowImage = 10, kRightArrowImage = 9;
+constexpr int kLeftArrowImage = ImageNumber(Symbol::LeftArrow);
+constexpr int kRightArrowImage = ImageNumber(Symbol::RightArrow);
 
 // Personnel scales: item k's row is y = 30k. The home column's numbers;
 // the visitor's are 250 further right (its labels stay at x = 0).
@@ -135,8 +136,8 @@ void FillBar(int colour, int x1, int y1, int x2, int y2) {
 }
 
 void DrawArrows(int left_x, int right_x, int y) {
-  DrawIcon("general.lib", left_x, y, kLeftArrowImage);
-  DrawIcon("general.lib", right_x, y, kRightArrowImage);
+  DrawIcon(kGeneralLibrary, left_x, y, kLeftArrowImage);
+  DrawIcon(kGeneralLibrary, right_x, y, kRightArrowImage);
 }
 
 // One personnel scale of one side: label, arrows, and the bar from the

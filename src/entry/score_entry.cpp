@@ -76,7 +76,7 @@ int RowTop(int slot) { return kRowHeight * (slot - 1); }
 void DrawTeam(const ScoreWeek& state, int slot, const TeamColumn& column, int team,
               bool favourite) {
   const int top = RowTop(slot);
-  DrawIcon("teams.lib", column.logo_x, top + 1, team);
+  DrawIcon(kTeamsLibrary, column.logo_x, top + 1, team);
   GraphicsStateSaver saver;
   SetNameText();
   SetColor(favourite ? Colour::Red : Colour::Blue);
@@ -132,7 +132,7 @@ void DrawWeekScreen(const ScoreWeek& state) {
 std::optional<std::string> AskScore(const ScoreWeek& state, int slot, const TeamColumn& column,
                                     int team) {
   std::string answer;
-  MessageBox(answer, 200, 180, "menu.lib", column.title, "7",
+  MessageBox(answer, 200, 180, kMenuLibrary, column.title, IconText(MenuPicture::Enter),
              "Please enter the score for the " + TeamName(state.team_table, team) + " .",
              BoxInput::Prompt);
   if (answer.empty()) return std::nullopt;

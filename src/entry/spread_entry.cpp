@@ -123,8 +123,8 @@ void DrawGameBar(const SpreadWeek& state, int slot) {
   const Matchup& game = state.matchups[slot - 1];
   const int top = RowTop(slot);
   RaisedPanel(0, top, kRowHeight, kBarWidth, Colour::LightGrey);
-  DrawIcon("teams.lib", kHomeColumn.logo_x, top + 1, game.home);
-  DrawIcon("teams.lib", kVisitorColumn.logo_x, top + 1, game.visitor);
+  DrawIcon(kTeamsLibrary, kHomeColumn.logo_x, top + 1, game.home);
+  DrawIcon(kTeamsLibrary, kVisitorColumn.logo_x, top + 1, game.visitor);
   DrawNamesByFavourite(state, slot);
 
   GraphicsStateSaver saver;
@@ -176,7 +176,7 @@ bool ChooseHomeFavourite(int slot) {
   {
     GraphicsStateSaver saver;
     RaisedPanel(kHintLeft, top, kValuePanelHeight, kHintWidth, Colour::LightGrey);
-    DrawIcon("general.lib", kHintIconX, top, 6);
+    DrawIcon(kGeneralLibrary, kHintIconX, top, ImageNumber(Symbol::PointerHint));
     // The narrower variant of the small font: the standard one would run
     // the first line past the hint's right edge.
     SetTextStyle(SmallFont, HorizDir, UserCharSize);
@@ -203,7 +203,8 @@ bool ChooseHomeFavourite(int slot) {
 std::optional<std::string> AskTenths(std::string_view title, std::string_view message) {
   FlushKeyboard();
   std::string answer;
-  MessageBox(answer, 200, 180, "menu.lib", title, "7", message, BoxInput::Prompt);
+  MessageBox(answer, 200, 180, kMenuLibrary, title, IconText(MenuPicture::Enter), message,
+             BoxInput::Prompt);
   if (answer.empty()) return std::nullopt;
   std::optional<std::string> stored = TenthsFromAnswer(answer);
   if (!stored) ShowAnswerRefused(answer, kTenthsForm);

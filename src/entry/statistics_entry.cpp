@@ -17,6 +17,7 @@
 #include "entry/entry.h"
 #include "entry/team_board.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_selector.h"
@@ -58,7 +59,7 @@ constexpr int kSaveX = 0, kExitX = 110, kButtonsRight = 210;
 constexpr int kBlinkMs = 100;
 
 // Keys the editor answers.
-constexpr int kEnterKey = 13, kBackspaceKey = 8, kCursorUpCode = 'H', kCursorDownCode = 'P';
+constexpr int kCursorUpCode = kScanUp, kCursorDownCode = kScanDown;
 
 // A tile of a team entered this week is blacked out over
 // (x0, y0)-(x0 + 134, y0 + 31): the tile's own rows, so the next tile's top

@@ -110,7 +110,7 @@ int TeamAtBoardClick(int x, int y) {
 
 void DrawTeamTile(std::span<const std::string> team_table, int team) {
   const TileOrigin origin = TeamTileOrigin(team);
-  DrawIcon("teams.lib", origin.x, origin.y, team);
+  DrawIcon(kTeamsLibrary, origin.x, origin.y, team);
   RaisedPanel(origin.x + kTileLogoWidth, origin.y, kTilePanelHeight, kTilePanelWidth,
               Colour::LightGrey);
   const TeamNameRows rows = SplitTeamName(TeamName(team_table, team));

@@ -12,6 +12,7 @@
 
 #include "platform/framebuffer.h"
 #include "platform/graphics_internal.h"
+#include "platform/palette.h"
 
 namespace {
 
@@ -46,12 +47,6 @@ unsigned PatternOf(int style, unsigned user_pattern) {
 }
 
 }  // namespace
-
-const Rgb63 kStandardPalette[16] = {
-    {0, 0, 0},   {0, 0, 43},   {0, 43, 0},   {0, 43, 43},  {43, 0, 0}, {43, 0, 43},
-    {43, 23, 0}, {53, 53, 53}, {43, 43, 43}, {0, 0, 63},   {0, 63, 0}, {0, 63, 63},
-    {63, 0, 0},  {63, 0, 63},  {63, 63, 0},  {63, 63, 63},
-};
 
 // --- [SECTION] Screen and state ----------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/framebuffer.h"
 #include "platform/graphics.h"
 
 // The drawing state in force (colour, styles, write mode, pen).
@@ -20,6 +21,3 @@ void WritePixelSet(std::vector<std::uint32_t>& offsets, int colour, int write_mo
 // repeating every 16 pixels).
 void CollectLinePixels(int x1, int y1, int x2, int y2, unsigned pattern,
                        std::vector<std::uint32_t>& offsets);
-
-// The standard palette: colour register i holds these intensities.
-extern const Rgb63 kStandardPalette[16];

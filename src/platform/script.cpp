@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/key_codes.h"
 #include "platform/png_writer.h"
 
 namespace {
@@ -22,11 +23,31 @@ struct NamedKey {
 
 // Extended keys arrive as 0 followed by their scan code.
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", 13, -1}, {"Esc", 27, -1}, {"Backspace", 8, -1}, {"Tab", 9, -1},    {"Space", 32, -1},
-    {"Up", 0, 72},     {"Down", 0, 80}, {"Left", 0, 75},      {"Right", 0, 77},  {"Home", 0, 71},
-    {"End", 0, 79},    {"PgUp", 0, 73}, {"PgDn", 0, 81},      {"Insert", 0, 82}, {"Delete", 0, 83},
-    {"F1", 0, 59},     {"F2", 0, 60},   {"F3", 0, 61},        {"F4", 0, 62},     {"F5", 0, 63},
-    {"F6", 0, 64},     {"F7", 0, 65},   {"F8", 0, 66},        {"F9", 0, 67},     {"F10", 0, 68},
+    {"Enter", kEnterKey, -1},
+    {"Esc", kEscKey, -1},
+    {"Backspace", kBackspaceKey, -1},
+    {"Tab", kTabKey, -1},
+    {"Space", kSpaceKey, -1},
+    {"Up", kExtendedKey, kScanUp},
+    {"Down", kExtendedKey, kScanDown},
+    {"Left", kExtendedKey, kScanLeft},
+    {"Right", kExtendedKey, kScanRight},
+    {"Home", kExtendedKey, kScanHome},
+    {"End", kExtendedKey, kScanEnd},
+    {"PgUp", kExtendedKey, kScanPageUp},
+    {"PgDn", kExtendedKey, kScanPageDown},
+    {"Insert", kExtendedKey, kScanInsert},
+    {"Delete", kExtendedKey, kScanDelete},
+    {"F1", kExtendedKey, kScanF1},
+    {"F2", kExtendedKey, kScanF1 + 1},
+    {"F3", kExtendedKey, kScanF1 + 2},
+    {"F4", kExtendedKey, kScanF1 + 3},
+    {"F5", kExtendedKey, kScanF1 + 4},
+    {"F6", kExtendedKey, kScanF1 + 5},
+    {"F7", kExtendedKey, kScanF1 + 6},
+    {"F8", kExtendedKey, kScanF1 + 7},
+    {"F9", kExtendedKey, kScanF1 + 8},
+    {"F10", kExtendedKey, kScanF1 + 9},
 };
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -175,7 +196,7 @@ bool KeyCodesOfName(std::string_view name, std::vector<int>& codes) {
   }
   if (name.size() == 6 && SameLetters(name.substr(0, 5), "Ctrl-") &&
       std::isalpha(static_cast<unsigned char>(name[5])) != 0) {
-    codes.push_back(std::toupper(static_cast<unsigned char>(name[5])) - 'A' + 1);
+    codes.push_back(std::toupper(static_cast<unsigned char>(name[5])) - 'A' + kCtrlA);
     return true;
   }
   return false;

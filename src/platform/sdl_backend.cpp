@@ -29,6 +29,7 @@
 
 #include "platform/backend_internal.h"
 #include "platform/framebuffer.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -477,29 +478,29 @@ class PersonInput final : public WindowInput {
   static int ScanCodeOf(SDL_Keycode key) {
     switch (key) {
       case SDLK_UP:
-        return 72;
+        return kScanUp;
       case SDLK_DOWN:
-        return 80;
+        return kScanDown;
       case SDLK_LEFT:
-        return 75;
+        return kScanLeft;
       case SDLK_RIGHT:
-        return 77;
+        return kScanRight;
       case SDLK_HOME:
-        return 71;
+        return kScanHome;
       case SDLK_END:
-        return 79;
+        return kScanEnd;
       case SDLK_PAGEUP:
-        return 73;
+        return kScanPageUp;
       case SDLK_PAGEDOWN:
-        return 81;
+        return kScanPageDown;
       case SDLK_INSERT:
-        return 82;
+        return kScanInsert;
       case SDLK_DELETE:
-        return 83;
+        return kScanDelete;
       default:
         break;
     }
-    if (key >= SDLK_F1 && key <= SDLK_F10) return 59 + static_cast<int>(key - SDLK_F1);
+    if (key >= SDLK_F1 && key <= SDLK_F10) return kScanF1 + static_cast<int>(key - SDLK_F1);
     return 0;
   }
 
@@ -530,29 +531,29 @@ class PersonInput final : public WindowInput {
     std::deque<int>& keys = _state.Keys();
     const SDL_Keycode key = keysym.sym;
     if ((keysym.mod & KMOD_CTRL) != 0 && key >= SDLK_a && key <= SDLK_z) {
-      keys.push_back(static_cast<int>(key - SDLK_a) + 1);
+      keys.push_back(static_cast<int>(key - SDLK_a) + kCtrlA);
       return true;
     }
     switch (key) {
       case SDLK_RETURN:
       case SDLK_KP_ENTER:
-        keys.push_back(13);
+        keys.push_back(kEnterKey);
         return true;
       case SDLK_ESCAPE:
-        keys.push_back(27);
+        keys.push_back(kEscKey);
         return true;
       case SDLK_BACKSPACE:
-        keys.push_back(8);
+        keys.push_back(kBackspaceKey);
         return true;
       case SDLK_TAB:
-        keys.push_back(9);
+        keys.push_back(kTabKey);
         return true;
       default:
         break;
     }
     const int scan = ScanCodeOf(key);
     if (scan == 0) return false;
-    keys.push_back(0);
+    keys.push_back(kExtendedKey);
     keys.push_back(scan);
     return true;
   }

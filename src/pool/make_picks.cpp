@@ -254,7 +254,7 @@ void DrawSlot(const BoardState& board, int slot, BoardMode mode) {
 
   const std::string field = PickFieldOf(board, slot);
   const int picked = FieldNumber(field, 1, 2);
-  if (picked != 0) DrawIcon("teams.lib", kPickLogoX, y0, picked);
+  if (picked != 0) DrawIcon(kTeamsLibrary, kPickLogoX, y0, picked);
   if (field.substr(2, 1) != "0") DrawTotalsPick(slot, field.substr(2, 1));
 
   if (mode == BoardMode::Make) DrawButtons(slot);
@@ -320,7 +320,7 @@ void OnLogoClicked(BoardState& board, int slot, BoardAction side) {
   const std::string matchup = MatchupGroup(board.matchups, slot);
   const std::string team = side == BoardAction::HomeLogo ? matchup.substr(0, 2) : matchup.substr(2, 2);
   SetPickField(board, slot, team + PickFieldOf(board, slot).substr(2, 1));
-  DrawIcon("teams.lib", kPickLogoX, RowTop(slot), FieldNumber(team, 1, 2));
+  DrawIcon(kTeamsLibrary, kPickLogoX, RowTop(slot), FieldNumber(team, 1, 2));
 }
 
 void OnTotalsClicked(BoardState& board, int slot, BoardAction button) {

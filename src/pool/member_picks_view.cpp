@@ -15,8 +15,11 @@
 
 namespace {
 
-// The list beside the board has room for 30 names.
+// The list beside the board has room for 30 names: its title, the names
+// from y 30 on, 10 apart and cut at the screen's right edge, and the hint.
 constexpr std::size_t kListedMembers = 30;
+constexpr int kListX = 420, kListTitleY = 0, kNamesY = 20, kNamePitch = 10, kListHintY = 460;
+constexpr int kListWidth = 639 - kListX;
 
 // Initials are written in rows of the team's cell: from the column after
 // the logo to the cell's right edge, then 10 pixels lower from the start.
@@ -50,7 +53,7 @@ AfterAll ShowAllMembers(int week) {
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::LightBlue);
-  OutTextXY(420, 0, "Pool Members");
+  OutTextXY(kListX, kListTitleY, "Pool Members");
 
   std::vector<std::string> names = OrStop(ReadMemberNames());
   if (names.empty()) {
@@ -62,10 +65,11 @@ AfterAll ShowAllMembers(int week) {
   SetPoolText();
   SetColor(Colour::Yellow);
   for (std::size_t k = 1; k <= names.size(); ++k) {
-    OutTextXY(420, 20 + 10 * static_cast<int>(k), FitWidth(names[k - 1], 639 - 420));
+    OutTextXY(kListX, kNamesY + kNamePitch * static_cast<int>(k),
+              FitWidth(names[k - 1], kListWidth));
   }
   SetColor(Colour::LightRed);
-  OutTextXY(420, 460, "Click mouse button when done");
+  OutTextXY(kListX, kListHintY, "Click mouse button when done");
 
   const ScheduleWeek games = OrStop(ReadScheduleWeek(week));
   std::array<InitialsPen, kGameSlots> home_pens{}, visitor_pens{};

@@ -71,7 +71,7 @@ void DrawMemberPicks(const ScheduleWeek& week, const std::string& picks,
     const SlotPick pick = ParsePick(PicksGroup(picks, slot));
     const int team = pick.team;
     if (team != 0) {
-      DrawIcon("teams.lib", 405, y0, team);
+      DrawIcon(kTeamsLibrary, 405, y0, team);
       SetColor(Colour::Yellow);
       OutTextXY(440, y0 + 7, GradeText(grade.ats));
     }

@@ -21,6 +21,19 @@ constexpr std::array<ChoiceButton, 3> kChoiceButtons = {{
 }};
 constexpr int kButtonTop = 225, kButtonHeight = 30, kButtonWidth = 70;
 
+// The blue box the buttons stand in, and its heading.
+constexpr int kBoxX = 200, kBoxY = 200, kBoxHeight = 60, kBoxWidth = 240;
+constexpr int kHeadingX = 215, kHeadingY = 202;
+// The two-row captions of the first two buttons, and DONE.
+struct CaptionPlace {
+  int x;
+  int top_y;
+  int bottom_y;
+};
+constexpr CaptionPlace kFirstCaption = {213, 225, 237};
+constexpr CaptionPlace kSecondCaption = {293, 225, 237};
+constexpr Label kDoneCaption = {385, 232, "DONE"};
+
 }  // namespace
 
 ViewChoice ViewChoiceAt(int x, int y) {
@@ -32,19 +45,19 @@ ViewChoice ViewChoiceAt(int x, int y) {
 }
 
 ViewChoice TakeViewChoice(std::string_view heading, const ChoiceLabels& labels) {
-  RaisedPanel(200, 200, 60, 240, Colour::Blue);
+  RaisedPanel(kBoxX, kBoxY, kBoxHeight, kBoxWidth, Colour::Blue);
   SetPoolText();
   SetColor(Colour::White);
-  OutTextXY(215, 202, heading);
+  OutTextXY(kHeadingX, kHeadingY, heading);
   for (const ChoiceButton& button : kChoiceButtons) {
     RaisedPanel(button.x, kButtonTop, kButtonHeight, kButtonWidth, Colour::LightGrey);
   }
   SetColor(Colour::Black);
-  OutTextXY(213, 225, labels.first_top);
-  OutTextXY(213, 237, labels.first_bottom);
-  OutTextXY(293, 225, labels.second_top);
-  OutTextXY(293, 237, labels.second_bottom);
-  OutTextXY(385, 232, "DONE");
+  OutTextXY(kFirstCaption.x, kFirstCaption.top_y, labels.first_top);
+  OutTextXY(kFirstCaption.x, kFirstCaption.bottom_y, labels.first_bottom);
+  OutTextXY(kSecondCaption.x, kSecondCaption.top_y, labels.second_top);
+  OutTextXY(kSecondCaption.x, kSecondCaption.bottom_y, labels.second_bottom);
+  OutTextXY(kDoneCaption.x, kDoneCaption.y, kDoneCaption.text);
 
   ShowPointer();
   ViewChoice choice = ViewChoice::None;

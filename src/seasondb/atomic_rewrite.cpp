@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "seasondb/paths.h"
+#include "seasondb/seasondb_internal.h"
 #include "seasondb/text_file.h"
 
 namespace {

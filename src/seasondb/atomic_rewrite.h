@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "seasondb/file_error.h"
-#include "seasondb/seasondb_internal.h"
+#include "seasondb/file_ptr.h"
 
 // A rewrite in progress. Begin() creates the temporary file afresh (a stale
 // one is removed first; a symbolic link of its name is never followed);

@@ -7,13 +7,7 @@
 #include <string>
 
 #include "seasondb/file_error.h"
-
-struct FileCloser {
-  void operator()(std::FILE* file) const {
-    if (file != nullptr) std::fclose(file);
-  }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+#include "seasondb/file_ptr.h"
 
 // The whole contents of the file at `path`.
 [[nodiscard]] Result<std::string> ReadWholeFile(const std::string& path);

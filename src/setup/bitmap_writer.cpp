@@ -23,26 +23,7 @@ std::uint8_t ToByte(int intensity) {
 
 }  // namespace
 
-const std::array<Rgb6, 16> kPicturePalette = {{
-    {0, 0, 0},
-    {0, 0, 43},
-    {0, 43, 0},
-    {0, 43, 43},
-    {43, 0, 0},
-    {43, 0, 43},
-    {43, 23, 0},
-    {53, 53, 53},
-    {43, 43, 43},
-    {0, 0, 63},
-    {0, 63, 0},
-    {0, 63, 63},
-    {63, 0, 0},
-    {63, 0, 63},
-    {63, 63, 0},
-    {63, 63, 63},
-}};
-
-std::vector<std::uint8_t> EncodeBitmap4(const Canvas& canvas, std::span<const Rgb6, 16> palette) {
+std::vector<std::uint8_t> EncodeBitmap4(const Canvas& canvas, std::span<const Rgb63, 16> palette) {
   constexpr std::uint32_t kFileHeaderBytes = 14;
   constexpr std::uint32_t kInfoHeaderBytes = 40;
   constexpr std::uint32_t kPaletteBytes = 16 * 4;
@@ -73,7 +54,7 @@ std::vector<std::uint8_t> EncodeBitmap4(const Canvas& canvas, std::span<const Rg
   PutU32(out, 16);  // colours used
   PutU32(out, 0);   // all important
   // Palette: blue, green, red, reserved.
-  for (const Rgb6& colour : palette) {
+  for (const Rgb63& colour : palette) {
     out.push_back(ToByte(colour.blue));
     out.push_back(ToByte(colour.green));
     out.push_back(ToByte(colour.red));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette.h"
 #include "setup/canvas.h"
 #include "setup/team_roster.h"
 #include "toolkit/picture_names.h"
@@ -30,15 +31,12 @@ std::vector<std::string> IconLibraryLines(std::span<const Canvas> images);
 // 16-colour palette.
 Canvas TitlePicture();
 
-// The screen's standard palette, 0..63 per channel: the colours the
-// pictures are drawn for and the title picture carries.
-struct Rgb6 {
-  int red = 0, green = 0, blue = 0;
-};
-extern const std::array<Rgb6, 16> kPicturePalette;
+// The colours the pictures are drawn for and the title picture carries: the
+// screen's standard palette.
+inline constexpr const std::array<Rgb63, 16>& kPicturePalette = kStandardPalette;
 
 // A 4-bit uncompressed Windows bitmap of the canvas (at most 16 colours),
 // rows bottom-up, each padded to a multiple of 4 bytes. Palette entry i is
 // palette[i] scaled to 0..255 with a zero reserved byte; entry 0 of the
 // standard palette is therefore 0,0,0,0.
-std::vector<std::uint8_t> EncodeBitmap4(const Canvas& canvas, std::span<const Rgb6, 16> palette);
+std::vector<std::uint8_t> EncodeBitmap4(const Canvas& canvas, std::span<const Rgb63, 16> palette);

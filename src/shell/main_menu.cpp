@@ -27,7 +27,7 @@ struct Caption {
 struct TopButton {
   int panel_x;
   int panel_width;
-  int icon;
+  MenuPicture icon;
   int icon_x;
   int icon_y;
   std::array<Caption, 2> captions;
@@ -43,46 +43,46 @@ constexpr int kBarHeight = 40;  // top buttons answer for pointer y 0..40
 
 // clang-format off
 constexpr std::array<TopButton, 8> kTopButtons = {{
-    {.panel_x = 0, .panel_width = 80, .icon = 22, .icon_x = 3, .icon_y = 3,
+    {.panel_x = 0, .panel_width = 80, .icon = MenuPicture::RunUpdate, .icon_x = 3, .icon_y = 3,
      .captions = {{{"Run", 50, 2}, {"Update", 42, 17}}}, .hit_left = 1, .hit_right = 80,
      .opens = MenuColumn::None, .keyword = "update",
      .help_first = "Uses the update.dat file to update statistics, scores, & spreads.  This file must already be",
      .help_second = "in your main GZR directory before using."},
-    {.panel_x = 81, .panel_width = 78, .icon = 7, .icon_x = 84, .icon_y = 3,
+    {.panel_x = 81, .panel_width = 78, .icon = MenuPicture::Enter, .icon_x = 84, .icon_y = 3,
      .captions = {{{"Enter", 125, 11}}}, .hit_left = 81, .hit_right = 160,
      .opens = MenuColumn::Enter, .keyword = "",
      .help_first = "Manually enter schedules, statistics, spreads, or scores.", .help_second = ""},
-    {.panel_x = 161, .panel_width = 78, .icon = 25, .icon_x = 164, .icon_y = 7,
+    {.panel_x = 161, .panel_width = 78, .icon = MenuPicture::View, .icon_x = 164, .icon_y = 7,
      .captions = {{{"View", 205, 11}}}, .hit_left = 161, .hit_right = 240,
      .opens = MenuColumn::View, .keyword = "",
      .help_first = "View computer picks & results -- user picks and results.", .help_second = ""},
-    {.panel_x = 241, .panel_width = 78, .icon = 3, .icon_x = 242, .icon_y = 3,
+    {.panel_x = 241, .panel_width = 78, .icon = MenuPicture::Analyze, .icon_x = 242, .icon_y = 3,
      .captions = {{{"Analyze", 278, 11}}}, .hit_left = 241, .hit_right = 320,
      .opens = MenuColumn::Analyze, .keyword = "",
      .help_first = "View current game comparisons, past match-ups, power ratings,and other team data.",
      .help_second = ""},
-    {.panel_x = 321, .panel_width = 78, .icon = 2, .icon_x = 322, .icon_y = 3,
+    {.panel_x = 321, .panel_width = 78, .icon = MenuPicture::Adjust, .icon_x = 322, .icon_y = 3,
      .captions = {{{"Adjust", 361, 11}}}, .hit_left = 321, .hit_right = 400,
      .opens = MenuColumn::Adjust, .keyword = "",
      .help_first = "Make adjustments to compensate for injuries, weather, player trades, prediction formula, etc. ",
      .help_second = ""},
-    {.panel_x = 401, .panel_width = 78, .icon = 14, .icon_x = 402, .icon_y = 3,
+    {.panel_x = 401, .panel_width = 78, .icon = MenuPicture::PoolManager, .icon_x = 402, .icon_y = 3,
      .captions = {{{"Pool", 448, 2}, {"Manager", 441, 17}}}, .hit_left = 401, .hit_right = 480,
      .opens = MenuColumn::PoolManager, .keyword = "",
      .help_first = "Add / remove members from the football pool - let members make picks",
      .help_second = ""},
-    {.panel_x = 481, .panel_width = 78, .icon = 16, .icon_x = 482, .icon_y = 3,
+    {.panel_x = 481, .panel_width = 78, .icon = MenuPicture::Print, .icon_x = 482, .icon_y = 3,
      .captions = {{{"Print", 521, 11}}}, .hit_left = 481, .hit_right = 560,
      .opens = MenuColumn::Print, .keyword = "", .help_first = "", .help_second = ""},
     // Drawn from x 561, but only x 581..638 answers.
-    {.panel_x = 561, .panel_width = 78, .icon = 8, .icon_x = 562, .icon_y = 3,
+    {.panel_x = 561, .panel_width = 78, .icon = MenuPicture::Exit, .icon_x = 562, .icon_y = 3,
      .captions = {{{"Exit", 601, 11}}}, .hit_left = 581, .hit_right = 638,
      .opens = MenuColumn::None, .keyword = "exit", .help_first = "", .help_second = ""},
 }};
 // clang-format on
 
 struct ColumnButton {
-  int icon;  // 0: no button in this row
+  MenuPicture icon;  // MenuPicture{} (0): no button in this row
   std::array<Caption, 2> captions;
   const char* help;  // nullptr: the help line is left as it is
   const char* keyword;
@@ -104,37 +104,37 @@ constexpr int kRowHitHeight = 40;
 // clang-format off
 constexpr std::array<ColumnLayout, 6> kColumns = {{
     {.column = MenuColumn::Enter, .x = 81, .top_button = 1, .rows = {{
-        {18, {{{"Schedule", 118, 52}}},  "Enter weekly matchups",            "schedule"},
-        {21, {{{"Statistic", 118, 93}}}, "Enter team statistics",            "statistics"},
-        {20, {{{"Spreads", 118, 134}}},  "Enter ATS and TOTALS lines",       "spreads"},
-        {19, {{{"Scores", 118, 175}}},   "Enter scores for a selected week", "scores"}}}},
+        {MenuPicture::Schedule, {{{"Schedule", 118, 52}}},  "Enter weekly matchups",            "schedule"},
+        {MenuPicture::Statistic, {{{"Statistic", 118, 93}}}, "Enter team statistics",            "statistics"},
+        {MenuPicture::Spreads, {{{"Spreads", 118, 134}}},  "Enter ATS and TOTALS lines",       "spreads"},
+        {MenuPicture::Scores, {{{"Scores", 118, 175}}},   "Enter scores for a selected week", "scores"}}}},
     {.column = MenuColumn::View, .x = 161, .top_button = 2, .rows = {{
-        {4,  {{{"Comp Pks", 199, 52}}},  "View computer picks using the set formula", "computer picks"},
-        {5,  {{{"Comp Res", 199, 93}}},  "View computer results for current year",    "computer results"},
-        {24, {{{"User Pks", 199, 134}}}, "View a members picks for a selcted week",   "user picks"},
-        {23, {{{"User Res", 199, 175}}}, "View members results for selected week or 1 member for year",
+        {MenuPicture::ComputerPicks,  {{{"Comp Pks", 199, 52}}},  "View computer picks using the set formula", "computer picks"},
+        {MenuPicture::ComputerResults,  {{{"Comp Res", 199, 93}}},  "View computer results for current year",    "computer results"},
+        {MenuPicture::UserPicks, {{{"User Pks", 199, 134}}}, "View a members picks for a selcted week",   "user picks"},
+        {MenuPicture::UserResults, {{{"User Res", 199, 175}}}, "View members results for selected week or 1 member for year",
          "user results"}}}},
     {.column = MenuColumn::Analyze, .x = 241, .top_button = 3, .rows = {{
-        {10, {{{"Compare", 279, 52}}},   "View a team graphical comparison of a game", "graphic comparison"},
-        {13, {{{"Past Res", 279, 93}}},  "View results of past games played ",         "past history"},
-        {15, {{{"Power", 279, 134}}},    "View power ratings",                         "power ratings"},
-        {17, {{{"Progress", 279, 175}}}, "View a teams progress for current year",     "team progress"}}}},
+        {MenuPicture::Compare, {{{"Compare", 279, 52}}},   "View a team graphical comparison of a game", "graphic comparison"},
+        {MenuPicture::PastResults, {{{"Past Res", 279, 93}}},  "View results of past games played ",         "past history"},
+        {MenuPicture::Power, {{{"Power", 279, 134}}},    "View power ratings",                         "power ratings"},
+        {MenuPicture::Progress, {{{"Progress", 279, 175}}}, "View a teams progress for current year",     "team progress"}}}},
     {.column = MenuColumn::Adjust, .x = 321, .top_button = 4, .rows = {{
-        {11, {{{"Injury", 359, 52}}},    "Make adjustments to teams strengths / weakness ",     "injury"},
-        {9,  {{{"Formula", 359, 93}}},   "Make adjustments to data used in prediction formula", "formula"},
+        {MenuPicture::Injury, {{{"Injury", 359, 52}}},    "Make adjustments to teams strengths / weakness ",     "injury"},
+        {MenuPicture::Formula,  {{{"Formula", 359, 93}}},   "Make adjustments to data used in prediction formula", "formula"},
         {},
         {}}}},
     {.column = MenuColumn::PoolManager, .x = 401, .top_button = 5, .rows = {{
-        {1,  {{{"Add", 444, 43}, {"Member", 439, 58}}},   "Add a new member to the football pool",    "add user"},
-        {6,  {{{"Remove", 439, 84}, {"Member", 439, 99}}}, "Remove a member from the football pool",   "delete user"},
-        {12, {{{"Make", 444, 125}, {"Picks", 444, 140}}}, "Let a member make picks for current week", "make picks"},
+        {MenuPicture::AddMember,  {{{"Add", 444, 43}, {"Member", 439, 58}}},   "Add a new member to the football pool",    "add user"},
+        {MenuPicture::RemoveMember,  {{{"Remove", 439, 84}, {"Member", 439, 99}}}, "Remove a member from the football pool",   "delete user"},
+        {MenuPicture::MakePicks, {{{"Make", 444, 125}, {"Picks", 444, 140}}}, "Let a member make picks for current week", "make picks"},
         {}}}},
     // Print's buttons leave the help line as it is.
     {.column = MenuColumn::Print, .x = 481, .top_button = 6, .rows = {{
-        {4,  {{{"Comp Pks", 519, 52}}},  nullptr, "print computer picks"},
-        {24, {{{"User Pks", 519, 93}}},  nullptr, "print user picks"},
-        {10, {{{"Compare", 519, 134}}},  nullptr, "print comparison"},
-        {13, {{{"Past Res", 519, 175}}}, nullptr, "print past results"}}}},
+        {MenuPicture::ComputerPicks,  {{{"Comp Pks", 519, 52}}},  nullptr, "print computer picks"},
+        {MenuPicture::UserPicks, {{{"User Pks", 519, 93}}},  nullptr, "print user picks"},
+        {MenuPicture::Compare, {{{"Compare", 519, 134}}},  nullptr, "print comparison"},
+        {MenuPicture::PastResults, {{{"Past Res", 519, 175}}}, nullptr, "print past results"}}}},
 }};
 // clang-format on
 
@@ -178,7 +178,7 @@ void DrawTopBar() {
   SetColor(Colour::Black);
   for (const TopButton& button : kTopButtons) {
     RaisedPanel(button.panel_x, 0, kBarHeight, button.panel_width, Colour::LightGrey);
-    DrawIcon("menu.lib", button.icon_x, button.icon_y, button.icon);
+    DrawIcon(kMenuLibrary, button.icon_x, button.icon_y, ImageNumber(button.icon));
     SetColor(Colour::Black);
     DrawCaptions(button.captions);
   }
@@ -191,9 +191,9 @@ void DrawColumn(const ColumnLayout& layout) {
   SetMenuText();
   for (std::size_t row = 0; row < layout.rows.size(); ++row) {
     const ColumnButton& button = layout.rows[row];
-    if (button.icon == 0) continue;
+    if (button.icon == MenuPicture{}) continue;
     RaisedPanel(layout.x, kRowPanelY[row], kBarHeight, 79, Colour::LightGrey);
-    DrawIcon("menu.lib", layout.x + 1, kRowPanelY[row] + 3, button.icon);
+    DrawIcon(kMenuLibrary, layout.x + 1, kRowPanelY[row] + 3, ImageNumber(button.icon));
     SetColor(Colour::Blue);
     DrawCaptions(button.captions);
   }
@@ -230,7 +230,7 @@ MenuHit HitTestMenu(int x, int y, MenuColumn open) {
   const TopButton& owner = kTopButtons[layout->top_button];
   if (x < owner.hit_left || x > owner.hit_right) return {};
   for (std::size_t row = 0; row < layout->rows.size(); ++row) {
-    if (layout->rows[row].icon == 0) continue;
+    if (layout->rows[row].icon == MenuPicture{}) continue;
     if (y >= kRowHitTop[row] && y < kRowHitTop[row] + kRowHitHeight) {
       return {.kind = MenuHit::Kind::ColumnButton,
               .top = layout->top_button,

@@ -4,6 +4,7 @@
 
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -13,15 +14,6 @@ class PlatformKeys final : public KeySource {
   int ReadKey() override { return ::ReadKey(); }
   void Delay(int milliseconds) override { ::Delay(milliseconds); }
 };
-
-constexpr int kCtrlA = 1;
-constexpr int kCtrlD = 4;
-constexpr int kCtrlF = 6;
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-constexpr int kCtrlS = 19;
-constexpr int kCtrlZ = 26;
-constexpr int kEsc = 27;
 
 constexpr std::string_view kCursorText = "|";
 
@@ -248,7 +240,7 @@ std::string ReadLine(GraphTextDevice& device, KeySource& keys, int view_width) {
         keys.ReadKey();  // the extended key's code
         break;
       case kCtrlA:
-      case kEsc:
+      case kEscKey:
         while (edit.length > 0) EraseLast(edit);
         break;
       case kCtrlD:
@@ -257,11 +249,11 @@ std::string ReadLine(GraphTextDevice& device, KeySource& keys, int view_width) {
       case kCtrlF:
         while (edit.length < device.template_length) RecallOne(edit);
         break;
-      case kBackspace:
+      case kBackspaceKey:
       case kCtrlS:
         EraseLast(edit);
         break;
-      case kEnter:
+      case kEnterKey:
         finished = true;
         break;
       case kCtrlZ:

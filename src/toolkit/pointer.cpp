@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/palette.h"
 #include "platform/read_only_file.h"
 #include "toolkit/toolkit.h"
 
@@ -12,31 +13,6 @@ namespace {
 
 bool pointer_shown = false;
 int button_count = 0;
-
-struct PaletteRow {
-  int red, green, blue;
-};
-
-// The program's own palette, on the 0..63 scale. The two greys are lighter
-// than the usual ones: panels use them for their surface and shadow edges.
-constexpr std::array<PaletteRow, 16> kStandardPalette{{
-    {0, 0, 0},     // 0 black
-    {0, 0, 43},    // 1 blue
-    {0, 43, 0},    // 2 green
-    {0, 43, 43},   // 3 cyan
-    {43, 0, 0},    // 4 red
-    {43, 0, 43},   // 5 magenta
-    {43, 23, 0},   // 6 brown
-    {53, 53, 53},  // 7 light grey
-    {43, 43, 43},  // 8 dark grey
-    {0, 0, 63},    // 9 light blue
-    {0, 63, 0},    // 10 light green
-    {0, 63, 63},   // 11 light cyan
-    {63, 0, 0},    // 12 light red
-    {63, 0, 63},   // 13 light magenta
-    {63, 63, 0},   // 14 yellow
-    {63, 63, 63},  // 15 white
-}};
 
 }  // namespace
 
@@ -132,7 +108,7 @@ bool FileExists(std::string_view name) {
 
 void SetStandardPalette() {
   for (int colour = 0; colour < static_cast<int>(kStandardPalette.size()); ++colour) {
-    const PaletteRow& row = kStandardPalette[colour];
+    const Rgb63& row = kStandardPalette[static_cast<std::size_t>(colour)];
     SetRGBPalette(colour, row.red, row.green, row.blue);
     SetPalette(colour, colour);
   }

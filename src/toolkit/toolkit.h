@@ -10,6 +10,7 @@
 
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "toolkit/picture_names.h"
 
 // --- Drawing state guard ------------------------------------------------------------
 

@@ -120,8 +120,8 @@ void DrawTeamPairList(std::string_view matchup_line, std::span<const std::string
     const int top = kWeekBoardRowHeight * (slot - 1);
     SetFillStyle(SolidFill, Colour::LightGrey);
     Bar(0, top, 284, top + kWeekBoardRowHeight);
-    DrawIcon("teams.lib", 0, top, game.home);
-    DrawIcon("teams.lib", 140, top, game.visitor);
+    DrawIcon(kTeamsLibrary, 0, top, game.home);
+    DrawIcon(kTeamsLibrary, 140, top, game.visitor);
 
     SetTextStyle(SmallFont, HorizDir, 1);
     SetUserCharSize(7, 6, 5, 4);

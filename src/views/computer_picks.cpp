@@ -129,7 +129,7 @@ void DrawGameRow(const ComputerWeekPicks& picks, const ComputerGamePick& game,
 
   if (picks.week != 1) {
     const int picked = FieldNumber(game.field, 1, 2);
-    if (picked != 0) DrawIcon("teams.lib", kPickLogoX, y - 2, picked);
+    if (picked != 0) DrawIcon(kTeamsLibrary, kPickLogoX, y - 2, picked);
     const std::string totals = FieldText(game.field, 3, 1);
     if (totals == "1" || totals == "2") {
       SetFillStyle(SolidFill, Colour::LightGrey);

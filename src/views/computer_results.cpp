@@ -152,7 +152,7 @@ void DrawWeekResults(int week) {
     const PickGrades& grade = grades.games[static_cast<std::size_t>(slot - 1)];
     const int picked = FieldNumber(pick, 1, 2);
     if (picked != 0) {
-      DrawIcon("teams.lib", 405, y, picked);
+      DrawIcon(kTeamsLibrary, 405, y, picked);
       SetColor(Colour::Yellow);
       OutTextXY(440, y + 7, GradeText(grade.ats));
     }

@@ -175,8 +175,8 @@ void DrawRow(const ComparisonRowLayout& layout, const ComparisonRowFigures& figu
 }
 
 void DrawHeader(const Matchup& game, std::span<const std::string> team_table) {
-  DrawIcon("teams.lib", 2, 0, game.home);
-  DrawIcon("teams.lib", 322, 0, game.visitor);
+  DrawIcon(kTeamsLibrary, 2, 0, game.home);
+  DrawIcon(kTeamsLibrary, 322, 0, game.visitor);
   SetSmallText(10, 6, 5, 4);
   SetTextJustify(CenterText, TopText);
   SetColor(Colour::Yellow);

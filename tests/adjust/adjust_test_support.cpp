@@ -2,15 +2,6 @@
 
 #include <cstdio>
 
-std::string ClickWeek(int week) {
-  const int column = (week - 1) / 7, row = (week - 1) % 7 + 1;
-  return Click(220 + 101 * column, 23 * row + 37);
-}
-
-std::string Click(int x, int y) {
-  return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
 std::string Clicks(int x, int y, int count) {
   std::string script;
   for (int i = 0; i < count; ++i) script += Click(x, y);

@@ -8,21 +8,18 @@
 
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "shell/script_steps.h"
 
 // Past the title picture, then the Adjust menu's Injury or Formula button.
-inline constexpr const char* kOpenInjury =
-    "click 320 240\nmove 320 240\nclick 320 240\n"
-    "click 360 20\nclick 360 60\n";
-inline constexpr const char* kOpenFormula =
-    "click 320 240\nmove 320 240\nclick 320 240\n"
-    "click 360 20\nclick 360 100\n";
+inline const std::string kOpenInjury = std::string(kPastTitle) + "click 360 20\nclick 360 60\n";
+inline const std::string kOpenFormula = std::string(kPastTitle) + "click 360 20\nclick 360 100\n";
 // The week selector's EXIT, then Exit in the main menu.
-inline constexpr const char* kLeave = "click 320 222\nclick 600 20\n";
+inline const std::string kLeave = std::string(kSelectorExit) + kExit;
 
 // "click X Y" for week `week` of the week selector.
-std::string ClickWeek(int week);
-// "click X Y\n".
-std::string Click(int x, int y);
+inline std::string ClickWeek(int week) {
+  return WeekClick(week);
+}
 // `count` clicks at the same place.
 std::string Clicks(int x, int y, int count);
 

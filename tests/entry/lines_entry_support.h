@@ -10,13 +10,12 @@
 
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "shell/script_steps.h"
 
 namespace lines_entry_test {
 
 // Past the title picture to the main menu, and Exit from it.
-inline constexpr const char* kToMenu = "click 320 240\nmove 320 240\nclick 320 240\n";
-inline constexpr const char* kExit = "click 600 20\n";
-inline constexpr const char* kSelectorExit = "click 320 222\n";
+inline constexpr const char* kToMenu = kPastTitle;
 
 inline std::string Two(int value) {
   char text[8];
@@ -28,14 +27,6 @@ inline std::string JoinCrLf(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
-}
-
-// The click on week w of the week selector.
-inline std::string WeekClick(int week) {
-  const int column = (week - 1) / 7;
-  const int row = (week - 1) % 7 + 1;
-  return "click " + std::to_string(220 + 101 * column) + " " + std::to_string(23 * row + 37) +
-         "\n";
 }
 
 // The schedule line of `groups` followed by zeros up to `length`.

@@ -11,18 +11,18 @@
 
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "shell/script_steps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kPastTitle = "click 320 240\nmove 320 240\nclick 320 240\n";
 constexpr const char* kOpenScheduleEntry = "click 120 20\nclick 120 60\n";
 constexpr const char* kWeek4 = "click 220 129\n";
 constexpr const char* kReset = "click 370 465\n";
 constexpr const char* kSave = "click 470 465\n";
 constexpr const char* kCancel = "click 570 465\n";
-constexpr const char* kLeave = "click 320 222\nclick 600 20\n";
+const std::string kLeave = std::string(kSelectorExit) + kExit;
 
 // A click on the middle of team n's tile.
 std::string ClickTeam(int team) {

@@ -14,12 +14,12 @@
 
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "shell/script_steps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kPastTitle = "click 320 240\nmove 320 240\nclick 320 240\n";
 constexpr const char* kOpenStatisticsEntry = "click 120 20\nclick 120 100\n";
 constexpr const char* kWeek1 = "click 220 60\n";
 constexpr const char* kWeek5 = "click 220 152\n";
@@ -28,7 +28,7 @@ constexpr const char* kBoardSave = "click 470 465\n";
 constexpr const char* kBoardCancel = "click 570 465\n";
 constexpr const char* kEditorSave = "click 50 440\n";
 constexpr const char* kEditorExit = "click 160 440\n";
-constexpr const char* kLeave = "click 320 222\nclick 600 20\n";
+const std::string kLeave = std::string(kSelectorExit) + kExit;
 
 constexpr std::array<int, 26> kWidths = {2, 2, 3, 3, 4, 2, 2, 3, 3, 4, 2, 2, 3,
                                          4, 2, 3, 4, 2, 2, 2, 3, 3, 2, 2, 2, 2};

@@ -6,7 +6,13 @@
 # - SDL headers appear only in src/platform/sdl_*.cpp;
 # - processes are started (fork, exec*, posix_spawn, popen, system) only in
 #   src/platform/print_spooler.cpp;
-# - exchange/ (gzr-data) includes only seasondb/ and engine/ of the program.
+# - exchange/ (gzr-data) includes only seasondb/ and engine/ of the program;
+# - seasondb/ includes nothing of engine/;
+# - toolkit/ includes nothing of engine/, of a screen folder or of the shell:
+#   what several screens share lives in the toolkit as functions over plain
+#   data (toolkit/screen_kit.h), which the screens fill from the engine;
+# - seasondb_internal.h (with its fault-injection points) is included only by
+#   seasondb's own .cpp files, never by a header other folders see.
 #   check_layers.sh SOURCE_ROOT
 set -u
 src=$1/src
@@ -32,6 +38,22 @@ for screen in "${screens[@]}"; do
     done < <(grep -Hn "#include \"$other/" "$src/$screen"/* 2>/dev/null)
   done
 done
+
+while IFS= read -r hit; do
+  complain "seasondb may not include the engine: $hit"
+done < <(grep -Hn -E '#include [<"]engine/' "$src/seasondb"/* 2>/dev/null)
+
+while IFS= read -r hit; do
+  complain "toolkit takes plain data and may not include the engine, a screen or the shell: $hit"
+done < <(grep -Hn -E '#include [<"](engine|entry|views|pool|adjust|reports|shell)/' \
+           "$src/toolkit"/* 2>/dev/null)
+
+while IFS= read -r hit; do
+  case "$hit" in
+    "$src"/seasondb/*.cpp:*) ;;
+    *) complain "seasondb_internal.h outside seasondb's own sources: $hit" ;;
+  esac
+done < <(grep -rHn '#include "seasondb/seasondb_internal.h"' "$src" 2>/dev/null)
 
 while IFS= read -r hit; do
   complain "exchange may use only seasondb and engine: $hit"

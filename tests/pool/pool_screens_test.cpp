@@ -12,6 +12,7 @@
 #include "seasondb/text_file.h"
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "shell/script_steps.h"
 #include "toolkit/toolkit_internal.h"
 #include "toolkit/week_board.h"
 
@@ -19,8 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kPastTitle = "click 320 240\nmove 320 240\nclick 320 240\n";
-constexpr const char* kExit = "click 600 20\n";
 constexpr const char* kAddMember = "click 440 20\nclick 440 60\n";
 constexpr const char* kRemoveMember = "click 440 20\nclick 440 100\n";
 constexpr const char* kMakePicks = "click 440 20\nclick 440 140\n";
@@ -34,13 +33,6 @@ std::string CrLf(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
-}
-
-// The week selector's button of week w.
-std::string WeekClick(int week) {
-  const int column = (week - 1) / 7, row = (week - 1) % 7 + 1;
-  return "click " + std::to_string(220 + 101 * column) + " " + std::to_string(23 * row + 37) +
-         "\n";
 }
 
 // A chooser row of member k (1..60).

@@ -15,6 +15,7 @@
 #include "seasondb/seasondb.h"
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "shell/script_steps.h"
 #include "toolkit/toolkit_internal.h"
 
 namespace fs = std::filesystem;
@@ -100,10 +101,6 @@ TEST(PastResultsReport, Lines) {
 
 // --- The program ---------------------------------------------------------------------
 
-constexpr const char* kPassTitle = "click 320 240\nmove 320 240\nclick 320 240\n";
-constexpr const char* kSelectorExit = "click 320 222\n";
-constexpr const char* kExit = "click 600 20\n";
-
 // Week 8: game 1 is team 13 at home to team 1, game 2 team 2 at home to 3.
 // History of 2 seasons (2000 last): 13 hosted 1 in both, favoured by 7.5 in
 // 1999 and a pick'em in 2000; 1 hosted 13 once (not a meeting).
@@ -143,7 +140,7 @@ TEST_F(PrintedAnalysis, PastResultsOfAGameArePrintedEachTimeAsTheirOwnReport) {
   const std::string game1 = "click 100 10\nshot prompt\ntype 2\nkey Enter\nshot ready\nclick 320 240\n";
   const RunResult run = RunGzrPrinting(
       install_,
-      std::string(kPassTitle) + "click 520 20\nclick 520 180\nclick 321 60\nshot list\n" + game1 +
+      std::string(kPastTitle) + "click 520 20\nclick 520 180\nclick 321 60\nshot list\n" + game1 +
           game1 + "click 465 465\n" + kSelectorExit + kExit,
       shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
@@ -167,7 +164,7 @@ TEST_F(PrintedAnalysis, ComparisonIsPrintedWithoutNoticeAsTwoBlocks) {
   FakeLp lp;
   const RunResult run = RunGzrPrinting(
       install_,
-      std::string(kPassTitle) + "click 520 20\nclick 520 140\nclick 321 60\nshot board\n" +
+      std::string(kPastTitle) + "click 520 20\nclick 520 140\nclick 321 60\nshot board\n" +
           "click 100 10\nshot after\nclick 530 415\n" + kSelectorExit + kExit,
       shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
@@ -192,7 +189,7 @@ TEST_F(PrintedAnalysis, WithoutPrintCommandTheReportIsKeptAndTheUserTold) {
   TempDir no_lp;
   const RunResult run = RunGzrPrinting(
       install_,
-      std::string(kPassTitle) + "click 520 20\nclick 520 180\nclick 321 60\n" +
+      std::string(kPastTitle) + "click 520 20\nclick 520 180\nclick 321 60\n" +
           "click 100 10\ntype 2\nkey Enter\nclick 320 240\nshot warning\nclick 320 240\n" +
           "click 465 465\n" + kSelectorExit + kExit,
       shots_, no_lp.Path().string());
@@ -207,7 +204,7 @@ TEST_F(PrintedAnalysis, ARefusingSpoolerIsQuotedWithOneFullStop) {
   FakeLp lp(FakeLpBehaviour::Refuse);
   const RunResult run = RunGzrPrinting(
       install_,
-      std::string(kPassTitle) + "click 520 20\nclick 520 180\nclick 321 60\n" +
+      std::string(kPastTitle) + "click 520 20\nclick 520 180\nclick 321 60\n" +
           "click 100 10\ntype 2\nkey Enter\nclick 320 240\nshot warning\nclick 320 240\n" +
           "click 465 465\n" + kSelectorExit + kExit,
       shots_, lp.SearchPath());

@@ -21,6 +21,7 @@
 #include "seasondb/seasondb.h"
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "shell/script_steps.h"
 
 namespace fs = std::filesystem;
 
@@ -100,12 +101,8 @@ TEST(ComputerPicksReport, GameLines) {
 
 // --- The program ---------------------------------------------------------------------
 
-constexpr const char* kPassTitle = "click 320 240\nmove 320 240\nclick 320 240\n";
 constexpr const char* kPrintComputerPicks = "click 520 20\nclick 520 60\n";
 constexpr const char* kWeek8 = "click 321 60\n";
-constexpr const char* kSelectorExit = "click 320 222\n";
-constexpr const char* kExit = "click 600 20\n";
-
 
 // Week 8 with games in slots 1, 3 and 4 (slot 2 empty): a home favourite,
 // a visiting favourite and a game without a line; statistics of weeks 1 to 7.
@@ -177,11 +174,11 @@ TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
   expected.push_back("\f");
 
   FakeLp lp;
-  const RunResult run = RunGzrPrinting(install_,
-                                       std::string(kPassTitle) + kPrintComputerPicks +
-                                           "shot selector\n" + kWeek8 + "shot ready\n" +
-                                           "click 320 240\nshot after\n" + kSelectorExit + kExit,
-                                       shots_, lp.SearchPath());
+  const RunResult run =
+      RunGzrPrinting(install_,
+                     std::string(kPastTitle) + kPrintComputerPicks + "shot selector\n" + kWeek8 +
+                         "shot ready\n" + "click 320 240\nshot after\n" + kSelectorExit + kExit,
+                     shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   ASSERT_EQ(lp.JobCount(), 1);
   // The report ends at its form feed: no empty page after it.
@@ -253,7 +250,7 @@ TEST_F(PrintedComputerPicks, ARealPdfPrinterMakesOnePageNamedAfterTheReport) {
                                              {"CUPS_SERVER", cups.Socket()},
                                              {"LPDEST", "gzrpdf"}}};
   const fs::path script = install_.Dir() / "print.txt";
-  std::ofstream(script) << kPassTitle << kPrintComputerPicks << kWeek8 << "click 320 240\nwait 1\n"
+  std::ofstream(script) << kPastTitle << kPrintComputerPicks << kWeek8 << "click 320 240\nwait 1\n"
                         << "shot after\n"
                         << kSelectorExit << kExit;
   const RunResult run = RunGzrArgs(install_.Dir(),

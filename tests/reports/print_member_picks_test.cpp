@@ -14,6 +14,7 @@
 #include "seasondb/seasondb.h"
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "shell/script_steps.h"
 
 namespace fs = std::filesystem;
 
@@ -129,11 +130,8 @@ TEST(MemberPicksReport, BlocksHoldTwoMembersAndTheLastAloneWhenOdd) {
 
 // --- The program ---------------------------------------------------------------------
 
-constexpr const char* kPassTitle = "click 320 240\nmove 320 240\nclick 320 240\n";
 constexpr const char* kPrintUserPicks = "click 520 20\nclick 520 100\n";
 constexpr const char* kWeek7 = "click 220 198\n";  // column 0, row 7
-constexpr const char* kSelectorExit = "click 320 222\n";
-constexpr const char* kExit = "click 600 20\n";
 
 class PrintedMemberPicks : public ::testing::Test {
  protected:
@@ -180,7 +178,7 @@ TEST_F(PrintedMemberPicks, ThreeMembersPrintTwoBlocks) {
   FakeLp lp;
   const RunResult run = RunGzrPrinting(
       install_,
-      std::string(kPassTitle) + kPrintUserPicks + "shot selector\n" + kWeek7 + "shot ready\n" +
+      std::string(kPastTitle) + kPrintUserPicks + "shot selector\n" + kWeek7 + "shot ready\n" +
           "click 320 240\n" + kWeek7 + "click 320 240\n" + kSelectorExit + kExit,
       shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
@@ -197,7 +195,7 @@ TEST_F(PrintedMemberPicks, EmptyPoolSaysSoAndPrintsNothing) {
   install_.WriteLines("data/users.dat", {"Pool Members"});
   FakeLp lp;
   const RunResult run = RunGzrPrinting(
-      install_, std::string(kPassTitle) + kPrintUserPicks + "shot empty\nclick 320 240\n" + kExit,
+      install_, std::string(kPastTitle) + kPrintUserPicks + "shot empty\nclick 320 240\n" + kExit,
       shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_EQ(lp.JobCount(), 0);
@@ -207,10 +205,10 @@ TEST_F(PrintedMemberPicks, ThirtyOneMembersPrintTheFirstThirty) {
   install_.WriteLines("data/users.dat", {"Pool Members"});
   for (int i = 1; i <= 31; ++i) AddMember("member " + std::to_string(100 + i), Picks({}));
   FakeLp lp;
-  const RunResult run = RunGzrPrinting(
-      install_, std::string(kPassTitle) + kPrintUserPicks + kWeek7 + "click 320 240\n" +
-                    kSelectorExit + kExit,
-      shots_, lp.SearchPath());
+  const RunResult run = RunGzrPrinting(install_,
+                                       std::string(kPastTitle) + kPrintUserPicks + kWeek7 +
+                                           "click 320 240\n" + kSelectorExit + kExit,
+                                       shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   ASSERT_EQ(lp.JobCount(), 1);
   const std::string job = lp.Job(1);

@@ -16,6 +16,7 @@
 #include "seasondb/team_table.h"
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "shell/script_steps.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "toolkit/toolkit_internal.h"
@@ -28,8 +29,6 @@ namespace {
 // pointer and the keyboard in turn, and a scripted click lasts one poll, so
 // a second click after a move makes sure one of them lands on a pointer
 // poll; a click that reaches the menu at (320, 240) hits nothing.
-constexpr const char* kPastTitle = "click 320 240\nmove 320 240\nclick 320 240\n";
-constexpr const char* kExit = "click 600 20\n";
 // After the key that answers a prompt the line editor may poll a few more
 // times before it returns; these lines are taken up there harmlessly.
 constexpr const char* kAfterPrompt = "wait 1\nwait 1\nwait 1\nwait 1\n";

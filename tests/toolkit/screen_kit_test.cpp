@@ -13,29 +13,20 @@
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
-#include "test_support.h"
+#include "platform/script_test_support.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
 class ScreenKit : public testing::Test {
  protected:
-  void TearDown() override {
-    if (started_) StopBackend();
-  }
-  void Start(std::string_view script) {
-    WriteText(dir_.File("script.txt"), script);
-    BackendOptions options;
-    options.headless = true;
-    options.script_path = dir_.File("script.txt");
-    options.shots_dir = dir_.Path().string();
-    ASSERT_TRUE(StartBackend(options));
-    started_ = true;
+  void TearDown() override { StopBackend(); }
+  // The headless backend playing `script`, on a fresh screen.
+  static void Start(std::string_view script) {
+    std::string error;
+    ASSERT_TRUE(StartScriptBackendFromText(script, error)) << error;
     InitGraph();
   }
-
-  TempDir dir_;
-  bool started_ = false;
 };
 
 TEST_F(ScreenKit, PromptIsAskedAgainUntilTheAnswerIsTaken) {

@@ -11,13 +11,12 @@
 #include "seasondb/seasondb.h"
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "shell/script_steps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kPastTitle = "click 320 240\nmove 320 240\nclick 320 240\n";
-constexpr const char* kExit = "click 600 20\n";
 // Analyze, then its column's rows.
 constexpr const char* kComparison = "click 280 20\nclick 280 60\n";
 constexpr const char* kPastHistory = "click 280 20\nclick 280 100\n";
@@ -26,7 +25,6 @@ constexpr const char* kTeamProgress = "click 280 20\nclick 280 180\n";
 // Week selector buttons and EXIT.
 constexpr const char* kWeek1 = "click 220 60\n";
 constexpr const char* kWeek8 = "click 321 60\n";
-constexpr const char* kSelectorExit = "click 320 222\n";
 
 using F = StatField;
 

@@ -13,6 +13,7 @@
 #include "seasondb/seasondb.h"
 #include "shell/installation.h"
 #include "shell/screen_check.h"
+#include "shell/script_steps.h"
 #include "toolkit/toolkit_internal.h"
 #include "toolkit/week_board.h"
 #include "views/views_internal.h"
@@ -20,9 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kPastTitle = "click 320 240\nmove 320 240\nclick 320 240\n";
-constexpr const char* kExit = "click 600 20\n";
 
 std::string Two(int value) {
   char text[8];

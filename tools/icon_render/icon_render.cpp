@@ -50,7 +50,7 @@ std::vector<Rgba> SquareIcon(const Canvas& picture, int& side) {
     for (int x = left; x <= right; ++x) {
       const int colour = PixelAt(picture, x, y);
       if (colour == kGround) continue;
-      const Rgb6 rgb = kPicturePalette[static_cast<std::size_t>(colour)];
+      const Rgb63 rgb = kPicturePalette[static_cast<std::size_t>(colour)];
       square[static_cast<std::size_t>((y + offset_y) * side + x + offset_x)] = {
           rgb.red / 63.0, rgb.green / 63.0, rgb.blue / 63.0, 1.0};
     }
