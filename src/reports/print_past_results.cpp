@@ -151,10 +151,7 @@ void PrintPastResults() {
 
     for (;;) {
       const std::string matchup_line = ReadMatchupLine(week);
-      if (matchup_line == std::string(kMatchupLineLength, '0')) {
-        ShowNotice({.title = "ERROR", .icon = IconText(Symbol::FileError)},
-                   "There are no games entered for Week " + std::to_string(week) +
-                       ".  Press any KEY or click either MOUSE BUTTON to continue");
+      if (!GameListWeekHasGames(matchup_line, week)) {
         ClearViewPort();
         return;
       }

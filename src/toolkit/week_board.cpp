@@ -62,6 +62,12 @@ bool WeekHasGames(int week) {
                           ".  Press any KEY or click either mouse BUTTON to continue.");
 }
 
+bool GameListWeekHasGames(std::string_view matchup_line, int week) {
+  return WeekHasGames(matchup_line, {.title = "ERROR", .icon = IconText(Symbol::FileError)},
+                      "There are no games entered for Week " + std::to_string(week) +
+                          ".  Press any KEY or click either MOUSE BUTTON to continue");
+}
+
 bool PicksWeekHasGames(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
   return WeekHasGames(LineAt(schedule, MatchupLine(week)),

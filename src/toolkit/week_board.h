@@ -23,6 +23,9 @@ constexpr int kWeekBoardSlots = 15;
 bool WeekHasGames(int week);
 // The same check in the words of the computer's picks ("Week# 05").
 bool PicksWeekHasGames(int week);
+// The same check on a matchup line already read, in the words of the game
+// lists of the analysis screens and reports.
+bool GameListWeekHasGames(std::string_view matchup_line, int week);
 
 // The board with both teams' logos, names (the favourite's in red), the two
 // scores as stored and the line cell with spread and total. Slots without a

@@ -29,10 +29,6 @@ std::string ReadMatchupLine(int week) {
   return FitLine(LineAt(schedule, MatchupLine(week)), kMatchupLineLength);
 }
 
-bool NoGames(std::string_view matchup_line) {
-  return FitLine(matchup_line, kMatchupLineLength) == std::string(kMatchupLineLength, '0');
-}
-
 void WaitHiddenClick() {
   int x = 0, y = 0, buttons = 0;
   WaitClick(x, y, buttons);

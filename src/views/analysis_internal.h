@@ -24,8 +24,6 @@ std::string StatRecordText(std::span<const std::string> stat_lines, int team, in
 
 // The week's matchup line as 60 characters, read from the schedule.
 std::string ReadMatchupLine(int week);
-// True when every game slot of the line is "0000".
-bool NoGames(std::string_view matchup_line);
 
 // Waits for a click with the pointer hidden.
 void WaitHiddenClick();

@@ -169,10 +169,7 @@ void PowerRatings() {
     for (;;) {
       ClearViewPort();
       const std::string matchup_line = ReadMatchupLine(week);
-      if (NoGames(matchup_line)) {
-        ShowNotice({.title = "ERROR", .icon = IconText(Symbol::FileError)},
-                   "There are no games entered for Week " + std::to_string(week) +
-                       ".  Press any KEY or click either MOUSE BUTTON to continue");
+      if (!GameListWeekHasGames(matchup_line, week)) {
         ClearViewPort();
         return;
       }
