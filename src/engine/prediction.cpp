@@ -128,33 +128,6 @@ void ApplyAdjustments(const AdjustmentRecord& record, double& pa, double& pb) {
 
 namespace {
 
-// The lines of a text from its last one back, split as SplitLines splits
-// them.
-class BackwardLines {
- public:
-  explicit BackwardLines(std::string_view text) : _text(text), _end(text.size()) {}
-
-  // The line before the ones given so far; false at the start of the text.
-  bool Next(std::string_view& line) {
-    if (_end == 0) return false;
-    const bool ended = _text[_end - 1] == '\n';
-    std::size_t stop = ended ? _end - 1 : _end;
-    const void* found = stop == 0 ? nullptr : memrchr(_text.data(), '\n', stop);
-    const std::size_t start =
-        found == nullptr
-            ? 0
-            : static_cast<std::size_t>(static_cast<const char*>(found) - _text.data()) + 1;
-    _end = start;
-    if (ended && stop > start && _text[stop - 1] == '\r') --stop;
-    line = _text.substr(start, stop - start);
-    return true;
-  }
-
- private:
-  std::string_view _text;
-  std::size_t _end;  // one past the line end of the next line to give
-};
-
 // Four characters as one number, to compare a game group in one step.
 std::uint32_t GroupKey(const char* four) {
   std::uint32_t key = 0;
@@ -201,24 +174,23 @@ std::optional<HistoryAverage> AverageHistory(std::string_view history, int seaso
   // season, so only the blocks asked for are walked.
   BackwardLines lines(history);
   HistoryAverage sums;
-  std::array<std::string_view, kHistoryWeeks> scores;
-  std::string_view line;
+  // A block from its end: 25 sides lines (passed over), then 25 score
+  // lines and 25 matchup lines, each from week 25 back to week 1.
+  std::array<std::string_view, 2 * kHistoryWeeks> block_lines;
   for (int season = 0; season < seasons; ++season) {
     HistoryAverage block;
-    bool whole = true;
-    for (int w = kHistoryWeeks; w >= 1 && whole; --w) whole = lines.Next(line);  // sides
+    const bool whole = lines.Skip(kHistoryWeeks) == kHistoryWeeks &&
+                       lines.Previous(block_lines) == block_lines.size();
     for (int w = kHistoryWeeks; w >= 1 && whole; --w) {
-      whole = lines.Next(scores[static_cast<std::size_t>(w - 1)]);
-    }
-    for (int w = kHistoryWeeks; w >= 1 && whole; --w) {
-      whole = lines.Next(line);
-      if (whole && !MayHoldGroup(line, key)) continue;
-      for (int g = 1; g <= kGameSlots && whole; ++g) {
+      const std::string_view line = block_lines[static_cast<std::size_t>(2 * kHistoryWeeks - w)];
+      if (!MayHoldGroup(line, key)) continue;
+      for (int g = 1; g <= kGameSlots; ++g) {
         // A group cut short by the end of a damaged line is no meeting.
         const auto p = static_cast<std::size_t>(MatchupPosition(g)) - 1;
         if (p + 4 > line.size() || GroupKey(line.data() + p) != key) continue;
         // A meeting whose score was never entered is no meeting.
-        const std::string score = ScoresGroup(scores[static_cast<std::size_t>(w - 1)], g);
+        const std::string score =
+            ScoresGroup(block_lines[static_cast<std::size_t>(kHistoryWeeks - w)], g);
         if (score == "0000") continue;
         block.home += FieldNumber(score, 1, 2);
         block.visitor += FieldNumber(score, 3, 2);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -12,18 +13,154 @@
 
 #include "seasondb/seasondb_internal.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
-// The line of `text` that starts at `start` (before text.size()), without
-// its line end, and where the next one starts.
-std::string_view LineFrom(std::string_view text, std::size_t start, std::size_t& next) {
-  std::size_t end = text.find('\n', start);
-  const bool has_end = end != std::string_view::npos;
-  if (!has_end) end = text.size();
-  std::size_t stop = end;
-  if (has_end && stop > start && text[stop - 1] == '\r') --stop;
-  next = has_end ? end + 1 : end;
-  return text.substr(start, stop - start);
+constexpr std::size_t kBlockBytes = 64;
+
+// The line feeds of the block of `text` that starts at `block` (before
+// its end): 64 characters, or fewer in the last block. Bit i stands for
+// character block + i.
+std::uint64_t BlockFeeds(std::string_view text, std::size_t block) {
+  const char* p = text.data() + block;
+  const std::size_t count = std::min(kBlockBytes, text.size() - block);
+#if defined(__SSE2__)
+  if (count == kBlockBytes) {
+    const __m128i feed = _mm_set1_epi8('\n');
+    auto bits = [&](std::size_t at) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+      return static_cast<std::uint64_t>(
+          static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed))));
+    };
+    return bits(0) | bits(16) << 16 | bits(32) << 32 | bits(48) << 48;
+  }
+#endif
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < count; ++i) bits |= static_cast<std::uint64_t>(p[i] == '\n') << i;
+  return bits;
+}
+
+// Lines front to back. A line ends at a line feed, less a carriage return
+// just before it; the text after the last line feed is a line too when it
+// is not empty.
+LineFeedWalk ForwardStart(std::string_view text) {
+  return {.at = 0, .block = 0, .feeds = text.empty() ? 0 : BlockFeeds(text, 0)};
+}
+
+// Appends the lines from walk.at on to `lines` until it holds `wanted` of
+// them or the text ends.
+void ScanForward(std::string_view text, LineFeedWalk& walk, std::vector<std::string_view>& lines,
+                 std::size_t wanted) {
+  const char* data = text.data();
+  const std::size_t size = text.size();
+  std::size_t next = walk.at;
+  std::size_t block = walk.block;
+  std::uint64_t feeds = walk.feeds;
+  while (lines.size() < wanted && next < size) {
+    if (feeds == 0) {
+      block += kBlockBytes;
+      if (block >= size) {
+        lines.emplace_back(data + next, size - next);
+        next = size;
+        break;
+      }
+      feeds = BlockFeeds(text, block);
+      continue;
+    }
+    const std::size_t end = block + static_cast<std::size_t>(std::countr_zero(feeds));
+    feeds &= feeds - 1;
+    const std::size_t stop = end > next && data[end - 1] == '\r' ? end - 1 : end;
+    lines.emplace_back(data + next, stop - next);
+    next = end + 1;
+  }
+  walk = {.at = next, .block = block, .feeds = feeds};
+}
+
+// Lines back to front: walk.at is where the next line to give ends (its
+// line feed, or the end of a text that ends without one), and the bits
+// left are the line feeds before it.
+LineFeedWalk BackwardStart(std::string_view text) {
+  LineFeedWalk walk{.at = text.size(), .done = text.empty()};
+  if (walk.done) return walk;
+  walk.block = (text.size() - 1) / kBlockBytes * kBlockBytes;
+  walk.feeds = BlockFeeds(text, walk.block);
+  // A line feed that ends the text ends the last line: no line follows it.
+  if (text.back() == '\n') {
+    walk.at = text.size() - 1;
+    walk.feeds &= ~(std::uint64_t{1} << (walk.at - walk.block));
+  }
+  return walk;
+}
+
+// Passes the line feed that starts the next line to give, loading the
+// blocks before as they are reached; where the line starts, or
+// std::string_view::npos when it is the first line of the text.
+[[gnu::always_inline]] inline std::size_t PassFeedBack(std::string_view text, std::size_t& block,
+                                                       std::uint64_t& feeds) {
+  while (feeds == 0) {
+    if (block == 0) return std::string_view::npos;
+    block -= kBlockBytes;
+    feeds = BlockFeeds(text, block);
+  }
+  const int bit = 63 - std::countl_zero(feeds);
+  feeds ^= std::uint64_t{1} << bit;
+  return block + static_cast<std::size_t>(bit) + 1;
+}
+
+// Gives up to lines.size() lines, last first; how many.
+std::size_t ScanBackward(std::string_view text, LineFeedWalk& walk,
+                         std::span<std::string_view> lines) {
+  const char* data = text.data();
+  std::size_t stop = walk.at;
+  std::size_t block = walk.block;
+  std::uint64_t feeds = walk.feeds;
+  bool done = walk.done;
+  std::size_t given = 0;
+  while (given < lines.size() && !done) {
+    std::size_t start = PassFeedBack(text, block, feeds);
+    if (start == std::string_view::npos) {
+      start = 0;
+      done = true;
+    }
+    // Every line but one that the text leaves unended ends in a line feed.
+    const bool ended = stop < text.size();
+    const std::size_t end = ended && stop > start && data[stop - 1] == '\r' ? stop - 1 : stop;
+    lines[given++] = std::string_view(data + start, end - start);
+    stop = start - 1;
+  }
+  walk = {.at = stop, .block = block, .feeds = feeds, .done = done};
+  return given;
+}
+
+// Passes up to `count` lines, last first, without looking at them; how
+// many. Whole blocks are passed by counting their line feeds.
+std::size_t SkipBackward(std::string_view text, LineFeedWalk& walk, std::size_t count) {
+  std::size_t block = walk.block;
+  std::uint64_t feeds = walk.feeds;
+  std::size_t skipped = 0;
+  std::size_t stop = walk.at;
+  bool done = walk.done;
+  while (skipped < count && !done) {
+    const auto in_block = static_cast<std::size_t>(std::popcount(feeds));
+    if (in_block > 0 && in_block <= count - skipped) {
+      skipped += in_block;
+      stop = block + static_cast<std::size_t>(std::countr_zero(feeds));
+      feeds = 0;
+      continue;
+    }
+    const std::size_t start = PassFeedBack(text, block, feeds);
+    ++skipped;
+    if (start == std::string_view::npos) {
+      done = true;
+    } else {
+      stop = start - 1;
+    }
+  }
+  walk = {.at = stop, .block = block, .feeds = feeds, .done = done};
+  return skipped;
 }
 
 }  // namespace
@@ -32,8 +169,8 @@ std::vector<std::string_view> SplitLineViews(std::string_view text) {
   std::vector<std::string_view> lines;
   // Season file lines run 45 to 90 characters: room for most files at once.
   lines.reserve(text.size() / 40 + 1);
-  std::size_t start = 0;
-  while (start < text.size()) lines.push_back(LineFrom(text, start, start));
+  LineFeedWalk walk = ForwardStart(text);
+  ScanForward(text, walk, lines, text.size());
   return lines;
 }
 
@@ -68,22 +205,30 @@ Result<void> FileText::Read(const std::string& path) {
 
 void LineIndex::Reset(std::string_view text) {
   _text = text;
-  _next = 0;
   _lines.clear();
+  _walk = ForwardStart(text);
 }
 
 std::string_view LineIndex::Line(int n) {
   if (n < 1) return {};
-  while (_lines.size() < static_cast<std::size_t>(n) && _next < _text.size()) {
-    _lines.push_back(LineFrom(_text, _next, _next));
-  }
-  return static_cast<std::size_t>(n) <= _lines.size() ? _lines[static_cast<std::size_t>(n) - 1]
-                                                      : std::string_view{};
+  const auto wanted = static_cast<std::size_t>(n);
+  if (_lines.size() < wanted) ScanForward(_text, _walk, _lines, wanted);
+  return wanted <= _lines.size() ? _lines[wanted - 1] : std::string_view{};
 }
 
 std::span<const std::string_view> LineIndex::All() {
-  while (_next < _text.size()) _lines.push_back(LineFrom(_text, _next, _next));
+  ScanForward(_text, _walk, _lines, _text.size());
   return _lines;
+}
+
+BackwardLines::BackwardLines(std::string_view text) : _text(text), _walk(BackwardStart(text)) {}
+
+std::size_t BackwardLines::Previous(std::span<std::string_view> lines) {
+  return ScanBackward(_text, _walk, lines);
+}
+
+std::size_t BackwardLines::Skip(std::size_t count) {
+  return SkipBackward(_text, _walk, count);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

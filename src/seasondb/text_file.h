@@ -4,6 +4,7 @@
 // parser here is total: short lines, long lines, empty lines and non-digits
 // never fail, they read as zeros.
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -53,6 +54,16 @@ class FileText {
   std::size_t _size = 0;
 };
 
+// Where a walk through the line feeds of a text stands. They are found 64
+// characters at a time: `feeds` has a bit for each line feed not yet
+// passed in the block that starts at `block`.
+struct LineFeedWalk {
+  std::size_t at = 0;  // front to back: where the next line starts; back to front: where it ends
+  std::size_t block = 0;
+  std::uint64_t feeds = 0;
+  bool done = false;  // back to front: every line given
+};
+
 // The lines of a text, as SplitLines splits them, found as they are asked
 // for: a line costs a walk to it the first time and nothing after, and
 // lines past the last one asked for are never looked at. Reset keeps the
@@ -67,8 +78,27 @@ class LineIndex {
 
  private:
   std::string_view _text;
-  std::size_t _next = 0;  // where the first line not yet found starts
+  LineFeedWalk _walk;
   std::vector<std::string_view> _lines;
+};
+
+// The lines of a text from its last one back, split as SplitLines splits
+// them, for files whose last lines are the ones wanted (the history file).
+class BackwardLines {
+ public:
+  explicit BackwardLines(std::string_view text);
+
+  // The lines before the ones given so far, up to lines.size() of them,
+  // last first: lines[0] is the line just before. How many were given:
+  // fewer only at the start of the text.
+  std::size_t Previous(std::span<std::string_view> lines);
+  // Passes up to `count` lines as Previous would give them, without
+  // looking at them; how many.
+  std::size_t Skip(std::size_t count);
+
+ private:
+  std::string_view _text;
+  LineFeedWalk _walk;
 };
 
 // Every line followed by CR LF: the text of a file as the system writes it.

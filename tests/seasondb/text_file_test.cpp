@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,77 @@ TEST(TextFile, KeptBufferAndLineIndexReadAsTheWholeFileReaders) {
   EXPECT_EQ(missing.error().operation, "open");
   EXPECT_EQ(missing.error().error_number, ENOENT);
   EXPECT_TRUE(text.Text().empty()) << "a failed read leaves no text of the file before";
+}
+
+// Line ends are looked for 64 characters at a time. Texts whose lines and
+// line ends fall on every side of those blocks (a CR LF split by one, empty
+// lines, runs of line feeds, a bare CR, no final line end) are split alike
+// front to back, by line as asked for, and back to front in steps of every
+// size, passing over lines or giving them.
+TEST(TextFile, LineWalksSplitAlikeAcrossBlocks) {
+  // The lines a plain reading gives: each LF ends a line, less a CR just
+  // before it; a last line without an LF counts when it is not empty.
+  auto plain_split = [](const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (const char c : text) {
+      if (c != '\n') {
+        line += c;
+        continue;
+      }
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+      line.clear();
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+  };
+  std::vector<std::string> texts = {"", "\n", "\r\n", "\n\n\n", "x", "\r", "a\rb"};
+  const char* ends[] = {"\r\n", "\n", "\r\n", "\n\n"};
+  for (const int length : {0, 1, 5, 31, 61, 62, 63, 64, 65, 68, 90, 127, 128, 129, 200}) {
+    for (int shift = 0; shift < 3; ++shift) {
+      std::string text(static_cast<std::size_t>(shift), 'y');
+      for (int n = 0; n < 9; ++n) {
+        text += std::string(static_cast<std::size_t>(length + n % 3), static_cast<char>('a' + n));
+        if (n == 4) text += "\rq";  // a bare CR stays in its line
+        text += ends[(n + shift) % 4];
+      }
+      texts.push_back(text);
+      texts.push_back(text.substr(0, text.size() - 1));  // cut in its last line end
+      texts.push_back(text + "tail");
+    }
+  }
+  LineIndex index;
+  for (const std::string& text : texts) {
+    const std::vector<std::string> expected = plain_split(text);
+    const std::string shown = "text of " + std::to_string(text.size()) + " characters";
+    EXPECT_EQ(SplitLines(text), expected) << shown;
+    index.Reset(text);
+    const std::size_t last = expected.size();
+    EXPECT_EQ(index.Line(static_cast<int>(last) + 1), "") << shown;
+    for (std::size_t n = last; n >= 1; --n) {
+      EXPECT_EQ(index.Line(static_cast<int>(n)), expected[n - 1]) << shown << " line " << n;
+    }
+    for (const std::size_t step : {1, 2, 3, 25, 75}) {
+      for (const bool skipping : {false, true}) {
+        BackwardLines lines(text);
+        std::vector<std::string_view> got(step);
+        std::size_t found = 0;
+        for (std::size_t round = 0; found < last; ++round) {
+          // Every other step is passed over when skipping.
+          const bool skip = skipping && round % 2 == 1;
+          const std::size_t count = skip ? lines.Skip(step) : lines.Previous(got);
+          ASSERT_EQ(count, std::min(step, last - found)) << shown << " step " << step;
+          for (std::size_t i = 0; i < count && !skip; ++i) {
+            EXPECT_EQ(got[i], expected[last - 1 - found - i]) << shown << " step " << step;
+          }
+          found += count;
+        }
+        EXPECT_EQ(lines.Previous(got), 0U) << shown;
+        EXPECT_EQ(lines.Skip(step), 0U) << shown;
+      }
+    }
+  }
 }
 
 TEST(TextFile, MissingFileIsAnOpenError) {
