@@ -29,6 +29,20 @@ namespace {
 // up to the bottom of the screen, and before the game rows under it.
 constexpr Rect kDoneRect = {400, 450, 530, 480};
 constexpr int kDonePanelHeight = 32;
+constexpr Label kDoneCaption = {440, 452, "DONE"};
+
+// The game list's title, centred over x 320, and its instructions.
+constexpr int kTitleX = 320, kTitleY = 0;
+constexpr std::array<Label, 2> kChoiceHints = {{
+    {320, 45, "Select a game to view the POWER RATINGS for or"},
+    {320, 60, "click on the DONE button."},
+}};
+
+// The ratings frame: its section heads, the two team names centred over
+// their halves, and the closing hint centred under the grid.
+constexpr std::array<Label, 2> kSectionHeads = {{{0, 60, "OFFENSE"}, {0, 200, "DEFENSE"}}};
+constexpr int kTeamNameY = 40, kFirstNameX = 160, kSecondNameX = 480;
+constexpr Label kRatingsHint = {320, 420, "Click either MOUSE BUTTON when thru viewing Ratings"};
 
 struct RatingRow {
   PowerRating rating;
@@ -78,15 +92,14 @@ void DrawGameList(int week, std::string_view matchup_line,
               Colour::LightGrey);
   SetTriplexText();
   SetColor(Colour::Black);
-  OutTextXY(440, 452, "DONE");
+  OutTextXY(kDoneCaption.x, kDoneCaption.y, kDoneCaption.text);
 
   SetTriplexText(1, 1, 1, 1);
   SetColor(Colour::LightGreen);
-  OutTextXY(320, 0, "Games for WEEK " + std::to_string(week));
+  OutTextXY(kTitleX, kTitleY, "Games for WEEK " + std::to_string(week));
   SetSmallText(7, 6, 5, 4);
   SetColor(Colour::LightBlue);
-  OutTextXY(320, 45, "Select a game to view the POWER RATINGS for or");
-  OutTextXY(320, 60, "click on the DONE button.");
+  DrawLabels(kChoiceHints);
 }
 
 // The slot clicked (rows answer across the whole width), or 0 for DONE.
@@ -96,11 +109,10 @@ void DrawRatingsFrame(int week, std::span<const std::string> team_table, int fir
   SetTriplexText(1, 1, 1, 1);
   SetTextJustify(CenterText, TopText);
   SetColor(Colour::LightBlue);
-  OutTextXY(320, 0, "Power Ratings for Week " + std::to_string(week));
+  OutTextXY(kTitleX, kTitleY, "Power Ratings for Week " + std::to_string(week));
   SetTriplexText(3, 4, 3, 4);
   SetColor(Colour::LightGreen);
-  OutTextXY(0, 60, "OFFENSE");
-  OutTextXY(0, 200, "DEFENSE");
+  DrawLabels(kSectionHeads);
 
   SetSmallText(7, 6, 5, 4);
   SetColor(Colour::Green);
@@ -108,11 +120,11 @@ void DrawRatingsFrame(int week, std::span<const std::string> team_table, int fir
 
   SetTextJustify(CenterText, TopText);
   SetColor(Colour::LightRed);
-  OutTextXY(160, 40, TeamName(team_table, first));
+  OutTextXY(kFirstNameX, kTeamNameY, TeamName(team_table, first));
   SetColor(Colour::Magenta);
-  OutTextXY(480, 40, TeamName(team_table, second));
+  OutTextXY(kSecondNameX, kTeamNameY, TeamName(team_table, second));
   SetColor(Colour::Yellow);
-  OutTextXY(320, 420, "Click either MOUSE BUTTON when thru viewing Ratings");
+  OutTextXY(kRatingsHint.x, kRatingsHint.y, kRatingsHint.text);
   SetTextJustify(LeftText, TopText);
 
   SetColor(Colour::LightGrey);
