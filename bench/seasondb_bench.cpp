@@ -61,7 +61,8 @@ void BM_ReadStatWeekRecords(benchmark::State& state) {
   Install();
   for (auto _ : state) {
     const auto lines = OrStop(ReadStatFile(DataPath("01_stat.dat")));
-    for (const auto& line : StatWeekBlock(lines, 7)) benchmark::DoNotOptimize(SplitStatRecord(line));
+    for (const auto& line : StatWeekBlock(lines, 7))
+      benchmark::DoNotOptimize(SplitStatRecord(line));
   }
 }
 BENCHMARK(BM_ReadStatWeekRecords);

@@ -69,7 +69,9 @@ struct ScoreWeek {
   std::vector<std::string> team_table;
 };
 
-int RowTop(int slot) { return kRowHeight * (slot - 1); }
+int RowTop(int slot) {
+  return kRowHeight * (slot - 1);
+}
 
 // --- Drawing ---------------------------------------------------------------------
 

@@ -80,10 +80,16 @@ struct SpreadWeek {
   std::vector<std::string> team_table;
 };
 
-int RowTop(int slot) { return kRowHeight * (slot - 1); }
+int RowTop(int slot) {
+  return kRowHeight * (slot - 1);
+}
 
-std::string HomePart(const std::string& group) { return group.substr(0, 3); }
-std::string VisitorPart(const std::string& group) { return group.substr(3, 3); }
+std::string HomePart(const std::string& group) {
+  return group.substr(0, 3);
+}
+std::string VisitorPart(const std::string& group) {
+  return group.substr(3, 3);
+}
 
 // --- Drawing ---------------------------------------------------------------------
 
@@ -214,10 +220,9 @@ std::optional<std::string> AskTenths(std::string_view title, std::string_view me
 void OnSidesBox(SpreadWeek& state, int slot) {
   std::string& group = state.sides[slot - 1];
   const std::optional<std::string> value =
-      AskTenths("Changing current SIDES line",
-                "The current SIDES line is " + SidesDisplay(group) +
-                    "   - Please enter the new SIDES or just " +
-                    "press ENTER to keep the old SIDES.");
+      AskTenths("Changing current SIDES line", "The current SIDES line is " + SidesDisplay(group) +
+                                                   "   - Please enter the new SIDES or just " +
+                                                   "press ENTER to keep the old SIDES.");
   if (!value) return;
   DrawValueBox(slot, kSidesLeft, kSidesTextX, TenthsDisplay(*value));
 

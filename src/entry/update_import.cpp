@@ -41,8 +41,7 @@ std::string RefusalReason(const UpdateCheck& check) {
     case UpdateFault::BadWeek:
       return "its first line is not a week from 1 to 21.";
     case UpdateFault::WrongLength:
-      return line + " is not " + std::to_string(UpdateLineLength(check.line)) +
-             " characters long.";
+      return line + " is not " + std::to_string(UpdateLineLength(check.line)) + " characters long.";
     case UpdateFault::NotDigits:
       return line + " holds characters other than digits.";
     case UpdateFault::BadTeam:

@@ -33,9 +33,9 @@ class Backend {
 
 struct BackendOptions {
   bool headless = false;
-  std::string script_path;  // empty: no script
-  std::string shots_dir;    // where `shot NAME` saves NAME.png
-  std::string date;         // YYYY-MM-DD in place of the system date; empty: system
+  std::string script_path;         // empty: no script
+  std::string shots_dir;           // where `shot NAME` saves NAME.png
+  std::string date;                // YYYY-MM-DD in place of the system date; empty: system
   bool user_installation = false;  // --user: run in the user's own installation
   bool help = false;               // --help or -h: show the options and end
   bool version = false;            // --version: show the version and end

@@ -14,9 +14,9 @@ struct Rgb63 {
 
 struct Framebuffer {
   std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
-  std::array<Rgb63, 16> registers{};         // colour registers (SetRGBPalette)
+  std::array<Rgb63, 16> registers{};           // colour registers (SetRGBPalette)
   std::array<std::uint8_t, 16> palette_map{};  // entry -> register (SetPalette)
-  std::uint64_t generation = 0;  // bumped by every change; backends present on change
+  std::uint64_t generation = 0;                // bumped by every change; backends present on change
 };
 
 Framebuffer& Screen();

@@ -243,8 +243,9 @@ void CollectStrokeText(const StrokeStyle& style, int left, int top, std::string_
     for (int i = 0; i <= glyph->count; ++i) {
       if (i < glyph->count && points[i].x != kStrokePenUp) continue;
       if (i > start) {
-        CollectStroke(std::span<const StrokePoint>(points + start, static_cast<std::size_t>(i - start)),
-                      style, pen, glyph->left, top, offsets);
+        CollectStroke(
+            std::span<const StrokePoint>(points + start, static_cast<std::size_t>(i - start)),
+            style, pen, glyph->left, top, offsets);
       }
       start = i + 1;
     }

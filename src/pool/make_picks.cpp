@@ -43,10 +43,18 @@ struct TeamCell {
   int score_x;  // the team's score, y0 + 5
   int logo_hit_left, logo_hit_right;
 };
-constexpr TeamCell kHomeCell = {.left = 0, .right = 179, .name_x = 45, .score_x = 140,
-                                .logo_hit_left = -1, .logo_hit_right = 32};
-constexpr TeamCell kVisitorCell = {.left = 180, .right = 359, .name_x = 225, .score_x = 320,
-                                   .logo_hit_left = 180, .logo_hit_right = 212};
+constexpr TeamCell kHomeCell = {.left = 0,
+                                .right = 179,
+                                .name_x = 45,
+                                .score_x = 140,
+                                .logo_hit_left = -1,
+                                .logo_hit_right = 32};
+constexpr TeamCell kVisitorCell = {.left = 180,
+                                   .right = 359,
+                                   .name_x = 225,
+                                   .score_x = 320,
+                                   .logo_hit_left = 180,
+                                   .logo_hit_right = 212};
 constexpr int kLineCellLeft = 365, kLineCellRight = 399, kLineTextX = 370;
 constexpr int kPickLogoX = 403;
 constexpr int kTotalsBoxLeft = 440, kTotalsBoxRight = 465, kTotalsTextX = 445;
@@ -177,7 +185,9 @@ struct BoardState {
   std::string picks;
 };
 
-int RowTop(int slot) { return kRowHeight * (slot - 1); }
+int RowTop(int slot) {
+  return kRowHeight * (slot - 1);
+}
 
 std::string PickFieldOf(const BoardState& board, int slot) {
   return PicksGroup(board.picks, slot);
@@ -318,7 +328,8 @@ void OnLogoClicked(BoardState& board, int slot, BoardAction side) {
   if (!SlotHasGame(board, slot)) return;
   if (ScoresEntered(board, slot, kScoresMakeRefusal)) return;
   const std::string matchup = MatchupGroup(board.matchups, slot);
-  const std::string team = side == BoardAction::HomeLogo ? matchup.substr(0, 2) : matchup.substr(2, 2);
+  const std::string team =
+      side == BoardAction::HomeLogo ? matchup.substr(0, 2) : matchup.substr(2, 2);
   SetPickField(board, slot, team + PickFieldOf(board, slot).substr(2, 1));
   DrawIcon(kTeamsLibrary, kPickLogoX, RowTop(slot), FieldNumber(team, 1, 2));
 }
@@ -363,7 +374,8 @@ BoardClick PickBoardAt(int x, int y) {
   const int slot = y / kRowHeight + 1;
   if (slot < 1 || slot > kGameSlots) return {};
   const bool upper_half = (y / 16) % 2 == 0;
-  if (x > kHomeCell.logo_hit_left && x < kHomeCell.logo_hit_right) return {BoardAction::HomeLogo, slot};
+  if (x > kHomeCell.logo_hit_left && x < kHomeCell.logo_hit_right)
+    return {BoardAction::HomeLogo, slot};
   if (x > kVisitorCell.logo_hit_left && x < kVisitorCell.logo_hit_right) {
     return {BoardAction::VisitorLogo, slot};
   }

@@ -108,9 +108,10 @@ void ShowOneMember(int week) {
   PickBoard(name, week, BoardMode::View);
 }
 
-constexpr ChoiceLabels kPicksLabels = {
-    .first_top = "View One", .first_bottom = " Member", .second_top = "View All",
-    .second_bottom = "Members"};
+constexpr ChoiceLabels kPicksLabels = {.first_top = "View One",
+                                       .first_bottom = " Member",
+                                       .second_top = "View All",
+                                       .second_bottom = "Members"};
 
 }  // namespace
 
@@ -124,8 +125,7 @@ void ShowMemberPicks() {
 
     bool week_done = false;
     while (!week_done) {
-      switch (TakeViewChoice("View members picks for Week " + std::to_string(week),
-                             kPicksLabels)) {
+      switch (TakeViewChoice("View members picks for Week " + std::to_string(week), kPicksLabels)) {
         case ViewChoice::First:
           ShowOneMember(week);
           break;

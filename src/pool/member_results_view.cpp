@@ -49,9 +49,10 @@ constexpr std::array<int, 6> kCountX = {200, 280, 380, 420, 500, 600};
 constexpr std::size_t kMembersPerPage = 30;
 constexpr int kSeasonRowPitch = 12;
 
-constexpr ChoiceLabels kResultsLabels = {
-    .first_top = "View One", .first_bottom = "  Week", .second_top = "  View ",
-    .second_bottom = "  Year"};
+constexpr ChoiceLabels kResultsLabels = {.first_top = "View One",
+                                         .first_bottom = "  Week",
+                                         .second_top = "  View ",
+                                         .second_bottom = "  Year"};
 
 void WaitForAnyClick() {
   int x = 0, y = 0, buttons = 0;
@@ -60,8 +61,7 @@ void WaitForAnyClick() {
 
 // --- Week results ------------------------------------------------------------------
 
-void DrawMemberPicks(const ScheduleWeek& week, const std::string& picks,
-                     const WeekGrades& grades) {
+void DrawMemberPicks(const ScheduleWeek& week, const std::string& picks, const WeekGrades& grades) {
   SetPoolText();
   for (int slot = 1; slot <= kGameSlots; ++slot) {
     const int y0 = kWeekBoardRowHeight * (slot - 1);
@@ -134,8 +134,8 @@ SeasonRow GradeSeason(const std::vector<ScheduleWeek>& weeks, const std::string&
   const std::vector<std::string> pick_file = OrStop(ReadPickFile(name));
   SeasonRow row;
   for (const ScheduleWeek& week : weeks) {
-    const WeekGrades grades = GradePicksLine(
-        week, pick_file[static_cast<std::size_t>(week.week - 1)], GradeView::Season);
+    const WeekGrades grades =
+        GradePicksLine(week, pick_file[static_cast<std::size_t>(week.week - 1)], GradeView::Season);
     row.counts.Add(grades.counts);
     row.incomplete = row.incomplete || grades.incomplete;
   }

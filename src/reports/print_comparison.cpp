@@ -101,13 +101,14 @@ std::string ReadMatchupLine(int week) {
   return FitLine(LineAt(schedule, MatchupLine(week)), kMatchupLineLength);
 }
 
-bool HasStats(std::string_view record) { return record.substr(0, 10) != "0000000000"; }
+bool HasStats(std::string_view record) {
+  return record.substr(0, 10) != "0000000000";
+}
 
 enum class AfterGame { NextGame, EndScreen };
 
 AfterGame PrintGame(int week, const Matchup& game) {
-  const std::vector<std::string> stat_lines =
-      OrStop(ReadStatFile(OrStop(CurrentStatPath())));
+  const std::vector<std::string> stat_lines = OrStop(ReadStatFile(OrStop(CurrentStatPath())));
   const std::string home = FitLine(LineAt(stat_lines, StatLine(game.home, week)), 68);
   const std::string visitor = FitLine(LineAt(stat_lines, StatLine(game.visitor, week)), 68);
   if (!HasStats(home) || !HasStats(visitor)) {
@@ -120,8 +121,8 @@ AfterGame PrintGame(int week, const Matchup& game) {
   const StatRecord home_record = SplitStatRecord(home);
   const StatRecord visitor_record = SplitStatRecord(visitor);
   std::vector<std::string> lines;
-  for (const std::string& line : ComparisonBlock(TeamName(team_table, game.home),
-                                                 CompareHalf(home_record, visitor_record))) {
+  for (const std::string& line :
+       ComparisonBlock(TeamName(team_table, game.home), CompareHalf(home_record, visitor_record))) {
     lines.push_back(line);
   }
   for (const std::string& line : ComparisonBlock(TeamName(team_table, game.visitor),

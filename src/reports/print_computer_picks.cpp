@@ -32,7 +32,9 @@ constexpr int kWorkingLeft = 200, kWorkingTop = 200, kWorkingRight = 639, kWorki
 const std::string kDashes(80, '-');
 
 // "03.5" from a tenths value.
-std::string Tenths(int tenths) { return TenthsDisplay(ZeroPad(tenths, 3)); }
+std::string Tenths(int tenths) {
+  return TenthsDisplay(ZeroPad(tenths, 3));
+}
 
 // Characters from..from + 1 and from + 2..from + 3 of a prediction as "hh-vv|".
 std::string ScorePair(std::string_view prediction, int from) {
@@ -46,7 +48,8 @@ void DrawWorking(int slot) {
   SetUserCharSize(7, 6, 5, 4);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::LightRed);
-  OutTextXY(kWorkingLeft, kWorkingTop, "WORKING " + std::string(static_cast<std::size_t>(slot), '-'));
+  OutTextXY(kWorkingLeft, kWorkingTop,
+            "WORKING " + std::string(static_cast<std::size_t>(slot), '-'));
 }
 
 void ShowCannotPick() {
@@ -64,7 +67,8 @@ std::optional<std::vector<std::string>> MakeReport(int week) {
   const ScheduleWeek schedule = OrStop(ReadScheduleWeek(week));
 
   std::vector<std::string> lines;
-  for (const std::string& line : ComputerPicksHeading(week, schedule.formula)) lines.push_back(line);
+  for (const std::string& line : ComputerPicksHeading(week, schedule.formula))
+    lines.push_back(line);
 
   for (int slot = 1; slot <= kGameSlots; ++slot) {
     const GameLine game = GameLineOf(schedule, slot);
@@ -76,8 +80,8 @@ std::optional<std::vector<std::string>> MakeReport(int week) {
                               .game = game,
                               .home_name = TeamName(team_table, game.matchup.home),
                               .visitor_name = TeamName(team_table, game.matchup.visitor)};
-    printed.computer = OrStop(
-        PredictGame(week, game.matchup.home, game.matchup.visitor, ComputerFormula(week)));
+    printed.computer =
+        OrStop(PredictGame(week, game.matchup.home, game.matchup.visitor, ComputerFormula(week)));
     if (printed.computer == kNoPrediction) {
       ShowCannotPick();
       return std::nullopt;

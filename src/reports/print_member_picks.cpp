@@ -31,7 +31,9 @@ constexpr std::string_view kNoTotalsPick = "--       |";
 constexpr int kFirstSlotRow = 4;  // index of line 5
 static_assert(kFirstSlotRow + kGameSlots == 19);
 
-std::string Tenths(int tenths) { return TenthsDisplay(ZeroPad(tenths, 3)); }
+std::string Tenths(int tenths) {
+  return TenthsDisplay(ZeroPad(tenths, 3));
+}
 
 // The ATS half of a slot's row: the picked team, the sign and the
 // favourite's spread, and the blank to tick.
@@ -53,7 +55,8 @@ std::string TotalsPart(char totals_pick, const GameLine& game) {
 
 std::string SlotRow(std::string_view field, const GameLine& game,
                     std::span<const std::string> team_table) {
-  if (field == kNoPick || game.matchup.Empty()) return std::string(kNoSidePick) + std::string(kNoTotalsPick);
+  if (field == kNoPick || game.matchup.Empty())
+    return std::string(kNoSidePick) + std::string(kNoTotalsPick);
   return SidePart(FieldNumber(field, 1, 2), game, team_table) + TotalsPart(field[2], game);
 }
 

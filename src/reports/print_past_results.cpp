@@ -96,8 +96,7 @@ std::optional<std::vector<std::string>> MakeReport(const Matchup& game) {
   }
   const int years = AskSearchYears(seasons);
   const int season_year = FieldNumber(SeasonYear(team_table), 1, 4);
-  const PastMeetings found =
-      FindPastMeetings(history, season_year, years, game.home, game.visitor);
+  const PastMeetings found = FindPastMeetings(history, season_year, years, game.home, game.visitor);
   for (const PastMeeting& meeting : found.meetings) {
     lines.push_back(PastMeetingLine(meeting, home_name, visitor_name));
   }

@@ -31,7 +31,7 @@ struct ComputerPicksGame {
   int week = 0;
   PredictionFormula formula;  // the week's own formula F
   GameLine game;
-  std::string home_name;     // team-table name lines
+  std::string home_name;  // team-table name lines
   std::string visitor_name;
   PredictionString computer{};      // R1, with the computer's formula
   PredictionString week_formula{};  // R2, with F

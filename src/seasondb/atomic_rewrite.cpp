@@ -149,7 +149,9 @@ AtomicRewrite& AtomicRewrite::operator=(AtomicRewrite&& other) noexcept {
   return *this;
 }
 
-AtomicRewrite::~AtomicRewrite() { Discard(); }
+AtomicRewrite::~AtomicRewrite() {
+  Discard();
+}
 
 void AtomicRewrite::Discard() {
   if (done_) return;
@@ -431,9 +433,13 @@ FaultPlan& Plan() {
 
 }  // namespace
 
-void ArmFault(int point, FaultKind kind) { Plan() = FaultPlan{.armed_point = point, .kind = kind}; }
+void ArmFault(int point, FaultKind kind) {
+  Plan() = FaultPlan{.armed_point = point, .kind = kind};
+}
 
-int FaultPointsPassed() { return Plan().passed; }
+int FaultPointsPassed() {
+  return Plan().passed;
+}
 
 bool FaultHere() {
   FaultPlan& plan = Plan();

@@ -14,4 +14,6 @@ std::vector<std::string> RequiredPaths(std::span<const std::string> config_lines
   return paths;
 }
 
-Result<std::vector<std::string>> ReadConfig() { return ReadLines(WorkPath(kConfigName)); }
+Result<std::vector<std::string>> ReadConfig() {
+  return ReadLines(WorkPath(kConfigName));
+}

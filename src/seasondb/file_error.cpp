@@ -7,8 +7,8 @@
 
 FileError ErrnoError(std::string operation, std::string path) {
   const int saved = errno;
-  return FileError{.operation = std::move(operation), .path = std::move(path),
-                   .error_number = saved};
+  return FileError{
+      .operation = std::move(operation), .path = std::move(path), .error_number = saved};
 }
 
 std::string DescribeFileError(const FileError& error) {

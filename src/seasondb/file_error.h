@@ -8,7 +8,8 @@
 #include <variant>
 
 struct FileError {
-  std::string operation;  // "open", "read", "write", "flush", "sync", "close", "rename", "remove", ...
+  std::string
+      operation;  // "open", "read", "write", "flush", "sync", "close", "rename", "remove", ...
   std::string path;
   int error_number = 0;  // errno at the failure
 };

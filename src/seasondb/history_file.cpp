@@ -70,9 +70,13 @@ std::vector<std::string> HistoryBlockFromSchedule(std::span<const std::string> s
   return block;
 }
 
-Result<std::vector<std::string>> ReadHistory() { return ReadLines(DataPath(kHistoryName)); }
+Result<std::vector<std::string>> ReadHistory() {
+  return ReadLines(DataPath(kHistoryName));
+}
 
-Result<TextLines> ReadHistoryLines() { return ReadTextLines(DataPath(kHistoryName)); }
+Result<TextLines> ReadHistoryLines() {
+  return ReadTextLines(DataPath(kHistoryName));
+}
 
 Result<void> AppendHistorySeason(std::span<const std::string> block) {
   auto history = ReadHistory();

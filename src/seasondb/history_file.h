@@ -35,15 +35,21 @@ int HistoryBlockOfSeason(int season_year, int block_count, int year);
 constexpr int HistoryLine(int block, int block_line) {
   return (block - 1) * kHistoryBlockLines + block_line;
 }
-constexpr int HistoryMatchupLine(int week) { return week; }
-constexpr int HistoryScoresLine(int week) { return 25 + week; }
-constexpr int HistorySidesLine(int week) { return 50 + week; }
+constexpr int HistoryMatchupLine(int week) {
+  return week;
+}
+constexpr int HistoryScoresLine(int week) {
+  return 25 + week;
+}
+constexpr int HistorySidesLine(int week) {
+  return 50 + week;
+}
 
 // One past meeting of a pair.
 struct PastGame {
   int week = 0;
   int slot = 0;
-  Score score{};        // "0000": the score was never entered
+  Score score{};  // "0000": the score was never entered
   Sides sides{};
   std::string score_group;  // the four characters of the score group
   std::string sides_group;  // the six characters of the sides group

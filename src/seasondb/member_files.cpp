@@ -19,8 +19,12 @@
 
 namespace {
 
-char LowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char LowerLetter(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char UpperLetter(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool UnusableInFileName(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -64,8 +68,8 @@ std::string MemberFileName(std::string_view stored_name) {
   const std::size_t first_length = std::min<std::size_t>(blank, 3);
   std::string first(stored_name.substr(blank - first_length, first_length));
   first.insert(0, 3 - first.size(), 'x');
-  std::string last = blank < stored_name.size() ? std::string(stored_name.substr(blank + 1, 4))
-                                                : std::string();
+  std::string last =
+      blank < stored_name.size() ? std::string(stored_name.substr(blank + 1, 4)) : std::string();
   last.append(4 - last.size(), 'x');
   return first + "_" + last + ".dat";
 }
@@ -246,8 +250,7 @@ Result<std::vector<std::string>> ReadPickFile(std::string_view stored_name) {
   return file;
 }
 
-Result<void> ReplaceWeekPicks(std::string_view stored_name, int week,
-                              std::string_view picks_line) {
+Result<void> ReplaceWeekPicks(std::string_view stored_name, int week, std::string_view picks_line) {
   if (week < 1 || week > kPickWeeks) return {};
   Result<std::vector<std::string>> read = ReadPickLines(stored_name);
   if (!read.ok()) return read.error();

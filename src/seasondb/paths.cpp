@@ -33,11 +33,17 @@ void SetWorkDir(std::string_view folder) {
   WorkDirSlot() = WithoutTrailingSlash(SlashPath(folder));
 }
 
-std::string DataDir() { return WorkDir() + "/data/"; }
+std::string DataDir() {
+  return WorkDir() + "/data/";
+}
 
-std::string DataPath(std::string_view name) { return DataDir() + SlashPath(name); }
+std::string DataPath(std::string_view name) {
+  return DataDir() + SlashPath(name);
+}
 
-std::string WorkPath(std::string_view name) { return WorkDir() + "/" + SlashPath(name); }
+std::string WorkPath(std::string_view name) {
+  return WorkDir() + "/" + SlashPath(name);
+}
 
 std::string SlashPath(std::string_view path) {
   std::string result(path);

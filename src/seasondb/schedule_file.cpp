@@ -6,7 +6,9 @@
 
 namespace {
 
-bool ValidWeek(int week) { return week >= 1 && week <= kScheduleWeeks; }
+bool ValidWeek(int week) {
+  return week >= 1 && week <= kScheduleWeeks;
+}
 
 Result<void> Replace(std::string_view temp_name, std::span<const LineReplacement> lines) {
   return RewriteLines(DataPath(kScheduleName), temp_name, lines);
@@ -22,9 +24,12 @@ Favourite Sides::FavouriteSide() const {
 
 int Sides::SpreadTenths() const {
   switch (FavouriteSide()) {
-    case Favourite::Home: return home_tenths;
-    case Favourite::Visitor: return visitor_tenths;
-    case Favourite::None: break;
+    case Favourite::Home:
+      return home_tenths;
+    case Favourite::Visitor:
+      return visitor_tenths;
+    case Favourite::None:
+      break;
   }
   return 0;
 }
@@ -186,7 +191,9 @@ std::vector<std::string> EmptySchedule() {
   return lines;
 }
 
-Result<std::vector<std::string>> ReadSchedule() { return ReadLines(DataPath(kScheduleName)); }
+Result<std::vector<std::string>> ReadSchedule() {
+  return ReadLines(DataPath(kScheduleName));
+}
 
 Result<ScheduleWeek> ReadScheduleWeek(int week) {
   // Views of the file's one text: a week needs 20 of its 500 lines.
@@ -197,8 +204,7 @@ Result<ScheduleWeek> ReadScheduleWeek(int week) {
 
 Result<void> WriteWeekMatchups(int week, std::string_view matchup_line) {
   if (!ValidWeek(week)) return {};
-  const LineReplacement lines[] = {
-      {MatchupLine(week), FitLine(matchup_line, kMatchupLineLength)}};
+  const LineReplacement lines[] = {{MatchupLine(week), FitLine(matchup_line, kMatchupLineLength)}};
   return Replace(kScheduleEntryTempName, lines);
 }
 
@@ -228,16 +234,14 @@ std::vector<LineReplacement> WeekUpdateReplacements(int week, std::string_view m
 }
 
 Result<void> WriteWeekUpdate(int week, std::string_view matchup_line, std::string_view sides_line,
-                             std::string_view totals_line,
-                             std::string_view previous_scores_line) {
+                             std::string_view totals_line, std::string_view previous_scores_line) {
   if (!ValidWeek(week)) return {};
   const std::vector<LineReplacement> lines =
       WeekUpdateReplacements(week, matchup_line, sides_line, totals_line, previous_scores_line);
   return Replace(kUpdateImportTempName, lines);
 }
 
-Result<void> WriteWeekAdjustments(int week,
-                                  std::span<const std::string, kGameSlots> adjustments) {
+Result<void> WriteWeekAdjustments(int week, std::span<const std::string, kGameSlots> adjustments) {
   if (!ValidWeek(week)) return {};
   std::vector<LineReplacement> lines;
   for (int g = 1; g <= kGameSlots; ++g) {

@@ -37,24 +37,44 @@ inline constexpr std::string_view kUpdateImportTempName = "sched.tmp";
 inline constexpr std::string_view kAdjustmentsTempName = "temp.txt";
 inline constexpr std::string_view kFormulaTempName = "temp";
 
-constexpr int MatchupLine(int week) { return week; }
-constexpr int SidesLine(int week) { return 25 + week; }
-constexpr int TotalsLine(int week) { return 50 + week; }
-constexpr int ScoresLine(int week) { return 75 + week; }
-constexpr int AdjustmentLine(int week, int slot) { return 100 + (week - 1) * 15 + slot; }
-constexpr int FormulaLine(int week) { return 475 + week; }
+constexpr int MatchupLine(int week) {
+  return week;
+}
+constexpr int SidesLine(int week) {
+  return 25 + week;
+}
+constexpr int TotalsLine(int week) {
+  return 50 + week;
+}
+constexpr int ScoresLine(int week) {
+  return 75 + week;
+}
+constexpr int AdjustmentLine(int week, int slot) {
+  return 100 + (week - 1) * 15 + slot;
+}
+constexpr int FormulaLine(int week) {
+  return 475 + week;
+}
 static_assert(AdjustmentLine(21, 15) == 415);
 static_assert(AdjustmentLine(25, 15) == 475);
 static_assert(FormulaLine(25) == kScheduleLines);
 
 // First character (from 1) of slot g's group in each block.
-constexpr int MatchupPosition(int slot) { return 4 * slot - 3; }
-constexpr int SidesPosition(int slot) { return 6 * slot - 5; }
-constexpr int TotalsPosition(int slot) { return 3 * slot - 2; }
-constexpr int ScoresPosition(int slot) { return 4 * slot - 3; }
+constexpr int MatchupPosition(int slot) {
+  return 4 * slot - 3;
+}
+constexpr int SidesPosition(int slot) {
+  return 6 * slot - 5;
+}
+constexpr int TotalsPosition(int slot) {
+  return 3 * slot - 2;
+}
+constexpr int ScoresPosition(int slot) {
+  return 4 * slot - 3;
+}
 
 struct Matchup {
-  int home = 0;     // TeamNumber, 0 for an empty slot
+  int home = 0;  // TeamNumber, 0 for an empty slot
   int visitor = 0;
   bool Empty() const { return home == 0 && visitor == 0; }
 };

@@ -267,9 +267,8 @@ std::string AskForYear(int clock_year, const RolloverHooks& hooks) {
 }  // namespace
 
 std::string RolloverQuestion(int clock_year) {
-  return "The system shows the current year to be " + std::to_string(clock_year) +
-         ".  If this " + "is correct - press ENTER.  Otherwise please enter the " +
-         "correct year.";
+  return "The system shows the current year to be " + std::to_string(clock_year) + ".  If this " +
+         "is correct - press ENTER.  Otherwise please enter the " + "correct year.";
 }
 
 std::string RolloverRefusal(int clock_year) {

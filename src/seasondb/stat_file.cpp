@@ -52,7 +52,8 @@ std::vector<std::string> StatWeekBlock(std::span<const std::string> stat_lines, 
 int WeekStateSum(std::span<const std::string> stat_lines, int week) {
   if (week < 1 || week > kStatWeeks) return 0;
   int sum = 0;
-  for (int n = 1; n <= kTeamCount; ++n) sum += FieldNumber(LineAt(stat_lines, StatLine(n, week)), 1, 2);
+  for (int n = 1; n <= kTeamCount; ++n)
+    sum += FieldNumber(LineAt(stat_lines, StatLine(n, week)), 1, 2);
   return sum;
 }
 
@@ -67,7 +68,9 @@ std::vector<std::string> EmptyStatFile() {
   return std::vector<std::string>(kStatLines, std::string(kStatRecordLength, '0'));
 }
 
-Result<std::vector<std::string>> ReadStatFile(const std::string& path) { return ReadLines(path); }
+Result<std::vector<std::string>> ReadStatFile(const std::string& path) {
+  return ReadLines(path);
+}
 
 std::vector<LineReplacement> StatWeekReplacements(int week, std::span<const std::string> records) {
   std::vector<LineReplacement> lines;

@@ -58,7 +58,9 @@ enum class StatField {
 inline constexpr std::array<int, kStatFieldCount> kStatFieldWidths = {
     2, 2, 3, 3, 4, 2, 2, 3, 3, 4, 2, 2, 3, 4, 2, 3, 4, 2, 2, 2, 3, 3, 2, 2, 2, 2};
 
-constexpr int StatLine(int team, int week) { return (week - 1) * kTeamCount + team; }
+constexpr int StatLine(int team, int week) {
+  return (week - 1) * kTeamCount + team;
+}
 static_assert(StatLine(30, 21) == kStatLines);
 static_assert(StatLine(1, 2) == 31);
 

@@ -83,7 +83,9 @@ std::string DamagedSeasonYearMessage(std::string_view path) {
          std::to_string(kSeasonYearLine) + ".  Press any key to exit program.";
 }
 
-std::string SeasonCode(std::string_view season_year) { return FieldText(season_year, 3, 2); }
+std::string SeasonCode(std::string_view season_year) {
+  return FieldText(season_year, 3, 2);
+}
 
 std::string PreviousSeasonCode(std::string_view season_year) {
   const int year = FieldNumber(season_year, 1, 4);
@@ -94,7 +96,9 @@ std::string StatFileName(std::string_view season_code) {
   return std::string(season_code) + "_stat.dat";
 }
 
-Result<std::vector<std::string>> ReadTeamTable() { return ReadLines(DataPath(kTeamTableName)); }
+Result<std::vector<std::string>> ReadTeamTable() {
+  return ReadLines(DataPath(kTeamTableName));
+}
 
 Result<std::string> CurrentStatPath() {
   auto table = ReadTeamTable();

@@ -29,7 +29,9 @@ inline constexpr std::string_view kTeamTableName = "football.dat";
 inline constexpr std::string_view kStrengthFactorsTempName = "temp";
 
 // Line 25 + n of the table for team n (1 to 30).
-constexpr int TeamNameLine(int team) { return 25 + team; }
+constexpr int TeamNameLine(int team) {
+  return 25 + team;
+}
 
 struct StatPrompt {
   std::string prompt;  // the line without its last character

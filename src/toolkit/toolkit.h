@@ -102,16 +102,15 @@ enum class BoxInput { Notice = 0, Prompt = 1 };
 // restored, except the user scale, which is left at 7/6 x 5/4. The box
 // neither shows nor hides the pointer.
 void MessageBox(std::string& answer, int x, int y, std::string_view library_name,
-                std::string_view title, std::string_view icon_number_text,
-                std::string_view message, BoxInput input);
+                std::string_view title, std::string_view icon_number_text, std::string_view message,
+                BoxInput input);
 
 // The message before + path + after, with the path cut from its start (and
 // "..." in front) as far as needed for the whole message to show in a box
 // of that title and symbol: the file name at the path's end and the rest of
 // the message are never pushed out of the box.
 std::string MessageWithPath(std::string_view title, std::string_view icon_number_text,
-                            std::string_view before, std::string_view path,
-                            std::string_view after);
+                            std::string_view before, std::string_view path, std::string_view after);
 
 // --- Title picture ---------------------------------------------------------------------
 

@@ -97,9 +97,9 @@ void DrawSelector(Mode mode, std::string_view task_name, const std::array<WeekSt
   SetTextJustify(CenterText, TopText);
   // A task named after a member may be long: its name is cut to fit the
   // bar and the hint line below.
-  const std::string exit_text =
-      mode == Mode::Schedule ? FitWidth("EXIT -- " + std::string(task_name), 302 - 20)
-                             : "EXIT -- Enter Stats";
+  const std::string exit_text = mode == Mode::Schedule
+                                    ? FitWidth("EXIT -- " + std::string(task_name), 302 - 20)
+                                    : "EXIT -- Enter Stats";
   OutTextXY(320, 213, exit_text);
 
   SetTextStyle(TriplexFont, HorizDir, 1);

@@ -180,8 +180,8 @@ TEST(GradeTexts, AsTheResultsScreensWriteThem) {
   EXPECT_STREQ(GradeText(Grade::Loss), "LOSE");
   EXPECT_STREQ(GradeText(Grade::Tie), "TIE");
   EXPECT_STREQ(GradeText(Grade::None), "");
-  const GradeCounts counts{.ats_wins = 10, .ats_losses = 10, .ats_ties = 1,
-                           .ou_wins = 0, .ou_losses = 0, .ou_ties = 3};
+  const GradeCounts counts{
+      .ats_wins = 10, .ats_losses = 10, .ats_ties = 1, .ou_wins = 0, .ou_losses = 0, .ou_ties = 3};
   EXPECT_EQ(AtsCountsText(counts), "10 - 10 - 1");
   EXPECT_EQ(OuCountsText(counts), "0 - 0 - 3");
 }

@@ -19,7 +19,9 @@ constexpr const char* kToScores = "click 120 20\nclick 120 180\n";
 constexpr const char* kSave = "click 420 460\n";
 constexpr const char* kCancel = "click 550 460\n";
 
-std::string Bar(int slot) { return "click 250 " + std::to_string(32 * slot - 20) + "\n"; }
+std::string Bar(int slot) {
+  return "click 250 " + std::to_string(32 * slot - 20) + "\n";
+}
 std::string Answer(const std::string& text) {
   return (text.empty() ? "" : "type " + text + "\n") + "key Enter\n";
 }
@@ -31,9 +33,21 @@ class ScoreEntryTest : public ::testing::Test {
     shots_ = install_.Dir() / "shots";
     // Week 5: three games, the home team favoured in game 1, no line in
     // game 2, the visitor favoured in game 3; game 2 already scored 10-03.
-    install_.SetLine("data/schedule.dat", 5, Padded("0102" "0304" "0506", 60));
-    install_.SetLine("data/schedule.dat", 30, Padded("035000" "000000" "000070", 90));
-    install_.SetLine("data/schedule.dat", 80, Padded("0000" "1003" "0000", 60));
+    install_.SetLine("data/schedule.dat", 5,
+                     Padded("0102"
+                            "0304"
+                            "0506",
+                            60));
+    install_.SetLine("data/schedule.dat", 30,
+                     Padded("035000"
+                            "000000"
+                            "000070",
+                            90));
+    install_.SetLine("data/schedule.dat", 80,
+                     Padded("0000"
+                            "1003"
+                            "0000",
+                            60));
     before_ = install_.ReadLines("data/schedule.dat");
   }
   RunResult Run(const std::string& actions) {
@@ -61,7 +75,11 @@ TEST_F(ScoreEntryTest, OnlyCompletePairsAreStoredOnSave) {
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
   std::vector<std::string> expected = before_;
-  expected[79] = Padded("2417" "1003" "0000", 60);
+  expected[79] = Padded(
+      "2417"
+      "1003"
+      "0000",
+      60);
   EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), JoinCrLf(expected));
   EXPECT_FALSE(fs::exists(install_.Path("scores.tmp")));
 
@@ -74,8 +92,8 @@ TEST_F(ScoreEntryTest, OnlyCompletePairsAreStoredOnSave) {
   EXPECT_TRUE(TextAt(week, 225, 78, SplitName(6).second, 4, TextStyle::Standard));
   EXPECT_TRUE(TextAt(week, 152, 37, "10", 0, TextStyle::Tall));
   EXPECT_TRUE(TextAt(week, 337, 37, "03", 0, TextStyle::Tall));
-  EXPECT_TRUE(TextAt(week, 380, 190, "To enter the SCORES, click either mouse", 14,
-                     TextStyle::Tall));
+  EXPECT_TRUE(
+      TextAt(week, 380, 190, "To enter the SCORES, click either mouse", 14, TextStyle::Tall));
   for (const int x : {140, 180, 325}) EXPECT_EQ(ColourAt(week, x, 50), 15) << "rule at " << x;
 
   const RgbImage prompt = Shot("home_prompt");
@@ -110,7 +128,11 @@ TEST_F(ScoreEntryTest, KeysTypedOnTheBoardNeverAnswerAPrompt) {
                             Answer("24") + Answer("17") + kSave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   std::vector<std::string> expected = before_;
-  expected[79] = Padded("2417" "1003" "0000", 60);
+  expected[79] = Padded(
+      "2417"
+      "1003"
+      "0000",
+      60);
   EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), JoinCrLf(expected));
 }
 

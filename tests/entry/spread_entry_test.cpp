@@ -20,10 +20,18 @@ constexpr const char* kSave = "click 420 460\n";
 constexpr const char* kCancel = "click 550 460\n";
 
 // Row s's sides box, totals box and logos.
-std::string SidesBox(int slot) { return "click 300 " + std::to_string(32 * slot - 20) + "\n"; }
-std::string TotalsBox(int slot) { return "click 345 " + std::to_string(32 * slot - 20) + "\n"; }
-std::string HomeLogo(int slot) { return "click 20 " + std::to_string(32 * slot - 16) + "\n"; }
-std::string VisitorLogo(int slot) { return "click 160 " + std::to_string(32 * slot - 16) + "\n"; }
+std::string SidesBox(int slot) {
+  return "click 300 " + std::to_string(32 * slot - 20) + "\n";
+}
+std::string TotalsBox(int slot) {
+  return "click 345 " + std::to_string(32 * slot - 20) + "\n";
+}
+std::string HomeLogo(int slot) {
+  return "click 20 " + std::to_string(32 * slot - 16) + "\n";
+}
+std::string VisitorLogo(int slot) {
+  return "click 160 " + std::to_string(32 * slot - 16) + "\n";
+}
 std::string Answer(const std::string& text) {
   return (text.empty() ? "" : "type " + text + "\n") + "key Enter\n";
 }
@@ -35,9 +43,21 @@ class SpreadEntryTest : public ::testing::Test {
     shots_ = install_.Dir() / "shots";
     // Week 5: three games; the home team favoured by 3.5, no line, the
     // visitor favoured by 7.
-    install_.SetLine("data/schedule.dat", 5, Padded("0102" "0304" "0506", 60));
-    install_.SetLine("data/schedule.dat", 30, Padded("035000" "000000" "000070", 90));
-    install_.SetLine("data/schedule.dat", 55, Padded("385" "000" "410", 45));
+    install_.SetLine("data/schedule.dat", 5,
+                     Padded("0102"
+                            "0304"
+                            "0506",
+                            60));
+    install_.SetLine("data/schedule.dat", 30,
+                     Padded("035000"
+                            "000000"
+                            "000070",
+                            90));
+    install_.SetLine("data/schedule.dat", 55,
+                     Padded("385"
+                            "000"
+                            "410",
+                            45));
     before_ = install_.ReadLines("data/schedule.dat");
   }
   RunResult Run(const std::string& actions) {
@@ -62,18 +82,20 @@ class SpreadEntryTest : public ::testing::Test {
 
 TEST_F(SpreadEntryTest, TypedLinesAreStoredInTenthsOnSave) {
   const RunResult run =
-      Run(WeekClick(5) + "shot week\n" +
-          SidesBox(1) + Answer("3") + "shot favourite\n" + HomeLogo(1) + "shot typed\n" +
-          SidesBox(2) + Answer("10.5") + VisitorLogo(2) +
+      Run(WeekClick(5) + "shot week\n" + SidesBox(1) + Answer("3") + "shot favourite\n" +
+          HomeLogo(1) + "shot typed\n" + SidesBox(2) + Answer("10.5") + VisitorLogo(2) +
           SidesBox(3) + Answer("00.0") +  // no favourite asked for
-          TotalsBox(1) + "shot total_prompt\n" + Answer("10") +
-          TotalsBox(3) + Answer("0") +
+          TotalsBox(1) + "shot total_prompt\n" + Answer("10") + TotalsBox(3) + Answer("0") +
           TotalsBox(2) + Answer("") +  // Enter alone keeps 00.0
           "shot edited\n" + kSave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
-  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"),
-            ExpectedSchedule("030000" "000105" "000000", "100" "000" "000"));
+  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), ExpectedSchedule("030000"
+                                                                      "000105"
+                                                                      "000000",
+                                                                      "100"
+                                                                      "000"
+                                                                      "000"));
   EXPECT_FALSE(fs::exists(install_.Path("spread.tmp")));
 
   // The week as read: names red for the favourite, blue otherwise; values
@@ -105,8 +127,7 @@ TEST_F(SpreadEntryTest, TypedLinesAreStoredInTenthsOnSave) {
   const RgbImage prompt = Shot("total_prompt");
   EXPECT_TRUE(TextAt(prompt, 208, 182, "Changing current TOTALS line", 15, TextStyle::Standard));
   EXPECT_TRUE(TextAt(prompt, 243, 198, "The current TOTALS line is", 0, TextStyle::Standard));
-  EXPECT_TRUE(TextAt(prompt, 243, 212, "38.5Please enter the new TOTALS", 0,
-                     TextStyle::Standard));
+  EXPECT_TRUE(TextAt(prompt, 243, 212, "38.5Please enter the new TOTALS", 0, TextStyle::Standard));
 
   // After the edits: the new favourites in red, the pick'em in blue.
   const RgbImage edited = Shot("edited");
@@ -119,13 +140,17 @@ TEST_F(SpreadEntryTest, TypedLinesAreStoredInTenthsOnSave) {
 
 TEST_F(SpreadEntryTest, LogoClicksMoveTheFavouritesPoints) {
   const RunResult run = Run(WeekClick(5) + VisitorLogo(1) + VisitorLogo(1) +  // 035000 -> 000035
-                            HomeLogo(2) +                                   // 000000 stays
-                            "click 370 10\nclick 372 40\n" +                // the gap: nothing
-                            "click 100 110\nclick 300 110\n" +              // below the bars
+                            HomeLogo(2) +                                     // 000000 stays
+                            "click 370 10\nclick 372 40\n" +                  // the gap: nothing
+                            "click 100 110\nclick 300 110\n" +                // below the bars
                             "shot clicked\n" + kSave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
-  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"),
-            ExpectedSchedule("000035" "000000" "000070", "385" "000" "410"));
+  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), ExpectedSchedule("000035"
+                                                                      "000000"
+                                                                      "000070",
+                                                                      "385"
+                                                                      "000"
+                                                                      "410"));
 
   const RgbImage shot = Shot("clicked");
   EXPECT_TRUE(TextAt(shot, 180, 14, SplitName(2).second, 4, TextStyle::Standard));
@@ -136,12 +161,12 @@ TEST_F(SpreadEntryTest, LogoClicksMoveTheFavouritesPoints) {
 }
 
 TEST_F(SpreadEntryTest, RefusedAnswersAndCancelLeaveTheFileAsItWas) {
-  const RunResult run = Run(WeekClick(5) + SidesBox(1) + Answer("3.55") + "shot refused\n" +
-                            "key Enter\n" + SidesBox(1) + Answer("1x") + "key Enter\n" +
-                            TotalsBox(1) + Answer("abc") + "key Enter\n" + TotalsBox(1) +
-                            Answer(".5") + "key Enter\n" + "shot kept\n" +
-                            // A good answer, then Cancel: nothing is written.
-                            SidesBox(2) + Answer("6") + HomeLogo(2) + kCancel);
+  const RunResult run =
+      Run(WeekClick(5) + SidesBox(1) + Answer("3.55") + "shot refused\n" + "key Enter\n" +
+          SidesBox(1) + Answer("1x") + "key Enter\n" + TotalsBox(1) + Answer("abc") +
+          "key Enter\n" + TotalsBox(1) + Answer(".5") + "key Enter\n" + "shot kept\n" +
+          // A good answer, then Cancel: nothing is written.
+          SidesBox(2) + Answer("6") + HomeLogo(2) + kCancel);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), JoinCrLf(before_));
   EXPECT_FALSE(fs::exists(install_.Path("spread.tmp")));

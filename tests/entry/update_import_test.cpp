@@ -25,10 +25,22 @@ constexpr const char* kDismiss = "click 320 400\n";
 std::vector<std::string> UpdateLines(int week) {
   std::vector<std::string> lines = {std::to_string(week)};
   for (int team = 1; team <= 30; ++team) lines.push_back(TestStatLine(team, week));
-  lines.push_back(Padded("0201" "0403", 60));
-  lines.push_back(Padded("000035" "070000", 90));
-  lines.push_back(Padded("385" "410", 45));
-  lines.push_back(Padded("2417" "0310", 60));
+  lines.push_back(
+      Padded("0201"
+             "0403",
+             60));
+  lines.push_back(
+      Padded("000035"
+             "070000",
+             90));
+  lines.push_back(
+      Padded("385"
+             "410",
+             45));
+  lines.push_back(
+      Padded("2417"
+             "0310",
+             60));
   return lines;
 }
 
@@ -169,8 +181,8 @@ TEST_F(UpdateImportTest, AMalformedUpdateIsRefusedAndKept) {
     install_.WriteLines("update.dat", update);
     const std::string update_bytes = install_.ReadBytes("update.dat");
 
-    const RunResult run = Run("shot refused\n" + std::string(kDismiss) + "shot warning\n" +
-                              kDismiss + kExit);
+    const RunResult run =
+        Run("shot refused\n" + std::string(kDismiss) + "shot warning\n" + kDismiss + kExit);
     ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
     ExpectNothingChanged(update_bytes);
     EXPECT_TRUE(TextAt(Shot("refused"), 188, 102, "ERROR", 15, TextStyle::Standard));

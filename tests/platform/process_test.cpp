@@ -39,8 +39,8 @@ std::string ReadAll(const fs::path& path) {
 
 fs::path TempDir(const std::string& name) {
   // One folder per test process: ctest runs the cases side by side.
-  fs::path dir = fs::path(::testing::TempDir()) /
-                 ("gzr_process_" + name + "_" + std::to_string(getpid()));
+  fs::path dir =
+      fs::path(::testing::TempDir()) / ("gzr_process_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;

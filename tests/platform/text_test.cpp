@@ -343,14 +343,15 @@ int EnclosedPixels(const Glyph& glyph) {
     }
   }
   int enclosed = 0;
-  for (const std::string& row : seen) enclosed += static_cast<int>(std::count(row.begin(), row.end(), '.'));
+  for (const std::string& row : seen)
+    enclosed += static_cast<int>(std::count(row.begin(), row.end(), '.'));
   return enclosed;
 }
 
 TEST_F(Text, EveryLetterHasAShapeOfItsOwnAtEverySize) {
   for (const Style& style : kStyles) {
-    for (const std::string set : {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-                                  "0123456789"}) {
+    for (const std::string set :
+         {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789"}) {
       std::vector<Glyph> glyphs;
       for (const char c : set) {
         Apply(style);
@@ -360,8 +361,9 @@ TEST_F(Text, EveryLetterHasAShapeOfItsOwnAtEverySize) {
       }
       for (std::size_t i = 0; i < set.size(); ++i) {
         for (std::size_t j = i + 1; j < set.size(); ++j) {
-          EXPECT_NE(glyphs[i], glyphs[j]) << style.name << ": '" << set[i] << "' and '" << set[j]
-                                          << "' look alike\n" << Picture(glyphs[i]);
+          EXPECT_NE(glyphs[i], glyphs[j])
+              << style.name << ": '" << set[i] << "' and '" << set[j] << "' look alike\n"
+              << Picture(glyphs[i]);
         }
       }
     }
@@ -372,8 +374,8 @@ TEST_F(Text, CountersStayOpenAtEverySize) {
   for (const Style& style : kStyles) {
     for (const char c : std::string("abdegopqABDOPQR0689")) {
       const Glyph glyph = DrawnGlyph(style, c);
-      EXPECT_GT(EnclosedPixels(glyph), 0)
-          << style.name << " '" << c << "' has no open counter\n" << Picture(glyph);
+      EXPECT_GT(EnclosedPixels(glyph), 0) << style.name << " '" << c << "' has no open counter\n"
+                                          << Picture(glyph);
     }
   }
 }
@@ -393,7 +395,8 @@ TEST_F(Text, SmallFontRoundLettersAreRoundAndTheAKeepsItsStem) {
     for (const char c : std::string("oce")) {
       const Glyph round = DrawnGlyph(style, c);
       EXPECT_EQ(corners(round).substr(0, 1) + corners(round).substr(2, 1), "..")
-          << style.name << " '" << c << "'\n" << Picture(round);
+          << style.name << " '" << c << "'\n"
+          << Picture(round);
     }
     const Glyph o = DrawnGlyph(style, 'o');
     EXPECT_EQ(corners(o), "....") << style.name << " o\n" << Picture(o);

@@ -91,9 +91,9 @@ class PoolScreens : public ::testing::Test {
   }
   void SetPicks(const std::string& name, int week, const std::string& line) {
     const std::string path = "data/" + MemberFileName(name);
-    std::vector<std::string> lines =
-        fs::exists(install_.Path(path)) ? install_.ReadLines(path)
-                                        : std::vector<std::string>(25, kZeros);
+    std::vector<std::string> lines = fs::exists(install_.Path(path))
+                                         ? install_.ReadLines(path)
+                                         : std::vector<std::string>(25, kZeros);
     lines[static_cast<std::size_t>(week - 1)] = line + std::string(45 - line.size(), '0');
     install_.WriteLines(path, lines);
   }
@@ -153,8 +153,7 @@ TEST_F(PoolScreens, AddRefusesBadNamesAndAsksAgain) {
           "type Malcom Pickford\nkey Enter\nshot kept_file\n" + kDismiss +
           "type Al Li\nkey Enter\nshot success\n" + kDismiss);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
-  EXPECT_EQ(install_.ReadBytes("data/users.dat"),
-            CrLf({"Pool Members", "john smith", "al li"}));
+  EXPECT_EQ(install_.ReadBytes("data/users.dat"), CrLf({"Pool Members", "john smith", "al li"}));
   EXPECT_EQ(install_.ReadBytes("data/ohn_smit.dat"), old_picks) << "the listed member's picks";
   EXPECT_EQ(install_.ReadBytes("data/xal_lixx.dat"), CrLf(std::vector<std::string>(25, kZeros)));
   EXPECT_FALSE(fs::exists(install_.Path("data/a"))) << "no folder made for a/b c";
@@ -178,8 +177,8 @@ TEST_F(PoolScreens, AddRefusesBadNamesAndAsksAgain) {
             "BUTTON or press any KEY to continue."}}) {
     const RgbImage shot = Shot(box.shot);
     EXPECT_TRUE(TextAt(shot, 208, 202, "ERROR", 15, TextStyle::Standard)) << box.shot;
-    EXPECT_TRUE(TextAt(shot, 243, 218, FirstMessageLine("ERROR", "5", box.message), 0,
-                       TextStyle::Standard))
+    EXPECT_TRUE(
+        TextAt(shot, 243, 218, FirstMessageLine("ERROR", "5", box.message), 0, TextStyle::Standard))
         << box.shot;
   }
   const RgbImage success = Shot("success");
@@ -325,17 +324,16 @@ class PickBoardScreen : public PoolScreens {
 
 TEST_F(PickBoardScreen, PicksAreTakenRefusedAndStoredOnExit) {
   const std::string before = install_.ReadBytes("data/ann_able.dat");
-  const RunResult run = Run(OpenBoard() + "shot board\n" +
-                            "click 10 10\nclick 190 10\nclick 500 20\nclick 480 20\n" +
-                            "shot picked\n" +
-                            "click 10 40\nshot refused_make\n" + kDismiss +  // scored: logo
-                            "click 480 40\nshot refused_change\n" + kDismiss +  // scored: RESET
-                            "click 480 84\nshot refused_totals\n" + kDismiss +  // total off: UN
-                            "click 190 70\n" +                                  // total off: ATS
-                            "click 490 20\n" +                                  // between UN/OV
-                            "click 10 100\n" +                                  // empty slot
-                            "click 500 116\n" + kDismiss +                      // empty slot OV
-                            "shot final\nclick 560 415\n" + kChooserDone);
+  const RunResult run =
+      Run(OpenBoard() + "shot board\n" + "click 10 10\nclick 190 10\nclick 500 20\nclick 480 20\n" +
+          "shot picked\n" + "click 10 40\nshot refused_make\n" + kDismiss +  // scored: logo
+          "click 480 40\nshot refused_change\n" + kDismiss +                 // scored: RESET
+          "click 480 84\nshot refused_totals\n" + kDismiss +                 // total off: UN
+          "click 190 70\n" +                                                 // total off: ATS
+          "click 490 20\n" +                                                 // between UN/OV
+          "click 10 100\n" +                                                 // empty slot
+          "click 500 116\n" + kDismiss +                                     // empty slot OV
+          "shot final\nclick 560 415\n" + kChooserDone);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
   std::vector<std::string> expected = SplitLines(before);
@@ -474,8 +472,8 @@ TEST_F(PoolViews, WeekResultsMemberAfterMemberAndTheSeasonTable) {
   EXPECT_EQ(LitPixels(bob, 440, 128, 474, 158), 0) << "no grade for a team in neither seat";
 
   const RgbImage year = Shot("year");
-  EXPECT_TRUE(TextAt(year, 10, 0, "Pool Members - Results for the Year", 9,
-                     TextStyle::TriplexFull));
+  EXPECT_TRUE(
+      TextAt(year, 10, 0, "Pool Members - Results for the Year", 9, TextStyle::TriplexFull));
   struct Row {
     const char* name;
     std::array<const char*, 6> counts;
@@ -492,8 +490,8 @@ TEST_F(PoolViews, WeekResultsMemberAfterMemberAndTheSeasonTable) {
     const int y = 72 + 12 * static_cast<int>(m);
     EXPECT_TRUE(MostlyTextAt(year, 22, y, rows[m].name, 3)) << rows[m].name;
     for (std::size_t k = 0; k < 6; ++k) {
-      EXPECT_TRUE(TextAt(year, count_x[k], y, rows[m].counts[k], rows[m].colour,
-                         TextStyle::Standard))
+      EXPECT_TRUE(
+          TextAt(year, count_x[k], y, rows[m].counts[k], rows[m].colour, TextStyle::Standard))
           << rows[m].name << " count " << k;
     }
   }
@@ -503,12 +501,12 @@ TEST_F(PoolViews, WeekResultsMemberAfterMemberAndTheSeasonTable) {
 }
 
 TEST_F(PoolViews, ViewAllWritesInitialsBesideThePickedTeams) {
-  const RunResult run = Run(std::string(kUserPicks) + WeekClick(2) + "shot choice\n" +
-                            "click 320 240\nshot all\nclick 320 240\nclick 400 240\n" +
-                            "click 300 215\n");
+  const RunResult run =
+      Run(std::string(kUserPicks) + WeekClick(2) + "shot choice\n" +
+          "click 320 240\nshot all\nclick 320 240\nclick 400 240\n" + "click 300 215\n");
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
-  EXPECT_TRUE(TextAt(Shot("choice"), 215, 202, "View members picks for Week 2", 15,
-                     TextStyle::Standard));
+  EXPECT_TRUE(
+      TextAt(Shot("choice"), 215, 202, "View members picks for Week 2", 15, TextStyle::Standard));
 
   const RgbImage all = Shot("all");
   EXPECT_TRUE(TextAt(all, 420, 0, "Pool Members", 9, TextStyle::Triplex));
@@ -526,9 +524,9 @@ TEST_F(PoolViews, ViewAllWritesInitialsBesideThePickedTeams) {
 }
 
 TEST_F(PoolViews, ViewOneShowsTheBoardInViewMode) {
-  const RunResult run = Run(std::string(kUserPicks) + WeekClick(2) + "click 240 240\n" +
-                            MemberClick(2) + "shot one\nclick 320 240\nclick 400 240\n" +
-                            "click 300 215\n");
+  const RunResult run =
+      Run(std::string(kUserPicks) + WeekClick(2) + "click 240 240\n" + MemberClick(2) +
+          "shot one\nclick 320 240\nclick 400 240\n" + "click 300 215\n");
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   const RgbImage one = Shot("one");
   EXPECT_TRUE(TextAt(one, 520, 15, "Picks for ", 9, TextStyle::Standard));

@@ -35,15 +35,15 @@ TEST(ComparisonReport, ShareRankAndYardsLines) {
   StatRecord visitor;
   // PA 300 and RA 200 (fields 3 and 13), 180 completions and 2000 yards,
   // 150 rushing yards, ranks 1 and 12.
-  home.fields = {8, 10, 300, 180, 2000, 12, 8, 300, 180, 2000, 12, 8, 200, 150, 4, 200, 800, 4,
-                 10, 15, 250, 200, 1, 12, 30, 9};
+  home.fields = {8,   10, 300, 180, 2000, 12, 8,  300, 180, 2000, 12, 8,  200,
+                 150, 4,  200, 800, 4,    10, 15, 250, 200, 1,    12, 30, 9};
   visitor = home;
   const ComparisonHalf half = CompareHalf(home, visitor);
   const auto block = ComparisonBlock("Ashford Hawks", half);
   EXPECT_EQ(block[0], "Ashford Hawks");
   EXPECT_EQ(block[1], "");
-  EXPECT_EQ(block[2], "Passes/Runs per game  " + D + "60.0%" + Repeat(D, 29) + L + "40.0%" +
-                          Repeat(L, 17));
+  EXPECT_EQ(block[2],
+            "Passes/Runs per game  " + D + "60.0%" + Repeat(D, 29) + L + "40.0%" + Repeat(L, 17));
   EXPECT_EQ(block[21], "Offensive Run Rank  " + D + "01");
   EXPECT_EQ(block[22], "Offensive Pass Rank " + D + "12" + Repeat(D, 21));
   EXPECT_EQ(block[24], "Defensive Pass Rank " + D + "09" + Repeat(D, 15));
@@ -71,9 +71,14 @@ TEST(PastResultsReport, Lines) {
   EXPECT_EQ(heading[0], "Past matchups - Millbrook Mustangs   hosting   Ashford Hawks");
   EXPECT_EQ(heading[1], "YEAR  WK  FAVORED                 SPRD  HM  VS");
 
-  PastMeeting home_favoured{.season = 1995, .week = 7, .home_score = 24, .visitor_score = 17,
-                            .score_group = "2417", .sides_group = "075000",
-                            .home_favoured = true, .visitor_favoured = false};
+  PastMeeting home_favoured{.season = 1995,
+                            .week = 7,
+                            .home_score = 24,
+                            .visitor_score = 17,
+                            .score_group = "2417",
+                            .sides_group = "075000",
+                            .home_favoured = true,
+                            .visitor_favoured = false};
   EXPECT_EQ(PastMeetingLine(home_favoured, "Queensbury Quakes", "Ashford Hawks"),
             "1995  07  Queensbury Quakes       07.5  24  17");
   PastMeeting visitor_favoured = home_favoured;
@@ -105,14 +110,23 @@ TEST(PastResultsReport, Lines) {
 // History of 2 seasons (2000 last): 13 hosted 1 in both, favoured by 7.5 in
 // 1999 and a pick'em in 2000; 1 hosted 13 once (not a meeting).
 void MakeSeason(const Installation& install) {
-  install.SetLine("data/schedule.dat", 8, "1301" "0203" + std::string(52, '0'));
+  install.SetLine("data/schedule.dat", 8,
+                  "1301"
+                  "0203" +
+                      std::string(52, '0'));
   std::vector<std::string> history;
   for (int season = 0; season < 2; ++season) {
     for (int line = 1; line <= 75; ++line) {
       std::string text(line <= 25 ? 60 : line <= 50 ? 60 : 90, '0');
-      if (line == 7) text = "1301" "0113" + std::string(52, '0');
-      if (line == 25 + 7) text = (season == 0 ? "2417" : "3021") + std::string("1010") + std::string(52, '0');
-      if (line == 50 + 7) text = (season == 0 ? "075000" : "000000") + std::string("000030") + std::string(78, '0');
+      if (line == 7)
+        text =
+            "1301"
+            "0113" +
+            std::string(52, '0');
+      if (line == 25 + 7)
+        text = (season == 0 ? "2417" : "3021") + std::string("1010") + std::string(52, '0');
+      if (line == 50 + 7)
+        text = (season == 0 ? "075000" : "000000") + std::string("000030") + std::string(78, '0');
       history.push_back(text);
     }
   }
@@ -137,7 +151,8 @@ class PrintedAnalysis : public ::testing::Test {
 TEST_F(PrintedAnalysis, PastResultsOfAGameArePrintedEachTimeAsTheirOwnReport) {
   FakeLp lp;
   // Print menu, Past Res, week 8, game 1, 2 years, ready; again; DONE; EXIT.
-  const std::string game1 = "click 100 10\nshot prompt\ntype 2\nkey Enter\nshot ready\nclick 320 240\n";
+  const std::string game1 =
+      "click 100 10\nshot prompt\ntype 2\nkey Enter\nshot ready\nclick 320 240\n";
   const RunResult run = RunGzrPrinting(
       install_,
       std::string(kPastTitle) + "click 520 20\nclick 520 180\nclick 321 60\nshot list\n" + game1 +

@@ -116,9 +116,24 @@ void MakeWeek8(const Installation& install) {
     }
   }
   install.WriteLines("data/01_stat.dat", stats);
-  install.SetLine("data/schedule.dat", 8, "0102" "0000" "1305" "2811" + std::string(44, '0'));
-  install.SetLine("data/schedule.dat", 25 + 8, "035000" "000000" "000070" "000000" + std::string(66, '0'));
-  install.SetLine("data/schedule.dat", 50 + 8, "410" "000" "385" "000" + std::string(33, '0'));
+  install.SetLine("data/schedule.dat", 8,
+                  "0102"
+                  "0000"
+                  "1305"
+                  "2811" +
+                      std::string(44, '0'));
+  install.SetLine("data/schedule.dat", 25 + 8,
+                  "035000"
+                  "000000"
+                  "000070"
+                  "000000" +
+                      std::string(66, '0'));
+  install.SetLine("data/schedule.dat", 50 + 8,
+                  "410"
+                  "000"
+                  "385"
+                  "000" +
+                      std::string(33, '0'));
   install.SetLine("data/schedule.dat", 475 + 8, "100011010");
 }
 
@@ -140,7 +155,7 @@ TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
   SetWorkDir(install_.Dir().string());
   struct Expected {
     int home, visitor;
-    std::string prefix;  // names, spread and total, written out here
+    std::string prefix;                   // names, spread and total, written out here
     std::string home_case, visitor_case;  // the nicknames as this line prints them
   };
   const std::vector<Expected> games = {

@@ -67,7 +67,8 @@ TEST(MemberPicksReport, PartOfOneMember) {
   EXPECT_EQ(part[4], "Carver City Comets   -03.5 _||OV 38.5 _|") << "home favourite picked";
   EXPECT_EQ(part[5], "--------------------        ||UN 41.0 _|") << "an under pick only";
   EXPECT_EQ(part[6], "Team 11              +00.0 _||--       |") << "no line: no favourite";
-  for (int row = 7; row < 19; ++row) EXPECT_EQ(part[static_cast<std::size_t>(row)], kNoPickRow) << row;
+  for (int row = 7; row < 19; ++row)
+    EXPECT_EQ(part[static_cast<std::size_t>(row)], kNoPickRow) << row;
   EXPECT_EQ(part[19], kRule);
   EXPECT_EQ(part[20], "");
   EXPECT_EQ(part[21], "");
@@ -84,8 +85,10 @@ TEST(MemberPicksReport, SignsFollowTheFavourite) {
     int slot;
   };
   const std::vector<Case> cases = {
-      {"home favourite, home picked", Picks({"030"}), "Carver City Comets   -03.5 _||--       |", 1},
-      {"home favourite, visitor picked", Picks({"040"}), "Dunmore Dragons      +03.5 _||--       |", 1},
+      {"home favourite, home picked", Picks({"030"}), "Carver City Comets   -03.5 _||--       |",
+       1},
+      {"home favourite, visitor picked", Picks({"040"}), "Dunmore Dragons      +03.5 _||--       |",
+       1},
       {"visiting favourite, visitor picked (name cut to 20)", Picks({"000", "091"}),
        "Greater Ironton Knig -07.0 _||OV 41.0 _|", 2},
       {"visiting favourite, home picked", Picks({"000", "102"}),
@@ -102,8 +105,8 @@ TEST(MemberPicksReport, SignsFollowTheFavourite) {
 }
 
 TEST(MemberPicksReport, LongMemberNameIsCutToKeepTheBar) {
-  const auto part = MemberPicksPart(std::string(45, 'n'), 12, SheetSide::Left, Week7(),
-                                    TeamTable(), Picks({}));
+  const auto part =
+      MemberPicksPart(std::string(45, 'n'), 12, SheetSide::Left, Week7(), TeamTable(), Picks({}));
   EXPECT_EQ(part[0], std::string(28, 'n') + " -- Week 12|");
 }
 
@@ -137,9 +140,18 @@ class PrintedMemberPicks : public ::testing::Test {
  protected:
   void SetUp() override {
     shots_ = install_.Dir() / "shots";
-    install_.SetLine("data/schedule.dat", 7, "0304" "1009" + std::string(52, '0'));
-    install_.SetLine("data/schedule.dat", 25 + 7, "035000" "000070" + std::string(78, '0'));
-    install_.SetLine("data/schedule.dat", 50 + 7, "385" "410" + std::string(39, '0'));
+    install_.SetLine("data/schedule.dat", 7,
+                     "0304"
+                     "1009" +
+                         std::string(52, '0'));
+    install_.SetLine("data/schedule.dat", 25 + 7,
+                     "035000"
+                     "000070" +
+                         std::string(78, '0'));
+    install_.SetLine("data/schedule.dat", 50 + 7,
+                     "385"
+                     "410" +
+                         std::string(39, '0'));
   }
   void AddMember(const std::string& name, const std::string& week7) {
     SetWorkDir(install_.Dir().string());
@@ -170,7 +182,8 @@ TEST_F(PrintedMemberPicks, ThreeMembersPrintTwoBlocks) {
   };
   for (int slot = 3; slot <= 15; ++slot) expected.push_back(kNoPickRow + kNoPickRow);
   expected.insert(expected.end(), {kRule + kRule, "", ""});
-  expected.insert(expected.end(), {"al li -- Week 7                        |", left_heading, loss, kRule});
+  expected.insert(expected.end(),
+                  {"al li -- Week 7                        |", left_heading, loss, kRule});
   for (int slot = 1; slot <= 15; ++slot) expected.push_back(kNoPickRow);
   expected.insert(expected.end(), {kRule, "", ""});
   ASSERT_EQ(expected.size(), 44u);

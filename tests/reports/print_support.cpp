@@ -27,8 +27,9 @@ FakeLp::FakeLp(FakeLpBehaviour behaviour) {
       body = "cat > \"$d/job-$n\"\nexit 0\n";
       break;
     case FakeLpBehaviour::Refuse:
-      body = "cat > \"$d/job-$n\"\necho 'lp: Error - no default destination available.' >&2\n"
-             "exit 1\n";
+      body =
+          "cat > \"$d/job-$n\"\necho 'lp: Error - no default destination available.' >&2\n"
+          "exit 1\n";
       break;
     case FakeLpBehaviour::HangUp:
       body = "exec 0<&-\nexit 0\n";

@@ -18,7 +18,9 @@ std::vector<std::string> NumberedLines(int count) {
 }
 
 // Everything after the first CR LF.
-std::string AfterFirstLine(const std::string& bytes) { return bytes.substr(bytes.find("\r\n") + 2); }
+std::string AfterFirstLine(const std::string& bytes) {
+  return bytes.substr(bytes.find("\r\n") + 2);
+}
 
 TEST(AtomicRewrite, ReplacingLineOneKeepsTheRestByteForByte) {
   TempInstall install;
@@ -116,7 +118,8 @@ TEST(AtomicRewrite, TemporaryFilesAreMadeAfreshNeverThroughALink) {
 // A data folder on another file system: the rename cannot cross, so the
 // copy goes next to the data file first.
 TEST(AtomicRewrite, CrossesFileSystems) {
-  struct stat shm{}, tmp{};
+  struct stat shm {
+  }, tmp{};
   if (::stat("/dev/shm", &shm) != 0 || ::stat("/tmp", &tmp) != 0 || shm.st_dev == tmp.st_dev) {
     GTEST_SKIP() << "needs /dev/shm on a file system of its own";
   }
@@ -189,8 +192,8 @@ TEST(AtomicRewrite, KillAtEveryStepLeavesOldOrNewFile) {
 }
 
 TEST(FileError, StopPrintsOperationFileAndReasonThenExitsWithTwo) {
-  const FileError error{.operation = "rename", .path = "/x/data/schedule.dat",
-                        .error_number = ENOSPC};
+  const FileError error{
+      .operation = "rename", .path = "/x/data/schedule.dat", .error_number = ENOSPC};
   EXPECT_EXIT(StopOnFileError(error), testing::ExitedWithCode(kFileErrorExitCode),
               "rename failed: /x/data/schedule.dat: No space left on device");
 }

@@ -14,7 +14,9 @@ namespace {
 
 const std::string kZeros(45, '0');
 
-std::string CrLf(const std::vector<std::string>& lines) { return JoinLines(lines); }
+std::string CrLf(const std::vector<std::string>& lines) {
+  return JoinLines(lines);
+}
 
 TEST(MemberNames, StoredLowerCaseWithOtherCharactersKept) {
   EXPECT_EQ(StoredMemberName("John SMITH"), "john smith");
@@ -27,11 +29,11 @@ TEST(MemberNames, FileNameRule) {
     const char* name;
     const char* file;
   };
-  for (const Case& c : {Case{"john smith", "ohn_smit.dat"}, Case{"al li", "xal_lixx.dat"},
-                        Case{"j smith", "xxj_smit.dat"}, Case{"john s", "ohn_sxxx.dat"},
-                        Case{" smith", "xxx_smit.dat"}, Case{"mary ann smith", "ary_ann .dat"},
-                        Case{"john ", "ohn_xxxx.dat"}, Case{"nospace", "ace_xxxx.dat"},
-                        Case{"", "xxx_xxxx.dat"}}) {
+  for (const Case& c :
+       {Case{"john smith", "ohn_smit.dat"}, Case{"al li", "xal_lixx.dat"},
+        Case{"j smith", "xxj_smit.dat"}, Case{"john s", "ohn_sxxx.dat"},
+        Case{" smith", "xxx_smit.dat"}, Case{"mary ann smith", "ary_ann .dat"},
+        Case{"john ", "ohn_xxxx.dat"}, Case{"nospace", "ace_xxxx.dat"}, Case{"", "xxx_xxxx.dat"}}) {
     const std::string file = MemberFileName(c.name);
     EXPECT_EQ(file, c.file) << "'" << c.name << "'";
     EXPECT_EQ(file.size(), 12u) << "'" << c.name << "'";
@@ -168,7 +170,8 @@ TEST(PickFiles, CreatedWith25ZeroLinesReplacingAnOldFile) {
 TEST(PickFiles, ReplacingAWeekKeepsTheOtherLines) {
   TempInstall install;
   std::vector<std::string> lines;
-  for (int w = 1; w <= 25; ++w) lines.push_back(std::string(43, '0') + (w < 10 ? "0" : "") + std::to_string(w));
+  for (int w = 1; w <= 25; ++w)
+    lines.push_back(std::string(43, '0') + (w < 10 ? "0" : "") + std::to_string(w));
   install.WriteData("xal_lixx.dat", lines);
   const std::string picks = "051" + std::string(39, '0') + "302";
   for (const int week : {1, 25}) {

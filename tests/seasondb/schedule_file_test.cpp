@@ -29,8 +29,8 @@ TEST(ScheduleFile, EmptyScheduleHasItsSixBlocks) {
     int last;
     std::size_t length;
   };
-  for (const Block& b : {Block{1, 25, 60}, Block{26, 50, 90}, Block{51, 75, 45},
-                         Block{76, 100, 60}, Block{101, 475, 52}, Block{476, 500, 9}}) {
+  for (const Block& b : {Block{1, 25, 60}, Block{26, 50, 90}, Block{51, 75, 45}, Block{76, 100, 60},
+                         Block{101, 475, 52}, Block{476, 500, 9}}) {
     for (int n = b.first; n <= b.last; ++n) {
       EXPECT_EQ(lines[n - 1], std::string(b.length, '0')) << "line " << n;
     }
@@ -52,10 +52,22 @@ TEST(ScheduleFile, WeekStates) {
 
 TEST(ScheduleFile, ParsesAWeek) {
   auto lines = EmptySchedule();
-  lines[MatchupLine(3) - 1] = "0102" "0304" + std::string(52, '0');
-  lines[SidesLine(3) - 1] = "000035" "070000" + std::string(78, '0');
-  lines[TotalsLine(3) - 1] = "385" "410" + std::string(39, '0');
-  lines[ScoresLine(3) - 1] = "2417" "0310" + std::string(52, '0');
+  lines[MatchupLine(3) - 1] =
+      "0102"
+      "0304" +
+      std::string(52, '0');
+  lines[SidesLine(3) - 1] =
+      "000035"
+      "070000" +
+      std::string(78, '0');
+  lines[TotalsLine(3) - 1] =
+      "385"
+      "410" +
+      std::string(39, '0');
+  lines[ScoresLine(3) - 1] =
+      "2417"
+      "0310" +
+      std::string(52, '0');
   lines[AdjustmentLine(3, 2) - 1] = std::string(44, '0') + "10151100512";
   lines[FormulaLine(3) - 1] = "110511010";
 
@@ -172,12 +184,13 @@ TEST(ScheduleFile, WritersReplaceOnlyTheirLines) {
       {"matchups", [&] { return WriteWeekMatchups(4, matchups); }, {{4, matchups}}},
       {"lines", [&] { return WriteWeekLines(4, sides, totals); }, {{29, sides}, {54, totals}}},
       {"scores", [&] { return WriteWeekScores(4, scores.substr(0, 4)); }, {{79, scores}}},
-      {"update", [&] { return WriteWeekUpdate(4, matchups, sides, totals, scores); },
+      {"update",
+       [&] { return WriteWeekUpdate(4, matchups, sides, totals, scores); },
        {{4, matchups}, {29, sides}, {54, totals}, {78, scores}}},
-      {"update week 1", [&] { return WriteWeekUpdate(1, matchups, sides, totals, scores); },
+      {"update week 1",
+       [&] { return WriteWeekUpdate(1, matchups, sides, totals, scores); },
        {{1, matchups}, {26, sides}, {51, totals}, {76, scores}}},
-      {"adjustments", [&] { return WriteWeekAdjustments(21, adjustments); },
-       {{415, adjustment}}},
+      {"adjustments", [&] { return WriteWeekAdjustments(21, adjustments); }, {{415, adjustment}}},
       {"formula", [&] { return WriteWeekFormula(4, "110511010"); }, {{479, "110511010"}}},
       {"week out of range", [&] { return WriteWeekFormula(26, "110511010"); }, {}},
   };

@@ -169,7 +169,8 @@ TEST(SeasonRollover, SecondFebruaryOpensTheNewSeason) {
     EXPECT_EQ(history[150 + 50 + w - 1], season.schedule[SidesLine(w) - 1]) << "sides week " << w;
   }
   EXPECT_EQ(OrStop(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks())),
-            RolloverOutcome::NotDue) << "once a year";
+            RolloverOutcome::NotDue)
+      << "once a year";
   EXPECT_EQ(OrStop(CheckNewMemberOnDisk("alice a")), NewMemberCheck::Accepted)
       << "a member of the old season can join the new one";
 }

@@ -25,7 +25,9 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-inline bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+inline bool Exists(const std::string& path) {
+  return std::filesystem::exists(path);
+}
 
 // The team table of an installation: 25 prompts ending in the fixed widths,
 // 30 team names, strength factors 160 and the year.
@@ -35,7 +37,8 @@ inline std::vector<std::string> SampleTeamTable(const std::string& year) {
     lines.push_back("Statistic " + std::to_string(k) + " " +
                     std::to_string(kStatFieldWidths[static_cast<std::size_t>(k)]));
   }
-  for (int n = 1; n <= kTeamCount; ++n) lines.push_back("City " + std::to_string(n) + " Team" + std::to_string(n));
+  for (int n = 1; n <= kTeamCount; ++n)
+    lines.push_back("City " + std::to_string(n) + " Team" + std::to_string(n));
   lines.push_back("160");
   lines.push_back("160");
   lines.push_back(year);

@@ -183,14 +183,19 @@ TEST(TextFile, FieldNumberIsTotal) {
     int value;
   };
   const Case cases[] = {
-      {"0102", 1, 2, 1},    {"0102", 3, 2, 2},     {"123456", 2, 3, 234},
-      {"12", 2, 3, 200},    // missing characters read "0"
-      {"12", 5, 2, 0},      // wholly past the end
-      {"", 1, 4, 0},        {"1a3", 1, 3, 0},      // a non-digit makes the field 0
-      {"-12", 1, 3, 0},     {"+12", 1, 3, 0},      {" 12", 1, 3, 0},
+      {"0102", 1, 2, 1},
+      {"0102", 3, 2, 2},
+      {"123456", 2, 3, 234},
+      {"12", 2, 3, 200},  // missing characters read "0"
+      {"12", 5, 2, 0},    // wholly past the end
+      {"", 1, 4, 0},
+      {"1a3", 1, 3, 0},  // a non-digit makes the field 0
+      {"-12", 1, 3, 0},
+      {"+12", 1, 3, 0},
+      {" 12", 1, 3, 0},
       {"999999999", 1, 9, 999999999},
       {"12345678901", 1, 10, 0},  // wider than any field: 0, never an overflow
-      {"55", 0, 2, 5},      // position 0 reads a "0" before the line
+      {"55", 0, 2, 5},            // position 0 reads a "0" before the line
       {"55", 1, 0, 0},
   };
   for (const auto& c : cases) {
@@ -206,8 +211,8 @@ TEST(TextFile, ZeroPadKeepsTheWidth) {
     std::string_view text;
   };
   const Case cases[] = {
-      {7, 2, "07"},   {160, 3, "160"}, {50, 3, "050"}, {0, 2, "00"}, {2001, 4, "2001"},
-      {1234, 3, "999"},  // too wide: the largest that fits, never a longer field
+      {7, 2, "07"},      {160, 3, "160"},  {50, 3, "050"}, {0, 2, "00"},
+      {2001, 4, "2001"}, {1234, 3, "999"},  // too wide: the largest that fits, never a longer field
       {-4, 2, "00"},
   };
   for (const auto& c : cases) {

@@ -53,9 +53,8 @@ TEST(UpdateFile, WeekForms) {
     int week;  // 0: refused
   };
   for (const Case& c : {Case{"1", 1}, Case{"01", 1}, Case{"21", 21}, Case{"9", 9}, Case{"0", 0},
-                        Case{"00", 0}, Case{"22", 0}, Case{"99", 0}, Case{"005", 0},
-                        Case{"", 0}, Case{" 5", 0}, Case{"5 ", 0}, Case{"-1", 0},
-                        Case{"x", 0}}) {
+                        Case{"00", 0}, Case{"22", 0}, Case{"99", 0}, Case{"005", 0}, Case{"", 0},
+                        Case{" 5", 0}, Case{"5 ", 0}, Case{"-1", 0}, Case{"x", 0}}) {
     std::vector<std::string> lines = SampleUpdate("5");
     lines[0] = c.text;
     const UpdateCheck check = ParseWeeklyUpdate(lines);

@@ -130,7 +130,9 @@ TEST(SetupRefusal, ExistingInstallationIsLeftAloneWithoutForce) {
     EXPECT_EQ(RunSetup(arguments, 2024, 6), kSetupRefused) << c.name;
     EXPECT_FALSE(std::filesystem::exists(folder.Sub("teams.lib"))) << c.name;
     EXPECT_FALSE(std::filesystem::exists(folder.Sub("data/football.dat"))) << c.name;
-    if (c.config) EXPECT_EQ(ReadText(folder.Sub("gzr.cfg")), "mine\r\n") << c.name;
+    if (c.config) {
+      EXPECT_EQ(ReadText(folder.Sub("gzr.cfg")), "mine\r\n") << c.name;
+    }
   }
 }
 

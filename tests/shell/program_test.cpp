@@ -99,14 +99,14 @@ TEST_F(ProgramTest, MissingListedFileNamesTheFirstOneOnly) {
 
 TEST_F(ProgramTest, ALongMissingPathKeepsItsFileNameAndTheKeyInTheBox) {
   const std::string folder(120, 'f');
-  install_.WriteLines("gzr.cfg",
-                      {"GZR installation - required files", "\\data\\" + folder + "\\schedule.dat"});
+  install_.WriteLines(
+      "gzr.cfg", {"GZR installation - required files", "\\data\\" + folder + "\\schedule.dat"});
   const RunResult run = Run("shot box\nkey Enter\n");
   EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
   const std::string after = " -- rerun gzr-setup -- if this problem persists, contact me at " +
                             std::string(GZR_TEST_CONTACT) + " -- Press any key to exit program.";
-  const std::string message = MessageWithPath("File Error", "", "Cannot locate ",
-                                              install_.Path("data/" + folder + "/schedule.dat"), after);
+  const std::string message = MessageWithPath(
+      "File Error", "", "Cannot locate ", install_.Path("data/" + folder + "/schedule.dat"), after);
   ASSERT_TRUE(message.ends_with("f/schedule.dat" + after)) << message;
   ExpectMessageBox(Shot("box"), 180, 100, "File Error", "", message, 8);
 }

@@ -213,9 +213,8 @@ TEST_F(LineEditor, ALineLongerThanItsViewScrollsInsideIt) {
   // What shows is the line's end: the same as drawing that end at x0.
   int first = static_cast<int>(typed.size()) - 1;
   const std::string line = typed.substr(0, typed.size() - 1);
-  while (first > 0 && TextWidth(line.substr(static_cast<std::size_t>(first - 1))) +
-                              TextWidth("|") <=
-                          view) {
+  while (first > 0 &&
+         TextWidth(line.substr(static_cast<std::size_t>(first - 1))) + TextWidth("|") <= view) {
     --first;
   }
   const Pixels shown = Screen().pixels;

@@ -168,8 +168,9 @@ TEST(FitWidth, CutsATextToItsPlaceInTheCurrentStyle) {
 }
 
 TEST(MessageWithPath, ALongPathLosesItsStartAndTheRestOfTheMessageShows) {
-  const std::string after = " -- rerun gzr-setup -- if this problem persists, contact me at "
-                            "the address of this installation -- Press any key to exit program.";
+  const std::string after =
+      " -- rerun gzr-setup -- if this problem persists, contact me at "
+      "the address of this installation -- Press any key to exit program.";
   const std::string short_path = "/home/ann/gzr/data/schedule.dat";
   EXPECT_EQ(MessageWithPath("File Error", "", "Cannot locate ", short_path, after),
             "Cannot locate " + short_path + after);
@@ -184,7 +185,8 @@ TEST(MessageWithPath, ALongPathLosesItsStartAndTheRestOfTheMessageShows) {
   EXPECT_EQ(shown, message) << "every word of the message is in the box";
   // As long as it can be: one character more would not show.
   const std::size_t kept = message.size() - std::string("Cannot locate ...").size() - after.size();
-  const std::string longer = "Cannot locate ..." + long_path.substr(long_path.size() - kept - 1) + after;
+  const std::string longer =
+      "Cannot locate ..." + long_path.substr(long_path.size() - kept - 1) + after;
   std::string longer_shown;
   for (const std::string& line : LayoutMessageBox("File Error", "", longer).lines) {
     longer_shown += line;

@@ -23,10 +23,10 @@ struct Size {
 
 // Every style the screens write text in.
 const Size kSizes[] = {
-    {"small 7/6 5/4", SmallFont, 7, 6, 5, 4},   {"small 7/6 5/3", SmallFont, 7, 6, 5, 3},
-    {"small 6/7 5/3", SmallFont, 6, 7, 5, 3},   {"small 7/7 5/4", SmallFont, 7, 7, 5, 4},
-    {"small 4/4 3/3", SmallFont, 4, 4, 3, 3},   {"small 10/6 5/4", SmallFont, 10, 6, 5, 4},
-    {"triplex size 1", TriplexFont, 0, 0, 0, 0}, {"triplex 1/2", TriplexFont, 1, 2, 1, 2},
+    {"small 7/6 5/4", SmallFont, 7, 6, 5, 4},     {"small 7/6 5/3", SmallFont, 7, 6, 5, 3},
+    {"small 6/7 5/3", SmallFont, 6, 7, 5, 3},     {"small 7/7 5/4", SmallFont, 7, 7, 5, 4},
+    {"small 4/4 3/3", SmallFont, 4, 4, 3, 3},     {"small 10/6 5/4", SmallFont, 10, 6, 5, 4},
+    {"triplex size 1", TriplexFont, 0, 0, 0, 0},  {"triplex 1/2", TriplexFont, 1, 2, 1, 2},
     {"triplex 2/3 3/4", TriplexFont, 2, 3, 3, 4}, {"triplex 3/4", TriplexFont, 3, 4, 3, 4},
     {"triplex 2/2", TriplexFont, 2, 2, 2, 2},
 };
@@ -54,19 +54,30 @@ void Letters() {
 
 // The main menu's captions, as its bar and columns write them.
 const char* const kMenuCaptions[] = {
-    "Run",     "Update",   "Enter",     "View",   "Analyze",  "Adjust",   "Pool",
-    "Manager", "Print",    "Exit",      "Schedule", "Statistic", "Spreads", "Scores",
-    "Comp Pks", "Comp Res", "User Pks", "User Res", "Compare",  "Past Res", "Power",
-    "Progress", "Injury",  "Formula",   "Add",    "Member",   "Remove",   "Make",
-    "Picks"};
+    "Run",      "Update",   "Enter",    "View",      "Analyze", "Adjust",   "Pool",     "Manager",
+    "Print",    "Exit",     "Schedule", "Statistic", "Spreads", "Scores",   "Comp Pks", "Comp Res",
+    "User Pks", "User Res", "Compare",  "Past Res",  "Power",   "Progress", "Injury",   "Formula",
+    "Add",      "Member",   "Remove",   "Make",      "Picks"};
 
 // The screens' headings.
-const char* const kHeadings[] = {
-    "Please select a WEEK or EXIT", "Scores for", "Spreads for", "WEEK 09",
-    "Games for WEEK 08", "Power Ratings for Week 8", "View Past Match-ups", "Past Matchups -",
-    "View Team Progress", "Adjust Formula - Week 9", "Injury Adjustments", "Pool Members",
-    "Pool Members - Results for the Year", "Results for the Year", "Select Member or DONE",
-    "Remove Member from Pool", "Print Past Match-ups", "Computer Picks"};
+const char* const kHeadings[] = {"Please select a WEEK or EXIT",
+                                 "Scores for",
+                                 "Spreads for",
+                                 "WEEK 09",
+                                 "Games for WEEK 08",
+                                 "Power Ratings for Week 8",
+                                 "View Past Match-ups",
+                                 "Past Matchups -",
+                                 "View Team Progress",
+                                 "Adjust Formula - Week 9",
+                                 "Injury Adjustments",
+                                 "Pool Members",
+                                 "Pool Members - Results for the Year",
+                                 "Results for the Year",
+                                 "Select Member or DONE",
+                                 "Remove Member from Pool",
+                                 "Print Past Match-ups",
+                                 "Computer Picks"};
 
 void Captions() {
   int y = 0;
