@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev
   hershey-fonts-data console-setup-linux
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libfuzzer-14-dev libclang-rt-14-dev
+  clang-14 clang-format-14 libfuzzer-14-dev libclang-rt-14-dev
   xvfb xdotool xauth x11-apps x11-utils netpbm
   libxdamage-dev libxtst-dev
   dpkg-dev lintian desktop-file-utils appstream man-db groff-base file

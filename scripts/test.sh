@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds GZR and runs every test: the unit and screen tests, the same tests
+# Checks the format of the sources, builds GZR and runs every test: the unit and screen tests, the same tests
 # under the address and undefined-behaviour sanitizers, and a short bounded
 # run of every fuzz target, and the Debian package built and checked
 # from its unpacked files. Installs missing Debian packages first.
@@ -8,6 +8,14 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
 scripts/install-deps.sh
+
+echo "== format"
+# Every C++ source follows the root .clang-format; a drift fails here, before any build.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror
+else
+  find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format-14 --dry-run -Werror
+fi
 
 echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
