@@ -29,18 +29,36 @@ namespace {
 
 // --- Layout ----------------------------------------------------------------------
 
-// Member chooser: two columns of 30 rows, 15 pixels a row from y 30.
+// Member chooser: the title at the top left; two columns of 30 rows, 15
+// pixels a row from y 30, each name cut to the column's ruled width.
+constexpr int kChooserTitleX = 0, kChooserTitleY = 0;
 constexpr int kChooserRows = 30;
 constexpr int kChooserTop = 30, kChooserPitch = 15, kChooserColumnWidth = 320;
-constexpr Rect kChooserDoneHit = {500, 0, 600, 30};
+constexpr int kChooserRuleRight = kChooserColumnWidth - 1, kChooserNameWidth = 318;
+// DONE: a light grey panel 100 wide and 30 high.
+constexpr int kChooserDoneX = 500, kChooserDoneY = 0;
+constexpr int kChooserDoneWidth = 100, kChooserDoneHeight = 30;
+constexpr Rect kChooserDoneHit = {kChooserDoneX, kChooserDoneY, kChooserDoneX + kChooserDoneWidth,
+                                  kChooserDoneY + kChooserDoneHeight};
+constexpr Label kChooserDoneCaption = {540, 7, "DONE"};
+constexpr Label kNoMembers = {200, 200, "No Members in Pool"};
 
-// Board rows: slot g's row starts at y0 = 32 (g - 1).
+// Board rows: slot g's row starts at y0 = 32 (g - 1). A click in the row's
+// upper 16 pixels is in its upper half.
 constexpr int kRowHeight = kWeekBoardRowHeight;
+constexpr int kHitHalfRow = 16;
+// Below y0: the two rows of a team's name and of the line cell's figures,
+// the team's score, the pick boxes' bottom and the text in them, and the
+// white rule under the row.
+constexpr int kUpperTextDy = 2, kLowerTextDy = 17;
+constexpr int kScoreDy = 5;
+constexpr int kPickBoxBottomDy = 30, kPickTextDy = 7;
+constexpr int kRowRuleDy = 31;
 
 struct TeamCell {
   int left, right;  // the light grey cell, y0 .. y0 + 32
   int name_x;
-  int score_x;  // the team's score, y0 + 5
+  int score_x;
   int logo_hit_left, logo_hit_right;
 };
 constexpr TeamCell kHomeCell = {.left = 0,
@@ -62,9 +80,26 @@ constexpr int kTotalsBoxLeft = 440, kTotalsBoxRight = 465, kTotalsTextX = 445;
 constexpr int kPickAreaRight = 469;
 constexpr int kRowRuleRight = 511;
 
-// RESET fills the row's upper half, UN and OV split its lower half.
+// RESET fills the row's upper half, UN and OV split its lower half, 15
+// pixels below y0 and 15 high.
 constexpr int kResetLeft = 470, kResetRight = 510, kUnderRight = 490;
-constexpr Rect kExitHit = {520, 400, 600, 430};
+constexpr int kResetHeight = 30, kHalfButtonDy = 15, kHalfButtonHeight = 15;
+constexpr int kResetTextX = 474, kUnderTextX = 474, kOverTextX = 494;
+
+// The side texts from x 520, cut at the screen's right edge. Viewing: the
+// member and the week, then the hint. Making: the member and the week.
+constexpr int kSideX = 520, kSideWidth = 639 - kSideX;
+constexpr int kViewTitleY = 15, kViewNameY = 30, kViewWeekY = 45;
+constexpr std::array<Label, 2> kViewHint = {{
+    {kSideX, 70, "Click either MOUSE"},
+    {kSideX, 80, "button when done"},
+}};
+constexpr int kMakeNameY = 0, kMakeWeekY = 15;
+
+// EXIT: a light grey panel 80 wide and 30 high.
+constexpr int kExitX = 520, kExitY = 400, kExitWidth = 80, kExitHeight = 30;
+constexpr Rect kExitHit = {kExitX, kExitY, kExitX + kExitWidth, kExitY + kExitHeight};
+constexpr Label kExitCaption = {544, 407, "EXIT"};
 
 struct LabelGroup {
   int colour;
@@ -134,12 +169,13 @@ int MemberChooserAt(int x, int y, int member_count) {
 int MemberChooser(std::string_view title) {
   SetTriplexText(3, 4);
   SetColor(Colour::LightBlue);
-  OutTextXY(0, 0, title);
+  OutTextXY(kChooserTitleX, kChooserTitleY, title);
 
-  RaisedPanel(500, 0, 30, 100, Colour::LightGrey);
+  RaisedPanel(kChooserDoneX, kChooserDoneY, kChooserDoneHeight, kChooserDoneWidth,
+              Colour::LightGrey);
   SetPoolText();
   SetColor(Colour::Black);
-  OutTextXY(540, 7, "DONE");
+  OutTextXY(kChooserDoneCaption.x, kChooserDoneCaption.y, kChooserDoneCaption.text);
 
   const std::vector<std::string> names = OrStop(ReadMemberNames());
   const int shown = std::min<int>(static_cast<int>(names.size()), kMaxPoolMembers);
@@ -147,16 +183,18 @@ int MemberChooser(std::string_view title) {
     const int x = k <= kChooserRows ? 0 : kChooserColumnWidth;
     const int y = kChooserTop + kChooserPitch * ((k - 1) % kChooserRows);
     SetColor(Colour::DarkGrey);
-    Line(x, y, x + 319, y);
-    Line(x + 319, y, x + 319, y + 15);
+    Line(x, y, x + kChooserRuleRight, y);
+    Line(x + kChooserRuleRight, y, x + kChooserRuleRight, y + kChooserPitch);
     // The column is closed under its last entry.
-    if (k == shown || k == kChooserRows) Line(x, y + 15, x + 319, y + 15);
+    if (k == shown || k == kChooserRows) {
+      Line(x, y + kChooserPitch, x + kChooserRuleRight, y + kChooserPitch);
+    }
     SetColor(Colour::Yellow);
-    OutTextXY(x, y, FitWidth(names[static_cast<std::size_t>(k - 1)], 318));
+    OutTextXY(x, y, FitWidth(names[static_cast<std::size_t>(k - 1)], kChooserNameWidth));
   }
   if (shown == 0) {
     SetColor(Colour::LightGreen);
-    OutTextXY(200, 200, "No Members in Pool");
+    OutTextXY(kNoMembers.x, kNoMembers.y, kNoMembers.text);
   }
 
   for (;;) {
@@ -208,13 +246,13 @@ void DrawTeamCell(const BoardState& board, const TeamCell& cell, int slot, int t
   const TeamNameRows name = SplitTeamName(TeamName(board.team_table, team));
   SetPoolText();
   SetColor(spread_part != "000" ? Colour::Red : Colour::Black);
-  OutTextXY(cell.name_x, y0 + 2, name.first);
-  OutTextXY(cell.name_x, y0 + 17, name.second);
+  OutTextXY(cell.name_x, y0 + kUpperTextDy, name.first);
+  OutTextXY(cell.name_x, y0 + kLowerTextDy, name.second);
 
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::Blue);
-  OutTextXY(cell.score_x, y0 + 5, score);
+  OutTextXY(cell.score_x, y0 + kScoreDy, score);
 }
 
 void DrawTenthsIfSet(int x, int y, std::string_view group) {
@@ -225,23 +263,25 @@ void DrawTenthsIfSet(int x, int y, std::string_view group) {
 void DrawTotalsPick(int slot, std::string_view character) {
   const int y0 = RowTop(slot);
   SetFillStyle(SolidFill, Colour::LightGrey);
-  Bar(kTotalsBoxLeft, y0, kTotalsBoxRight, y0 + 30);
+  Bar(kTotalsBoxLeft, y0, kTotalsBoxRight, y0 + kPickBoxBottomDy);
   SetPoolText();
   SetColor(Colour::Black);
-  OutTextXY(kTotalsTextX, y0 + 7, character == "1" ? "OV" : character == "2" ? "UN" : "");
+  OutTextXY(kTotalsTextX, y0 + kPickTextDy, character == "1" ? "OV" : character == "2" ? "UN" : "");
 }
 
 void DrawButtons(int slot) {
   const int y0 = RowTop(slot);
-  RaisedPanel(kResetLeft, y0, 30, 40, Colour::LightGrey);
+  RaisedPanel(kResetLeft, y0, kResetHeight, kResetRight - kResetLeft, Colour::LightGrey);
   SetPoolText();
   SetColor(Colour::Black);
-  OutTextXY(474, y0, "RESET");
-  RaisedPanel(kResetLeft, y0 + 15, 15, 20, Colour::DarkGrey);
-  RaisedPanel(kUnderRight, y0 + 15, 15, 20, Colour::DarkGrey);
+  OutTextXY(kResetTextX, y0, "RESET");
+  RaisedPanel(kResetLeft, y0 + kHalfButtonDy, kHalfButtonHeight, kUnderRight - kResetLeft,
+              Colour::DarkGrey);
+  RaisedPanel(kUnderRight, y0 + kHalfButtonDy, kHalfButtonHeight, kResetRight - kUnderRight,
+              Colour::DarkGrey);
   SetColor(Colour::White);
-  OutTextXY(474, y0 + 15, "UN");
-  OutTextXY(494, y0 + 15, "OV");
+  OutTextXY(kUnderTextX, y0 + kHalfButtonDy, "UN");
+  OutTextXY(kOverTextX, y0 + kHalfButtonDy, "OV");
 }
 
 void DrawSlot(const BoardState& board, int slot, BoardMode mode) {
@@ -258,9 +298,9 @@ void DrawSlot(const BoardState& board, int slot, BoardMode mode) {
   Bar(kLineCellLeft, y0, kLineCellRight, y0 + kRowHeight);
   SetPoolText();
   SetColor(Colour::Black);
-  DrawTenthsIfSet(kLineTextX, y0 + 2, sides.substr(0, 3));
-  DrawTenthsIfSet(kLineTextX, y0 + 2, sides.substr(3, 3));
-  DrawTenthsIfSet(kLineTextX, y0 + 17, TotalsGroup(board.totals, slot));
+  DrawTenthsIfSet(kLineTextX, y0 + kUpperTextDy, sides.substr(0, 3));
+  DrawTenthsIfSet(kLineTextX, y0 + kUpperTextDy, sides.substr(3, 3));
+  DrawTenthsIfSet(kLineTextX, y0 + kLowerTextDy, TotalsGroup(board.totals, slot));
 
   const std::string field = PickFieldOf(board, slot);
   const int picked = FieldNumber(field, 1, 2);
@@ -270,34 +310,33 @@ void DrawSlot(const BoardState& board, int slot, BoardMode mode) {
   if (mode == BoardMode::Make) DrawButtons(slot);
 
   SetColor(Colour::White);
-  Line(0, y0 + 31, kRowRuleRight, y0 + 31);
-  Line(kRowRuleRight, y0, kRowRuleRight, y0 + 31);
+  Line(0, y0 + kRowRuleDy, kRowRuleRight, y0 + kRowRuleDy);
+  Line(kRowRuleRight, y0, kRowRuleRight, y0 + kRowRuleDy);
 }
 
 void DrawSideTexts(const BoardState& board, BoardMode mode) {
   SetPoolText();
   if (mode == BoardMode::View) {
     SetColor(Colour::LightBlue);
-    OutTextXY(520, 15, "Picks for ");
-    OutTextXY(520, 30, FitWidth(board.member_name, 639 - 520));
-    OutTextXY(520, 45, "Week " + std::to_string(board.week));
+    OutTextXY(kSideX, kViewTitleY, "Picks for ");
+    OutTextXY(kSideX, kViewNameY, FitWidth(board.member_name, kSideWidth));
+    OutTextXY(kSideX, kViewWeekY, "Week " + std::to_string(board.week));
     SetColor(Colour::LightRed);
-    OutTextXY(520, 70, "Click either MOUSE");
-    OutTextXY(520, 80, "button when done");
+    DrawLabels(kViewHint);
     return;
   }
   SetColor(Colour::LightGreen);
-  OutTextXY(520, 0, FitWidth(board.member_name, 639 - 520));
-  OutTextXY(520, 15, "Picks for Week " + std::to_string(board.week));
+  OutTextXY(kSideX, kMakeNameY, FitWidth(board.member_name, kSideWidth));
+  OutTextXY(kSideX, kMakeWeekY, "Picks for Week " + std::to_string(board.week));
   for (const LabelGroup& group : kMakeHints) {
     SetColor(group.colour);
     DrawLabels(group.labels);
   }
 
-  RaisedPanel(520, 400, 30, 80, Colour::LightGrey);
+  RaisedPanel(kExitX, kExitY, kExitHeight, kExitWidth, Colour::LightGrey);
   SetPoolText();
   SetColor(Colour::Black);
-  OutTextXY(544, 407, "EXIT");
+  OutTextXY(kExitCaption.x, kExitCaption.y, kExitCaption.text);
 }
 
 void DrawBoard(const BoardState& board, BoardMode mode) {
@@ -350,7 +389,7 @@ void OnResetClicked(BoardState& board, int slot) {
   SetPickField(board, slot, std::string(kNoPick));
   const int y0 = RowTop(slot);
   SetFillStyle(SolidFill, Colour::Black);
-  Bar(kPickLogoX, y0, kPickAreaRight, y0 + 30);
+  Bar(kPickLogoX, y0, kPickAreaRight, y0 + kPickBoxBottomDy);
 }
 
 BoardState ReadBoard(std::string_view member_name, int week) {
@@ -373,7 +412,7 @@ BoardClick PickBoardAt(int x, int y) {
   if (StrictlyInside(kExitHit, x, y)) return {BoardAction::Exit, 0};
   const int slot = y / kRowHeight + 1;
   if (slot < 1 || slot > kGameSlots) return {};
-  const bool upper_half = (y / 16) % 2 == 0;
+  const bool upper_half = (y / kHitHalfRow) % 2 == 0;
   if (x > kHomeCell.logo_hit_left && x < kHomeCell.logo_hit_right)
     return {BoardAction::HomeLogo, slot};
   if (x > kVisitorCell.logo_hit_left && x < kVisitorCell.logo_hit_right) {
