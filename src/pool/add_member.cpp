@@ -12,6 +12,9 @@
 
 namespace {
 
+// The name prompt's box has its top left corner at (200, 200).
+constexpr int kPromptX = 200, kPromptY = 200;
+
 constexpr const char* kNamePrompt =
     "Please enter the new members FIRST name followed by a SPACE then the LAST name. ";
 constexpr const char* kContinue = "  Click either Mouse BUTTON or press any KEY to continue.";
@@ -59,8 +62,8 @@ void ShowAddMember() {
 
   for (;;) {
     std::string answer;
-    MessageBox(answer, 200, 200, kMenuLibrary, "Add a Member", IconText(MenuPicture::Enter),
-               kNamePrompt, BoxInput::Prompt);
+    MessageBox(answer, kPromptX, kPromptY, kMenuLibrary, "Add a Member",
+               IconText(MenuPicture::Enter), kNamePrompt, BoxInput::Prompt);
     if (NamesNoOne(answer)) return;
 
     const std::string name = StoredMemberName(answer);

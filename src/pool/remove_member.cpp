@@ -12,8 +12,12 @@
 
 namespace {
 
+// The question, cut so that it still ends at the screen's right edge.
+constexpr int kQuestionX = 200, kQuestionY = 180, kQuestionRight = 639;
+
+// YES and NO: light grey bars from y 200 to 220, their labels at y 202.
 struct Answer {
-  int left, right;  // the bar spans y 200 .. 220
+  int left, right;
   int label_x;
   const char* label;
   bool yes;
@@ -22,18 +26,18 @@ constexpr std::array<Answer, 2> kAnswers = {{
     {200, 250, 213, "YES", true},
     {300, 350, 313, "NO", false},
 }};
-constexpr int kAnswerTop = 200, kAnswerBottom = 220;
+constexpr int kAnswerTop = 200, kAnswerBottom = 220, kAnswerLabelY = 202;
 
 bool ConfirmRemoval(const std::string& name) {
   SetPoolText();
   SetColor(Colour::Yellow);
   // A long name is cut so that the question still ends on the screen.
-  const int name_room = 639 - 200 - TextWidth("Delete  are you SURE ???");
-  OutTextXY(200, 180, "Delete " + FitWidth(name, name_room) + " are you SURE ???");
+  const int name_room = kQuestionRight - kQuestionX - TextWidth("Delete  are you SURE ???");
+  OutTextXY(kQuestionX, kQuestionY, "Delete " + FitWidth(name, name_room) + " are you SURE ???");
   SetFillStyle(SolidFill, Colour::LightGrey);
   for (const Answer& answer : kAnswers) Bar(answer.left, kAnswerTop, answer.right, kAnswerBottom);
   SetColor(Colour::Black);
-  for (const Answer& answer : kAnswers) OutTextXY(answer.label_x, 202, answer.label);
+  for (const Answer& answer : kAnswers) OutTextXY(answer.label_x, kAnswerLabelY, answer.label);
 
   for (;;) {
     int x = 0, y = 0;
