@@ -20,6 +20,13 @@ namespace {
 // --- Layout ----------------------------------------------------------------------
 
 constexpr int kRowPitch = 30;  // slot g's row starts at y = 30g; rows are not compacted
+// Within a row, from its top: the cells are 30 high (the totals pick 29),
+// their texts 7 down, the picked team's logo 2 up; a rule along the row's
+// last line.
+constexpr int kCellHeight = 30, kTotalsPickHeight = 29, kTextDrop = 7, kPickLogoRise = 2;
+constexpr int kRowRuleY = 29, kRowRuleLeft = 0, kRowRuleRight = 640;
+// The closing bar under the last row, from that row's top.
+constexpr Rect kClosingBar = {0, 30, 640, 31};
 
 // The team cells: logo at the cell's left, nickname 40 pixels on.
 struct TeamCell {
@@ -56,7 +63,7 @@ struct Header {
   int y;
   const char* text;
 };
-constexpr std::array<Header, 10> kFixedHeaders = {{
+constexpr std::array<Header, 11> kFixedHeaders = {{
     {5, 15, "HOME Team"},
     {125, 15, "VISITING Team"},
     {245, 15, "ATS"},
@@ -67,7 +74,12 @@ constexpr std::array<Header, 10> kFixedHeaders = {{
     {500, 0, "With"},
     {500, 15, "Adjust"},
     {580, 0, "Computer"},
+    {580, 15, "Picks"},
 }};
+// The headers that carry figures: the week's title, the last-season and
+// history columns' spans, and the last season's year.
+constexpr int kWeekTitleX = 5, kUpperHeaderY = 0, kLowerHeaderY = 15;
+constexpr int kLastSeasonHeaderX = 380, kHistoryHeaderX = 440;
 
 // --- Drawing -------------------------------------------------------------------------
 
@@ -86,9 +98,9 @@ bool ColumnShown(ScoreColumn column, int week, const PredictionFormula& formula)
 }
 
 void DrawTeam(const TeamCell& cell, int y, int team, std::string_view name, bool favourite) {
-  DrawTeamTile({cell.left, y, cell.right, y + 30}, team);
+  DrawTeamTile({cell.left, y, cell.right, y + kCellHeight}, team);
   SetColor(favourite ? Colour::Red : Colour::Blue);
-  OutTextXY(cell.nickname_x, y + 7, SplitTeamName(name).second);
+  OutTextXY(cell.nickname_x, y + kTextDrop, SplitTeamName(name).second);
 }
 
 void DrawGameRow(const ComputerWeekPicks& picks, const ComputerGamePick& game,
@@ -105,16 +117,16 @@ void DrawGameRow(const ComputerWeekPicks& picks, const ComputerGamePick& game,
            !home_favourite);
 
   SetFillStyle(SolidFill, Colour::LightGrey);
-  Bar(kLineCellLeft, y, kLineCellRight, y + 30);
+  Bar(kLineCellLeft, y, kLineCellRight, y + kCellHeight);
   SetColor(Colour::Black);
   const int spread = home_favourite ? line.sides.home_tenths : line.sides.visitor_tenths;
-  OutTextXY(kSpreadX, y + 7, TenthsDisplay(ZeroPad(spread, 3)));
-  OutTextXY(kTotalX, y + 7, TenthsDisplay(ZeroPad(line.total_tenths, 3)));
+  OutTextXY(kSpreadX, y + kTextDrop, TenthsDisplay(ZeroPad(spread, 3)));
+  OutTextXY(kTotalX, y + kTextDrop, TenthsDisplay(ZeroPad(line.total_tenths, 3)));
 
   for (const ScoreBox& box : kScoreBoxes) {
     if (!ColumnShown(box.column, picks.week, picks.formula)) continue;
     SetFillStyle(SolidFill, Colour::LightGrey);
-    Bar(box.left, y, box.right, y + 30);
+    Bar(box.left, y, box.right, y + kCellHeight);
     // The computer's own column comes from R1; the others from R2, whose
     // boxes stay empty when R2 was not made.
     const std::string* source = box.column == ScoreColumn::CurrentStats ? &game.computer
@@ -123,35 +135,36 @@ void DrawGameRow(const ComputerWeekPicks& picks, const ComputerGamePick& game,
     if (source == nullptr) continue;
     const std::string pair = PredictionText(*source, box.prediction);
     SetColor(Colour::Black);
-    OutTextXY(box.home_x, y + 7, pair.substr(0, 2));
-    OutTextXY(box.visitor_x, y + 7, pair.substr(2, 2));
+    OutTextXY(box.home_x, y + kTextDrop, pair.substr(0, 2));
+    OutTextXY(box.visitor_x, y + kTextDrop, pair.substr(2, 2));
   }
 
   if (picks.week != 1) {
     const int picked = FieldNumber(game.field, 1, 2);
-    if (picked != 0) DrawIcon(kTeamsLibrary, kPickLogoX, y - 2, picked);
+    if (picked != 0) DrawIcon(kTeamsLibrary, kPickLogoX, y - kPickLogoRise, picked);
     const std::string totals = FieldText(game.field, 3, 1);
     if (totals == "1" || totals == "2") {
       SetFillStyle(SolidFill, Colour::LightGrey);
-      Bar(kTotalsPickLeft, y, kTotalsPickRight, y + 29);
+      Bar(kTotalsPickLeft, y, kTotalsPickRight, y + kTotalsPickHeight);
       SetColor(Colour::Black);
-      OutTextXY(kTotalsPickX, y + 7, totals == "1" ? "OV" : "UN");
+      OutTextXY(kTotalsPickX, y + kTextDrop, totals == "1" ? "OV" : "UN");
     }
   }
 
   SetColor(Colour::DarkGrey);
-  Line(0, y + 29, 640, y + 29);
+  Line(kRowRuleLeft, y + kRowRuleY, kRowRuleRight, y + kRowRuleY);
 }
 
 void DrawHeaders(const ComputerWeekPicks& picks, int season_year) {
   SetColor(Colour::Yellow);
   for (const Header& header : kFixedHeaders) OutTextXY(header.x, header.y, header.text);
-  OutTextXY(580, 15, "Picks");
-  OutTextXY(380, 0, ZeroPad(picks.formula.last_season_weeks, 2) + " wks");
-  OutTextXY(380, 15, std::to_string(season_year - 1));
-  OutTextXY(440, 0, ZeroPad(picks.formula.history_seasons, 2) + " yrs");
+  OutTextXY(kLastSeasonHeaderX, kUpperHeaderY,
+            ZeroPad(picks.formula.last_season_weeks, 2) + " wks");
+  OutTextXY(kLastSeasonHeaderX, kLowerHeaderY, std::to_string(season_year - 1));
+  OutTextXY(kHistoryHeaderX, kUpperHeaderY, ZeroPad(picks.formula.history_seasons, 2) + " yrs");
   SetColor(Colour::LightRed);
-  OutTextXY(5, 0, "WEEK " + std::to_string(picks.week) + " -- Press either mouse button");
+  OutTextXY(kWeekTitleX, kUpperHeaderY,
+            "WEEK " + std::to_string(picks.week) + " -- Press either mouse button");
 }
 
 }  // namespace
@@ -169,9 +182,10 @@ void DrawRowsFrame(const ComputerWeekPicks& picks, std::span<const std::string> 
   }
   if (last_row_y != 0) {
     SetFillStyle(SolidFill, Colour::Black);
-    Bar(0, last_row_y + 30, 640, last_row_y + 31);
+    Bar(kClosingBar.left, last_row_y + kClosingBar.top, kClosingBar.right,
+        last_row_y + kClosingBar.bottom);
     SetColor(Colour::DarkGrey);
-    for (const int x : kColumnRules) Line(x, kRowPitch, x, last_row_y + 30);
+    for (const int x : kColumnRules) Line(x, kRowPitch, x, last_row_y + kCellHeight);
   }
   DrawHeaders(picks, FieldNumber(SeasonYear(team_table), 1, 4));
 }

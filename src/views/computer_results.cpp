@@ -25,6 +25,10 @@ namespace {
 
 // --- Layout ----------------------------------------------------------------------
 
+// The choice box: a light grey panel, its prompt and three buttons.
+constexpr Rect kChoiceBox = {200, 200, 440, 260};
+constexpr Label kChoicePrompt = {225, 205, "Use MOUSE to make a selection"};
+
 struct ChoiceButton {
   ResultsChoice choice;
   int x;  // a dark grey panel 60 wide and 32 high at (x, 225)
@@ -46,6 +50,26 @@ constexpr std::array<Label, 5> kChoiceLabels = {{
     {398, 235, "DONE"},
 }};
 
+// The week view: each game row of the board gets the computer's picks
+// right of its scores, from the row's top; texts 7 down.
+constexpr int kPickLogoX = 405, kAtsGradeX = 440;
+constexpr int kTotalsPickLeft = 475, kTotalsPickRight = 500, kTotalsPickX = 480, kOuGradeX = 505;
+constexpr int kPickTextDrop = 7, kTotalsPickHeight = 30;
+// White rules close each row: along its bottom and at its right end.
+constexpr int kRowRuleY = 31, kRowLeft = 0, kRowRight = 540;
+
+// The side panel right of the board.
+constexpr int kSidePanelX = 543;
+constexpr Label kSideTitle = {kSidePanelX, 0, "Results for"};
+constexpr int kSideWeekY = 30;
+constexpr Label kAtsHead = {kSidePanelX, 390, "Results ATS"};
+constexpr int kAtsCountsY = 410;
+constexpr Label kOuHead = {kSidePanelX, 440, "Results O/U"};
+constexpr int kOuCountsY = 460;
+
+// The season view: its title, the column heads, one row of 15 a week from
+// y 80 with the week number at x 20, and the season's sums under them.
+constexpr Label kSeasonTitle = {150, 0, "Results for the Year"};
 constexpr std::array<Label, 9> kSeasonHeads = {{
     {204, 40, "ATS"},
     {504, 40, "O/U"},
@@ -59,6 +83,13 @@ constexpr std::array<Label, 9> kSeasonHeads = {{
 }};
 // ATS win, loss, tie, O/U win, loss, tie.
 constexpr std::array<int, 6> kCountX = {100, 200, 300, 400, 500, 600};
+constexpr int kFirstWeekY = 80, kWeekPitch = 15, kWeekNumberX = 20;
+constexpr int kNoPicksX = 100;  // the week 1 row's note
+// A dark grey rule 2 under each week's row, from x 0 to 639.
+constexpr int kWeekRuleBelow = 2, kRuleLeft = 0, kRuleRight = 639;
+constexpr int kSumRuleY = 397, kSumsY = 400;
+constexpr int kPercentY = 420, kAtsPercentX = 100, kOuPercentX = 400;
+constexpr Label kSeasonHint = {150, 440, "Click either MOUSE button to continue"};
 
 constexpr std::array<Segment, 5> kSeasonRules = {{
     {0, 72, 640, 72},
@@ -89,9 +120,9 @@ void WaitForClick() {
 void DrawChoiceBox() {
   SetViewText();
   SetFillStyle(SolidFill, Colour::LightGrey);
-  Bar(200, 200, 440, 260);
+  Bar(kChoiceBox.left, kChoiceBox.top, kChoiceBox.right, kChoiceBox.bottom);
   SetColor(Colour::Black);
-  OutTextXY(225, 205, "Use MOUSE to make a selection");
+  OutTextXY(kChoicePrompt.x, kChoicePrompt.y, kChoicePrompt.text);
   for (const ChoiceButton& button : kChoiceButtons) {
     RaisedPanel(button.x, kChoiceTop, kChoiceHeight, kChoiceWidth, Colour::DarkGrey);
   }
@@ -116,19 +147,19 @@ ResultsChoice TakeChoice() {
 void DrawWeekSidePanel(int week, const GradeCounts& counts) {
   SetTriplexPlain();
   SetColor(Colour::LightBlue);
-  OutTextXY(543, 0, "Results for");
-  OutTextXY(543, 30, "Week " + ZeroPad(week, 2));
+  OutTextXY(kSideTitle.x, kSideTitle.y, kSideTitle.text);
+  OutTextXY(kSidePanelX, kSideWeekY, "Week " + ZeroPad(week, 2));
 
   SetViewText();
   DrawResultsLegend();
 
   SetTriplexScale(1, 2);
   SetColor(Colour::LightGreen);
-  OutTextXY(543, 390, "Results ATS");
-  OutTextXY(543, 410, AtsCountsText(counts));
+  OutTextXY(kAtsHead.x, kAtsHead.y, kAtsHead.text);
+  OutTextXY(kSidePanelX, kAtsCountsY, AtsCountsText(counts));
   SetColor(Colour::Green);
-  OutTextXY(543, 440, "Results O/U");
-  OutTextXY(543, 460, OuCountsText(counts));
+  OutTextXY(kOuHead.x, kOuHead.y, kOuHead.text);
+  OutTextXY(kSidePanelX, kOuCountsY, OuCountsText(counts));
 }
 
 void DrawWeekResults(int week) {
@@ -145,25 +176,25 @@ void DrawWeekResults(int week) {
     if (FieldText(matchups, 4 * slot - 3, 4) == "0000") continue;
     const int y = kWeekBoardRowHeight * (slot - 1);
     SetColor(Colour::White);
-    Line(0, y + 31, 540, y + 31);
-    Line(540, y, 540, y + 31);
+    Line(kRowLeft, y + kRowRuleY, kRowRight, y + kRowRuleY);
+    Line(kRowRight, y, kRowRight, y + kRowRuleY);
 
     const std::string pick = PicksGroup(picks_line, slot);
     const PickGrades& grade = grades.games[static_cast<std::size_t>(slot - 1)];
     const int picked = FieldNumber(pick, 1, 2);
     if (picked != 0) {
-      DrawIcon(kTeamsLibrary, 405, y, picked);
+      DrawIcon(kTeamsLibrary, kPickLogoX, y, picked);
       SetColor(Colour::Yellow);
-      OutTextXY(440, y + 7, GradeText(grade.ats));
+      OutTextXY(kAtsGradeX, y + kPickTextDrop, GradeText(grade.ats));
     }
     const std::string totals = FieldText(pick, 3, 1);
     if (totals != "0") {
       SetFillStyle(SolidFill, Colour::LightGrey);
-      Bar(475, y, 500, y + 30);
+      Bar(kTotalsPickLeft, y, kTotalsPickRight, y + kTotalsPickHeight);
       SetColor(Colour::Black);
-      OutTextXY(480, y + 7, totals == "1" ? "OV" : totals == "2" ? "UN" : "");
+      OutTextXY(kTotalsPickX, y + kPickTextDrop, totals == "1" ? "OV" : totals == "2" ? "UN" : "");
       SetColor(Colour::Yellow);
-      OutTextXY(505, y + 7, GradeText(grade.ou));
+      OutTextXY(kOuGradeX, y + kPickTextDrop, GradeText(grade.ou));
     }
   }
   DrawWeekSidePanel(week, grades.counts);
@@ -199,7 +230,7 @@ void DrawCounts(int y, const GradeCounts& counts) {
 void DrawSeasonResults() {
   SetTriplexScale(2, 2);
   SetColor(Colour::LightBlue);
-  OutTextXY(150, 0, "Results for the Year");
+  OutTextXY(kSeasonTitle.x, kSeasonTitle.y, kSeasonTitle.text);
 
   SetViewText();
   SetColor(Colour::LightGreen);
@@ -209,39 +240,39 @@ void DrawSeasonResults() {
 
   GradeCounts season;
   for (int week = 1; week <= kSelectableWeeks; ++week) {
-    const int y = 15 * (week - 1) + 80;
+    const int y = kWeekPitch * (week - 1) + kFirstWeekY;
     if (week == 1) {
       SetColor(Colour::White);
-      OutTextXY(20, y, "01");
-      OutTextXY(100, y, "No Picks for WEEK 1");
+      OutTextXY(kWeekNumberX, y, "01");
+      OutTextXY(kNoPicksX, y, "No Picks for WEEK 1");
       continue;
     }
     const WeekGrades grades = OrStop(GradeWeek(week, GradeView::Season));
     // The rule goes first so that it never cuts through the row's figures.
     SetColor(Colour::DarkGrey);
-    Line(0, y + 2, 639, y + 2);
+    Line(kRuleLeft, y + kWeekRuleBelow, kRuleRight, y + kWeekRuleBelow);
     SetColor(grades.incomplete ? Colour::LightRed : Colour::White);
-    OutTextXY(20, y, ZeroPad(week, 2));
+    OutTextXY(kWeekNumberX, y, ZeroPad(week, 2));
     DrawCounts(y, grades.counts);
     season.Add(grades.counts);
   }
 
   SetColor(Colour::DarkGrey);
-  Line(0, 397, 639, 397);
+  Line(kRuleLeft, kSumRuleY, kRuleRight, kSumRuleY);
   SetColor(Colour::LightBlue);
-  DrawCounts(400, season);
+  DrawCounts(kSumsY, season);
 
   SetColor(Colour::LightGreen);
   if (const auto ats = WinPercentage(season.ats_wins, season.ats_losses, PercentageOf::Spread)) {
-    OutTextXY(100, 420, *ats);
+    OutTextXY(kAtsPercentX, kPercentY, *ats);
   }
   if (const auto ou = WinPercentage(season.ou_wins, season.ou_losses, PercentageOf::Totals)) {
-    OutTextXY(400, 420, *ou);
+    OutTextXY(kOuPercentX, kPercentY, *ou);
   }
 
   SetTriplexPlain();
   SetColor(Colour::Yellow);
-  OutTextXY(150, 440, "Click either MOUSE button to continue");
+  OutTextXY(kSeasonHint.x, kSeasonHint.y, kSeasonHint.text);
 }
 
 }  // namespace

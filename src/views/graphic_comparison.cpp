@@ -91,17 +91,25 @@ static_assert(
 constexpr int kBarHeight = 15;
 constexpr int kBarWidth = 150;        // full scale of a bar
 constexpr int kHalfBarWidth = 75;     // each bar of the yards rows
+constexpr int kFigureTextIndent = 2;  // a row's first text, from bar x
 constexpr int kSecondYardsText = 77;  // from bar x
 // The second text of the allowed touchdown share moves this much further
 // right when the first bar is too short to hold the first text.
 constexpr int kShortBar = 32, kShortBarShift = 20;
 
+// Each half: its row labels, its bars, the logo at its top left and the
+// team name centred over it.
 struct Half {
   int label_x;
   int bar_x;
+  int logo_x;
+  int name_x;
 };
-constexpr Half kLeftHalf = {2, 150};
-constexpr Half kRightHalf = {322, 470};
+constexpr Half kLeftHalf = {2, 150, 2, 160};
+constexpr Half kRightHalf = {322, 470, 322, 480};
+constexpr int kLogoY = 0, kTeamNameY = 10;
+// A name is centred in its half, clear of the logo at the half's left.
+constexpr int kHeaderNameWidth = 2 * (160 - 42);
 
 // The dotted frame; the line under the header falls two pixels across.
 constexpr std::array<Segment, 6> kFrame = {{
@@ -112,7 +120,11 @@ constexpr std::array<Segment, 6> kFrame = {{
     {639, 0, 639, 350},
     {0, 350, 639, 350},
 }};
+// Rules across the whole width between the groups of rows.
 constexpr std::array<int, 6> kSeparatorY = {67, 102, 137, 172, 232, 267};
+constexpr int kSeparatorLeft = 0, kSeparatorRight = 639;
+
+constexpr Label kDoneHint = {200, 400, "Click either MOUSE button when done"};
 
 // --- Comparison -----------------------------------------------------------------------
 
@@ -137,20 +149,20 @@ void DrawRow(const ComparisonRowLayout& layout, const ComparisonRowFigures& figu
   switch (layout.drawing) {
     case RowDrawing::Split: {
       if (!figures.first.defined) {
-        DrawFigureText(bx + 2, layout.y, figures.first, layout.text_colour);
+        DrawFigureText(bx + kFigureTextIndent, layout.y, figures.first, layout.text_colour);
         return;
       }
       const int b = figures.SplitFirst(kBarWidth);
       DrawBar(bx, layout.y, b, layout.bar_colour);
       DrawBar(bx + b, layout.y, figures.SplitSecond(kBarWidth), layout.second_bar_colour);
-      int second_x = bx + 2 + b;
+      int second_x = bx + kFigureTextIndent + b;
       if (layout.row == ComparisonRow::TouchdownShareAllowed && b < kShortBar) {
         second_x += kShortBarShift;
       }
       // The second text stays inside the bar's slot: after a whole first
       // share it ends at the slot's right end.
       second_x = std::min(second_x, bx + kBarWidth - TextWidth(FigureText(figures.second)));
-      DrawFigureText(bx + 2, layout.y, figures.first, layout.text_colour);
+      DrawFigureText(bx + kFigureTextIndent, layout.y, figures.first, layout.text_colour);
       DrawFigureText(second_x, layout.y, figures.second, layout.text_colour);
       return;
     }
@@ -158,7 +170,7 @@ void DrawRow(const ComparisonRowLayout& layout, const ComparisonRowFigures& figu
       if (figures.first.defined) {
         DrawBar(bx, layout.y, figures.first.BarLength(kBarWidth), layout.bar_colour);
       }
-      DrawFigureText(bx + 2, layout.y, figures.first, layout.text_colour);
+      DrawFigureText(bx + kFigureTextIndent, layout.y, figures.first, layout.text_colour);
       return;
     case RowDrawing::Yards:
       if (figures.first.defined) {
@@ -168,22 +180,22 @@ void DrawRow(const ComparisonRowLayout& layout, const ComparisonRowFigures& figu
         DrawBar(bx + kHalfBarWidth, layout.y, figures.second.BarLength(kHalfBarWidth),
                 layout.second_bar_colour);
       }
-      DrawFigureText(bx + 2, layout.y, figures.first, layout.text_colour);
+      DrawFigureText(bx + kFigureTextIndent, layout.y, figures.first, layout.text_colour);
       DrawFigureText(bx + kSecondYardsText, layout.y, figures.second, layout.text_colour);
       return;
   }
 }
 
 void DrawHeader(const Matchup& game, std::span<const std::string> team_table) {
-  DrawIcon(kTeamsLibrary, 2, 0, game.home);
-  DrawIcon(kTeamsLibrary, 322, 0, game.visitor);
+  DrawIcon(kTeamsLibrary, kLeftHalf.logo_x, kLogoY, game.home);
+  DrawIcon(kTeamsLibrary, kRightHalf.logo_x, kLogoY, game.visitor);
   SetSmallText(10, 6, 5, 4);
   SetTextJustify(CenterText, TopText);
   SetColor(Colour::Yellow);
-  // Centred in its half, clear of the logo at the half's left.
-  constexpr int kHeaderNameWidth = 2 * (160 - 42);
-  OutTextXY(160, 10, FitWidth(TeamName(team_table, game.home), kHeaderNameWidth));
-  OutTextXY(480, 10, FitWidth(TeamName(team_table, game.visitor), kHeaderNameWidth));
+  OutTextXY(kLeftHalf.name_x, kTeamNameY,
+            FitWidth(TeamName(team_table, game.home), kHeaderNameWidth));
+  OutTextXY(kRightHalf.name_x, kTeamNameY,
+            FitWidth(TeamName(team_table, game.visitor), kHeaderNameWidth));
   SetTextJustify(LeftText, TopText);
 }
 
@@ -191,7 +203,7 @@ void DrawFrame() {
   SetLineStyle(DottedLn, 0, NormWidth);
   SetColor(Colour::DarkGrey);
   DrawSegments(kFrame);
-  for (const int y : kSeparatorY) Line(0, y, 639, y);
+  for (const int y : kSeparatorY) Line(kSeparatorLeft, y, kSeparatorRight, y);
 }
 
 void DrawComparison(const Matchup& game, const StatRecord& home, const StatRecord& visitor,
@@ -230,7 +242,7 @@ AfterGame ShowGame(int week, int slot, std::string_view matchup_line) {
 
   SetSmallText(7, 6, 5, 4);
   SetColor(Colour::LightRed);
-  OutTextXY(200, 400, "Click either MOUSE button when done");
+  OutTextXY(kDoneHint.x, kDoneHint.y, kDoneHint.text);
   WaitHiddenClick();
   SetLineStyle(SolidLn, 0, NormWidth);
   return AfterGame::NextGame;

@@ -29,8 +29,25 @@ namespace {
 
 // The DONE button: a panel 130 wide and 32 high at (400, 450).
 constexpr Rect kDone = {400, 450, 530, 482};
+constexpr Label kDoneCaption = {440, 452, "DONE"};
 // Clicks left of this pick a game of the list.
 constexpr int kListRight = 290;
+
+// The game list's titles and instructions, right of the list.
+constexpr Label kListTitle = {290, 0, "View Past Match-ups"};
+constexpr int kWeekTitleX = 300, kWeekTitleY = 30;
+constexpr std::array<Label, 2> kListHints = {{
+    {290, 100, "Use the MOUSE to pick the game you wish to research."},
+    {290, 120, "Click on the DONE button to exit this week."},
+}};
+
+// The meetings' header: its title, then the home team, "hosting" and the
+// visiting team along one line; each name ends before the next text begins.
+constexpr Label kMeetingsTitle = {0, 0, "Past Matchups -"};
+constexpr int kTeamsY = 4, kHomeNameX = 200, kVisitorNameX = 400;
+constexpr Label kHosting = {340, kTeamsY, "hosting"};
+constexpr int kHomeNameWidth = kHosting.x - kHomeNameX - 4;
+constexpr int kVisitorNameWidth = 639 - kVisitorNameX;
 
 // The four columns of meetings, 160 apart, each with its headings.
 constexpr int kColumnWidth = 160;
@@ -48,11 +65,15 @@ constexpr std::array<Label, 5> kColumnHeads = {{
 constexpr int kWeekX = 35, kHomeX = 55, kVisitorX = 75, kSpreadX = 95, kRuleWidth = 140;
 constexpr int kRuleBelow = 17;
 
+// The three averages along one line under the columns.
+constexpr int kAveragesY = 370, kHomeAverageX = 0, kVisitorAverageX = 210, kTotalAverageX = 440;
+
 constexpr std::array<Label, 3> kSpreadNotes = {{
     {100, 400, "If an ATS spread was available, the FAVORED team is shown in RED."},
     {100, 415, "If both teams are shown in blue then either the game was a PICKEM"},
     {100, 430, "or there was no spread listed in the database."},
 }};
+constexpr Label kMeetingsHint = {170, 465, "Click either MOUSE BUTTON to continue."};
 
 // --- Game list ---------------------------------------------------------------------
 
@@ -64,18 +85,17 @@ void DrawGameList(int week, std::string_view matchup_line,
               Colour::LightGrey);
   SetTriplexText();
   SetColor(Colour::Black);
-  OutTextXY(440, 452, "DONE");
+  OutTextXY(kDoneCaption.x, kDoneCaption.y, kDoneCaption.text);
 
   SetTriplexText(2, 2, 2, 2);
   SetColor(Colour::LightBlue);
-  OutTextXY(290, 0, "View Past Match-ups");
+  OutTextXY(kListTitle.x, kListTitle.y, kListTitle.text);
   SetColor(Colour::LightGreen);
-  OutTextXY(300, 30, "Games for Week " + std::to_string(week));
+  OutTextXY(kWeekTitleX, kWeekTitleY, "Games for Week " + std::to_string(week));
 
   SetSmallText(7, 6, 5, 4);
   SetColor(Colour::Yellow);
-  OutTextXY(290, 100, "Use the MOUSE to pick the game you wish to research.");
-  OutTextXY(290, 120, "Click on the DONE button to exit this week.");
+  DrawLabels(kListHints);
 }
 
 // --- Meetings ------------------------------------------------------------------------
@@ -83,15 +103,15 @@ void DrawGameList(int week, std::string_view matchup_line,
 void DrawMeetingsHeader(const Matchup& game, std::span<const std::string> team_table) {
   SetTriplexText();
   SetColor(Colour::LightBlue);
-  OutTextXY(0, 0, "Past Matchups -");
+  OutTextXY(kMeetingsTitle.x, kMeetingsTitle.y, kMeetingsTitle.text);
   SetSmallText(7, 6, 5, 4);
   SetColor(Colour::LightCyan);
-  // Each name ends before the next text begins.
-  OutTextXY(200, 4, FitWidth(TeamName(team_table, game.home), 340 - 200 - 4));
+  OutTextXY(kHomeNameX, kTeamsY, FitWidth(TeamName(team_table, game.home), kHomeNameWidth));
   SetColor(Colour::Blue);
-  OutTextXY(340, 4, "hosting");
+  OutTextXY(kHosting.x, kHosting.y, kHosting.text);
   SetColor(Colour::Cyan);
-  OutTextXY(400, 4, FitWidth(TeamName(team_table, game.visitor), 639 - 400));
+  OutTextXY(kVisitorNameX, kTeamsY,
+            FitWidth(TeamName(team_table, game.visitor), kVisitorNameWidth));
 
   SetColor(Colour::Yellow);
   for (int column = 0; column < kColumns; ++column) {
@@ -129,11 +149,13 @@ void DrawMeeting(const PastMeeting& meeting, int index) {
 void DrawAverages(const PastMeetings& found) {
   SetSmallText(7, 6, 5, 4);
   SetColor(Colour::LightCyan);
-  OutTextXY(0, 370, "Home Team average score - " + AverageText(found.home_average));
+  OutTextXY(kHomeAverageX, kAveragesY,
+            "Home Team average score - " + AverageText(found.home_average));
   SetColor(Colour::Cyan);
-  OutTextXY(210, 370, "Visiting Team average score - " + AverageText(found.visitor_average));
+  OutTextXY(kVisitorAverageX, kAveragesY,
+            "Visiting Team average score - " + AverageText(found.visitor_average));
   SetColor(Colour::LightGreen);
-  OutTextXY(440, 370, "Average Total score is - " + AverageTotalText(found));
+  OutTextXY(kTotalAverageX, kAveragesY, "Average Total score is - " + AverageTotalText(found));
 
   SetColor(Colour::Yellow);
   DrawLabels(kSpreadNotes);
@@ -163,7 +185,7 @@ void ShowMeetings(const Matchup& game) {
   DrawAverages(found);
 
   SetColor(Colour::LightRed);
-  OutTextXY(170, 465, "Click either MOUSE BUTTON to continue.");
+  OutTextXY(kMeetingsHint.x, kMeetingsHint.y, kMeetingsHint.text);
   WaitHiddenClick();
 }
 

@@ -28,15 +28,32 @@ namespace {
 // The club list: two columns of fifteen 160 wide, one 32-pixel row a club.
 constexpr int kClubRowHeight = 32, kClubColumnWidth = 160, kClubsPerColumn = 15;
 constexpr int kClubListRight = 320;  // clicks from here on pick no club
+// A club's cell: its tile 159 wide with the logo at the left, the two rows
+// of the name 45 pixels on and a rule along the cell's last line.
+constexpr int kTileWidth = 159, kNameX = 45, kFirstNameY = 2, kSecondNameY = 17, kRuleY = 31;
+// The rule between the two columns.
+constexpr Segment kColumnRule = {159, 0, 159, 480};
 constexpr int kExitChoice = 50;
 constexpr Rect kExit = {430, 400, 530, 430};
+constexpr Label kExitCaption = {465, 406, "EXIT"};
+
+// The club list's title and instructions, right of the list.
+constexpr Label kClubListTitle = {350, 0, "View Team Progress"};
+constexpr std::array<Label, 2> kClubListHints = {{
+    {350, 45, "Use the MOUSE to select a team or click on"},
+    {480, 60, "EXIT"},
+}};
+
+// The option box: a light grey panel under its title.
+constexpr Rect kOptionBox = {160, 200, 480, 280};
+constexpr Label kOptionTitle = {165, 197, "Team Progress - Select Option"};
 
 // The option box's three buttons, 99 wide and 32 high at y 240.
 enum class ProgressOption { None, Offense, Defense, Done };
 struct OptionButton {
   ProgressOption option;
   int x;        // panel and hit area from x to x + 100
-  int label_x;  // the label at (label_x, 248)
+  int label_x;  // the label at (label_x, kOptionLabelY)
   const char* label;
 };
 constexpr std::array<OptionButton, 3> kOptionButtons = {{
@@ -46,6 +63,10 @@ constexpr std::array<OptionButton, 3> kOptionButtons = {{
 }};
 constexpr int kOptionTop = 240, kOptionBottom = 272, kOptionHitWidth = 100;
 constexpr int kOptionPanelHeight = 32, kOptionPanelWidth = 99;
+constexpr int kOptionLabelY = 248;
+
+// The charts' title, with the club and the side.
+constexpr int kChartsTitleX = 0, kChartsTitleY = 0;
 
 // Charts: four a row; the upper row's titles at y 30 and weeks from y 45,
 // the lower row's titles at y 260 and weeks from y 275.
@@ -89,29 +110,28 @@ void DrawClubList(std::span<const std::string> team_table) {
   for (int club = 1; club <= kTeamCount; ++club) {
     const int x0 = club <= kClubsPerColumn ? 0 : kClubColumnWidth;
     const int y0 = kClubRowHeight * ((club - 1) % kClubsPerColumn);
-    DrawTeamTile({x0, y0, x0 + 159, y0 + 32}, club);
+    DrawTeamTile({x0, y0, x0 + kTileWidth, y0 + kClubRowHeight}, club);
     const TeamNameRows name = SplitTeamName(TeamName(team_table, club));
     SetSmallText(7, 6, 5, 4);
     SetColor(Colour::Black);
-    OutTextXY(x0 + 45, y0 + 2, name.first);
-    OutTextXY(x0 + 45, y0 + 17, name.second);
+    OutTextXY(x0 + kNameX, y0 + kFirstNameY, name.first);
+    OutTextXY(x0 + kNameX, y0 + kSecondNameY, name.second);
     SetColor(Colour::DarkGrey);
-    Line(x0, y0 + 31, x0 + 159, y0 + 31);
+    Line(x0, y0 + kRuleY, x0 + kTileWidth, y0 + kRuleY);
   }
   SetColor(Colour::DarkGrey);
-  Line(159, 0, 159, 480);
+  Line(kColumnRule.x1, kColumnRule.y1, kColumnRule.x2, kColumnRule.y2);
 
   SetFillStyle(SolidFill, Colour::LightGrey);
   Bar(kExit.left, kExit.top, kExit.right, kExit.bottom);
   SetSmallText(7, 6, 5, 4);
   SetColor(Colour::Black);
-  OutTextXY(465, 406, "EXIT");
+  OutTextXY(kExitCaption.x, kExitCaption.y, kExitCaption.text);
   SetColor(Colour::Yellow);
-  OutTextXY(350, 45, "Use the MOUSE to select a team or click on");
-  OutTextXY(480, 60, "EXIT");
+  DrawLabels(kClubListHints);
   SetTriplexText(2, 3, 2, 2);
   SetColor(Colour::LightBlue);
-  OutTextXY(350, 0, "View Team Progress");
+  OutTextXY(kClubListTitle.x, kClubListTitle.y, kClubListTitle.text);
 }
 
 // A club 1 to 30, or kExitChoice.
@@ -136,17 +156,17 @@ int ChooseProgressTeam() {
 
 ProgressOption ChooseOption() {
   SetFillStyle(SolidFill, Colour::LightGrey);
-  Bar(160, 200, 480, 280);
+  Bar(kOptionBox.left, kOptionBox.top, kOptionBox.right, kOptionBox.bottom);
   SetTriplexText(2, 3, 2, 2);
   SetColor(Colour::LightBlue);
-  OutTextXY(165, 197, "Team Progress - Select Option");
+  OutTextXY(kOptionTitle.x, kOptionTitle.y, kOptionTitle.text);
   for (const OptionButton& button : kOptionButtons) {
     RaisedPanel(button.x, kOptionTop, kOptionPanelHeight, kOptionPanelWidth, Colour::DarkGrey);
   }
   SetSmallText(7, 6, 5, 4);
   SetColor(Colour::Black);
   for (const OptionButton& button : kOptionButtons) {
-    OutTextXY(button.label_x, 248, button.label);
+    OutTextXY(button.label_x, kOptionLabelY, button.label);
   }
 
   ProgressOption option = ProgressOption::None;
@@ -188,7 +208,7 @@ void ShowProgress(int club, ProgressSide side) {
 
   SetTriplexText(2, 3, 2, 3);
   SetColor(Colour::LightBlue);
-  OutTextXY(0, 0,
+  OutTextXY(kChartsTitleX, kChartsTitleY,
             "Team Progress - " + TeamName(team_table, club) +
                 (side == ProgressSide::Offense ? " - Offense" : " - Defense"));
   SetSmallText(7, 6, 5, 4);
