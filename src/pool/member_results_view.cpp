@@ -29,8 +29,28 @@ namespace {
 
 // --- Layout ----------------------------------------------------------------------
 
-// The member's column, cleared before the next member is drawn.
+// The screen's last column and row.
+constexpr int kScreenRight = 639, kScreenBottom = 479;
+
+// The member's column, cleared before the next member is drawn: in each
+// row (from y0) the picked team's logo and its grade, then the totals pick
+// in a light grey box and its grade, the texts 7 pixels below y0.
 constexpr int kMemberColumnLeft = 405;
+constexpr int kPickLogoX = kMemberColumnLeft, kAtsGradeX = 440;
+constexpr int kTotalsBoxLeft = 475, kTotalsBoxRight = 500, kTotalsBoxBottomDy = 30;
+constexpr int kTotalsTextX = 480, kOuGradeX = 505, kPickTextDy = 7;
+
+// The side texts from x 543, cut at the screen's right edge: the member and
+// the week, and under the legend the week's counts.
+constexpr int kSideX = 543, kSideWidth = kScreenRight - kSideX;
+constexpr int kResultsForY = 0, kMemberNameY = 15, kWeekY = 50;
+constexpr int kAtsHeadY = 390, kAtsCountsY = 410, kOuHeadY = 440, kOuCountsY = 460;
+
+// The season table: its title; the heads; then the rows, the first at
+// y 72, each with a rule 13 below its top, in a frame from x 20 to 619
+// whose columns are split at x 190 (after the names) and 410 (between ATS
+// and O/U, from the heads' y 60 down).
+constexpr int kSeasonTitleX = 10, kSeasonTitleY = 0;
 
 constexpr std::array<Label, 9> kSeasonHeads = {{
     {280, 40, "ATS"},
@@ -48,6 +68,12 @@ constexpr std::array<int, 6> kCountX = {200, 280, 380, 420, 500, 600};
 // One page of the season table lists 30 members, 12 pixels a row.
 constexpr std::size_t kMembersPerPage = 30;
 constexpr int kSeasonRowPitch = 12;
+constexpr int kFrameLeft = 20, kFrameRight = 619, kFrameTop = 72;
+constexpr int kNamesRuleX = 190, kSplitRuleX = 410, kSplitRuleTop = 60;
+constexpr int kRowRuleDy = 13;
+// The name sits 2 pixels inside the frame and is cut 2 pixels before the
+// names' rule.
+constexpr int kNameX = 22, kNameWidth = kNamesRuleX - kNameX - 2;
 
 constexpr ChoiceLabels kResultsLabels = {.first_top = "View One",
                                          .first_bottom = "  Week",
@@ -71,18 +97,18 @@ void DrawMemberPicks(const ScheduleWeek& week, const std::string& picks, const W
     const SlotPick pick = ParsePick(PicksGroup(picks, slot));
     const int team = pick.team;
     if (team != 0) {
-      DrawIcon(kTeamsLibrary, 405, y0, team);
+      DrawIcon(kTeamsLibrary, kPickLogoX, y0, team);
       SetColor(Colour::Yellow);
-      OutTextXY(440, y0 + 7, GradeText(grade.ats));
+      OutTextXY(kAtsGradeX, y0 + kPickTextDy, GradeText(grade.ats));
     }
     const std::string totals(1, pick.totals);
     if (totals != "0") {
       SetFillStyle(SolidFill, Colour::LightGrey);
-      Bar(475, y0, 500, y0 + 30);
+      Bar(kTotalsBoxLeft, y0, kTotalsBoxRight, y0 + kTotalsBoxBottomDy);
       SetColor(Colour::Black);
-      OutTextXY(480, y0 + 7, totals == "1" ? "OV" : totals == "2" ? "UN" : "");
+      OutTextXY(kTotalsTextX, y0 + kPickTextDy, totals == "1" ? "OV" : totals == "2" ? "UN" : "");
       SetColor(Colour::Yellow);
-      OutTextXY(505, y0 + 7, GradeText(grade.ou));
+      OutTextXY(kOuGradeX, y0 + kPickTextDy, GradeText(grade.ou));
     }
   }
 }
@@ -90,21 +116,21 @@ void DrawMemberPicks(const ScheduleWeek& week, const std::string& picks, const W
 void DrawMemberSideTexts(const std::string& name, int week, const GradeCounts& counts) {
   SetPoolText();
   SetColor(Colour::LightBlue);
-  OutTextXY(543, 0, "Results for");
-  OutTextXY(543, 15, FitWidth(name, 639 - 543));
+  OutTextXY(kSideX, kResultsForY, "Results for");
+  OutTextXY(kSideX, kMemberNameY, FitWidth(name, kSideWidth));
   SetColor(Colour::LightGreen);
-  OutTextXY(543, 50, "Week " + ZeroPad(week, 2));
+  OutTextXY(kSideX, kWeekY, "Week " + ZeroPad(week, 2));
   DrawResultsLegend();
 
   SetTextStyle(TriplexFont, HorizDir, UserCharSize);
   SetUserCharSize(1, 2, 1, 2);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::LightGreen);
-  OutTextXY(543, 390, "Results ATS");
-  OutTextXY(543, 410, AtsCountsText(counts));
+  OutTextXY(kSideX, kAtsHeadY, "Results ATS");
+  OutTextXY(kSideX, kAtsCountsY, AtsCountsText(counts));
   SetColor(Colour::Green);
-  OutTextXY(543, 440, "Results O/U");
-  OutTextXY(543, 460, OuCountsText(counts));
+  OutTextXY(kSideX, kOuHeadY, "Results O/U");
+  OutTextXY(kSideX, kOuCountsY, OuCountsText(counts));
 }
 
 // Every member in turn, each until a click.
@@ -118,7 +144,7 @@ void ShowWeekResults(int week, const std::vector<std::string>& names) {
     DrawMemberSideTexts(name, week, grades.counts);
     WaitForAnyClick();
     SetFillStyle(SolidFill, Colour::Black);
-    Bar(kMemberColumnLeft, 0, 639, 479);
+    Bar(kMemberColumnLeft, 0, kScreenRight, kScreenBottom);
   }
 }
 
@@ -147,26 +173,25 @@ void DrawSeasonPage(const std::vector<ScheduleWeek>& weeks, std::span<const std:
   SetUserCharSize(2, 2, 2, 2);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::LightBlue);
-  OutTextXY(10, 0, "Pool Members - Results for the Year");
+  OutTextXY(kSeasonTitleX, kSeasonTitleY, "Pool Members - Results for the Year");
 
   SetPoolText();
   SetColor(Colour::LightGreen);
   DrawLabels(kSeasonHeads);
 
-  const int bottom = 72 + kSeasonRowPitch * static_cast<int>(names.size());
+  const int bottom = kFrameTop + kSeasonRowPitch * static_cast<int>(names.size());
   SetColor(Colour::DarkGrey);
-  Line(20, 72, 619, 72);
-  Line(190, 72, 190, bottom);
-  Line(410, 60, 410, bottom);
-  Line(20, 72, 20, bottom);
-  Line(619, 73, 619, bottom);
+  Line(kFrameLeft, kFrameTop, kFrameRight, kFrameTop);
+  Line(kNamesRuleX, kFrameTop, kNamesRuleX, bottom);
+  Line(kSplitRuleX, kSplitRuleTop, kSplitRuleX, bottom);
+  Line(kFrameLeft, kFrameTop, kFrameLeft, bottom);
+  Line(kFrameRight, kFrameTop + 1, kFrameRight, bottom);
 
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const int y = 60 + kSeasonRowPitch * static_cast<int>(i + 1);
+    const int y = kFrameTop + kSeasonRowPitch * static_cast<int>(i);
     const SeasonRow row = GradeSeason(weeks, names[i]);
     SetColor(Colour::Cyan);
-    // The name column ends at the rule at x 190, before the Win figures.
-    OutTextXY(22, y, FitWidth(names[i], 190 - 22 - 2));
+    OutTextXY(kNameX, y, FitWidth(names[i], kNameWidth));
     const GradeCounts& c = row.counts;
     const std::array<int, 6> values = {c.ats_wins, c.ats_losses, c.ats_ties,
                                        c.ou_wins,  c.ou_losses,  c.ou_ties};
@@ -175,7 +200,7 @@ void DrawSeasonPage(const std::vector<ScheduleWeek>& weeks, std::span<const std:
       OutTextXY(kCountX[k], y, std::to_string(values[k]));
     }
     SetColor(Colour::DarkGrey);
-    Line(20, y + 13, 619, y + 13);
+    Line(kFrameLeft, y + kRowRuleDy, kFrameRight, y + kRowRuleDy);
   }
 }
 
