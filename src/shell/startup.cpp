@@ -25,6 +25,11 @@ constexpr std::string_view kContact = GZR_CONTACT;
 // Where the start-up messages stand.
 constexpr int kBoxX = 180, kBoxY = 100;
 
+// A start-up message box with a picture of the general library.
+BoxPlace StartupBox(std::string_view title, Symbol symbol) {
+  return {.x = kBoxX, .y = kBoxY, .title = title, .icon = IconText(symbol)};
+}
+
 // The files gzr.cfg lists, in its order; the first missing one stops.
 bool ConfigurationCheck() {
   const Result<std::vector<std::string>> config = ReadConfig();
@@ -49,19 +54,18 @@ bool ConfigurationCheck() {
 
 bool MouseCheck() {
   if (MouseReset()) return true;
-  ShowNotice(
-      {.x = kBoxX, .y = kBoxY, .title = "Driver Error", .icon = IconText(Symbol::DriverError)},
-      std::string("Mouse driver not detected.  If running this program in ") +
-          "DOS or WIN3.1 - a mouse driver must be loaded " +
-          "into memory either by the AUTOEXEC.BAT or from " +
-          "the DOS prompt.  See TROUBLE.TXT - Press any " + "key to exit program.");
+  ShowNotice(StartupBox("Driver Error", Symbol::DriverError),
+             std::string("Mouse driver not detected.  If running this program in ") +
+                 "DOS or WIN3.1 - a mouse driver must be loaded " +
+                 "into memory either by the AUTOEXEC.BAT or from " +
+                 "the DOS prompt.  See TROUBLE.TXT - Press any " + "key to exit program.");
   return false;
 }
 
 void PreviousSeasonCheck() {
   const std::string path = OrStop(PreviousStatPath());
   if (FileExists(path)) return;
-  ShowNotice({.x = kBoxX, .y = kBoxY, .title = "Warning", .icon = IconText(Symbol::Warning)},
+  ShowNotice(StartupBox("Warning", Symbol::Warning),
              std::string("Cannot locate the previous years statistics.  GZR will work ") +
                  "without this file, however you will NOT be able to " +
                  "include any previous years stats in the prediction formula." +
@@ -79,9 +83,7 @@ bool RolloverCheck() {
     return answer;
   };
   hooks.refuse = [](std::string_view message) {
-    ShowNotice(
-        {.x = kBoxX, .y = kBoxY, .title = kRolloverRefusalTitle, .icon = IconText(Symbol::Warning)},
-        std::string(message));
+    ShowNotice(StartupBox(kRolloverRefusalTitle, Symbol::Warning), std::string(message));
   };
   const Date today = Today();
   const RolloverOutcome outcome =
@@ -89,7 +91,7 @@ bool RolloverCheck() {
   // The year line was checked before; a table damaged since stops here too.
   if (outcome == RolloverOutcome::DamagedYear) return false;
   if (outcome == RolloverOutcome::ForeignJournal) {
-    ShowNotice({.x = kBoxX, .y = kBoxY, .title = "Warning", .icon = IconText(Symbol::Warning)},
+    ShowNotice(StartupBox("Warning", Symbol::Warning),
                ForeignJournalMessage(DataPath(kRolloverStagingName)));
   }
   return true;
@@ -100,7 +102,7 @@ bool RolloverCheck() {
 // reported and left alone.
 void ImportJournalCheck() {
   if (OrStop(FinishInterruptedImport()) != JournalState::Foreign) return;
-  ShowNotice({.x = kBoxX, .y = kBoxY, .title = "Warning", .icon = IconText(Symbol::Warning)},
+  ShowNotice(StartupBox("Warning", Symbol::Warning),
              "The file " + DataPath(kImportJournalName) +
                  " is not the journal of an interrupted update import.  It has been left as it is."
                  "  Press any key or click MOUSE.");
@@ -133,7 +135,7 @@ bool StartUp() {
   if (!MouseCheck()) return false;
   MouseSpeed(6, 12);
   if (!SeasonYearIntact(OrStop(ReadTeamTable()))) {
-    ShowNotice({.x = kBoxX, .y = kBoxY, .title = "File Error", .icon = IconText(Symbol::FileError)},
+    ShowNotice(StartupBox("File Error", Symbol::FileError),
                DamagedSeasonYearMessage(DataPath(kTeamTableName)));
     return false;
   }
