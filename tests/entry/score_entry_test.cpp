@@ -57,6 +57,12 @@ class ScoreEntryTest : public ::testing::Test {
   RgbImage Shot(const std::string& name) const {
     return ReadPng((shots_ / (name + ".png")).string());
   }
+  // schedule.dat as it was, with week 5's scores line replaced.
+  std::string ExpectedSchedule(const std::string& scores) const {
+    std::vector<std::string> lines = before_;
+    lines[79] = Padded(scores, 60);
+    return JoinCrLf(lines);
+  }
 
   Installation install_;
   fs::path shots_;
@@ -74,13 +80,9 @@ TEST_F(ScoreEntryTest, OnlyCompletePairsAreStoredOnSave) {
           kSave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
-  std::vector<std::string> expected = before_;
-  expected[79] = Padded(
-      "2417"
-      "1003"
-      "0000",
-      60);
-  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), JoinCrLf(expected));
+  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), ExpectedSchedule("2417"
+                                                                      "1003"
+                                                                      "0000"));
   EXPECT_FALSE(fs::exists(install_.Path("scores.tmp")));
 
   const RgbImage week = Shot("week");
@@ -127,13 +129,9 @@ TEST_F(ScoreEntryTest, KeysTypedOnTheBoardNeverAnswerAPrompt) {
   const RunResult run = Run(WeekClick(5) + "type 10\nkey Enter\ntype 3\nkey Enter\n" + Bar(1) +
                             Answer("24") + Answer("17") + kSave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
-  std::vector<std::string> expected = before_;
-  expected[79] = Padded(
-      "2417"
-      "1003"
-      "0000",
-      60);
-  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), JoinCrLf(expected));
+  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), ExpectedSchedule("2417"
+                                                                      "1003"
+                                                                      "0000"));
 }
 
 TEST_F(ScoreEntryTest, AWeekWithoutGamesShowsTheErrorAndNoScreen) {
