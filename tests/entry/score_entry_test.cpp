@@ -22,9 +22,6 @@ constexpr const char* kCancel = "click 550 460\n";
 std::string Bar(int slot) {
   return "click 250 " + std::to_string(32 * slot - 20) + "\n";
 }
-std::string Answer(const std::string& text) {
-  return (text.empty() ? "" : "type " + text + "\n") + "key Enter\n";
-}
 
 class ScoreEntryTest : public ::testing::Test {
  protected:
@@ -33,16 +30,7 @@ class ScoreEntryTest : public ::testing::Test {
     shots_ = install_.Dir() / "shots";
     // Week 5: three games, the home team favoured in game 1, no line in
     // game 2, the visitor favoured in game 3; game 2 already scored 10-03.
-    install_.SetLine("data/schedule.dat", 5,
-                     Padded("0102"
-                            "0304"
-                            "0506",
-                            60));
-    install_.SetLine("data/schedule.dat", 30,
-                     Padded("035000"
-                            "000000"
-                            "000070",
-                            90));
+    WriteWeekFiveGames(install_);
     install_.SetLine("data/schedule.dat", 80,
                      Padded("0000"
                             "1003"
