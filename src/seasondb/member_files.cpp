@@ -255,7 +255,8 @@ Result<void> ReplaceWeekPicks(std::string_view stored_name, int week, std::strin
   Result<std::vector<std::string>> read = ReadPickLines(stored_name);
   if (!read.ok()) return read.error();
   std::vector<std::string> lines = std::move(read).value();
-  if (lines.size() < static_cast<std::size_t>(week)) lines.resize(static_cast<std::size_t>(week));
-  lines[static_cast<std::size_t>(week) - 1] = FitLine(picks_line, kPickLineLength);
+  const LineReplacement replacement[] = {
+      {.line_number = week, .text = FitLine(picks_line, kPickLineLength)}};
+  ApplyReplacements(lines, replacement);
   return WriteLinesAtomically(MemberPickPath(stored_name), lines, WorkPath(kMemberTempName));
 }

@@ -99,6 +99,13 @@ struct Season2000 {
     lines.emplace_back("end of the season rollover journal");
     return lines;
   }
+  // Every file of Before() copied into archive/2000.
+  void ArchiveBefore(const TempInstall& install) const {
+    std::filesystem::create_directories(install.Data("archive/2000"));
+    for (const auto& [name, bytes] : Before()) {
+      WriteBytes(install.Data("archive/2000/" + name.substr(5)), bytes);
+    }
+  }
   std::map<std::string, std::string> Before() const {
     return {
         {"data/football.dat", JoinLines(table)},       {"data/schedule.dat", JoinLines(schedule)},
@@ -108,15 +115,6 @@ struct Season2000 {
     };
   }
 };
-
-std::map<std::string, std::string> FilesOf(const TempInstall& install) {
-  std::map<std::string, std::string> files;
-  for (const auto& name : install.Listing()) {
-    const std::string path = install.root() + "/" + name;
-    if (!std::filesystem::is_directory(path)) files[name] = ReadBytes(path);
-  }
-  return files;
-}
 
 struct AnswerScript {
   std::vector<std::string> answers{};  // given in order; Enter once they run out
@@ -146,7 +144,7 @@ TEST(SeasonRollover, NotDueInJanuaryOrInTheStoredYear) {
   EXPECT_EQ(OrStop(SeasonRolloverCheck({.year = 2000, .month = 11}, script.Hooks())),
             RolloverOutcome::NotDue);
   EXPECT_TRUE(script.questions.empty());
-  EXPECT_EQ(FilesOf(install), season.Before());
+  EXPECT_EQ(install.Files(), season.Before());
 }
 
 TEST(SeasonRollover, SecondFebruaryOpensTheNewSeason) {
@@ -161,7 +159,7 @@ TEST(SeasonRollover, SecondFebruaryOpensTheNewSeason) {
             "The system shows the current year to be 2001.  If this is correct - press ENTER.  "
             "Otherwise please enter the correct year.");
   EXPECT_TRUE(script.refusals.empty());
-  EXPECT_EQ(FilesOf(install), season.AfterRollover()) << "exactly these files, no temporary left";
+  EXPECT_EQ(install.Files(), season.AfterRollover()) << "exactly these files, no temporary left";
 
   const auto history = install.DataLines("history.dat");
   ASSERT_EQ(history.size(), 225u);
@@ -187,7 +185,7 @@ TEST(SeasonRollover, RefusedAnswersAreAskedAgain) {
   ASSERT_EQ(script.refusals.size(), 3u);
   EXPECT_EQ(script.refusals[0], RolloverRefusal(2001));
   EXPECT_NE(script.refusals[0].find("01"), std::string::npos);
-  EXPECT_EQ(FilesOf(install), season.AfterRollover());
+  EXPECT_EQ(install.Files(), season.AfterRollover());
 }
 
 TEST(SeasonRollover, ConfirmedYears) {
@@ -240,10 +238,7 @@ TEST(SeasonRollover, TheJournalIsFinished) {
   TempInstall install;
   Season2000 season;
   season.Install(install);
-  std::filesystem::create_directories(install.Data("archive/2000"));
-  for (const auto& [name, bytes] : season.Before()) {
-    WriteBytes(install.Data("archive/2000/" + name.substr(5)), bytes);
-  }
+  season.ArchiveBefore(install);
   std::filesystem::remove(install.Data("archive/2000/00_stat.dat"));
   install.WriteData("temp.dat", season.Journal());
   install.WriteData("schedule.dat", EmptySchedule());
@@ -251,7 +246,7 @@ TEST(SeasonRollover, TheJournalIsFinished) {
   EXPECT_EQ(OrStop(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks())),
             RolloverOutcome::Resumed);
   EXPECT_TRUE(script.questions.empty());
-  EXPECT_EQ(FilesOf(install), season.AfterRollover());
+  EXPECT_EQ(install.Files(), season.AfterRollover());
 }
 
 // Any temp.dat but exactly the journal is reported and left alone: nothing
@@ -279,18 +274,15 @@ TEST(SeasonRollover, AForeignStagingFileIsLeftAlone) {
   };
   for (const auto& [what, bytes] : foreign) {
     season.Install(install);
-    std::filesystem::create_directories(install.Data("archive/2000"));
-    for (const auto& [name, contents] : season.Before()) {
-      WriteBytes(install.Data("archive/2000/" + name.substr(5)), contents);
-    }
+    season.ArchiveBefore(install);
     WriteBytes(install.Data("temp.dat"), bytes);
-    const auto before = FilesOf(install);
+    const auto before = install.Files();
     AnswerScript script;
     EXPECT_EQ(OrStop(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks())),
               RolloverOutcome::ForeignJournal)
         << what;
     EXPECT_TRUE(script.questions.empty()) << what;
-    EXPECT_EQ(FilesOf(install) == before, true) << what;
+    EXPECT_EQ(install.Files() == before, true) << what;
   }
   // Without the archive it names, even the exact journal is no journal.
   season.Install(install);
@@ -315,7 +307,7 @@ TEST(SeasonRollover, EnteredStatisticsOfTheNewSeasonAreNeverWrittenOver) {
   auto expected = season.AfterRollover();
   expected["data/01_stat.dat"] = JoinLines(entered);
   expected["data/archive/2000/01_stat.dat"] = JoinLines(entered);
-  EXPECT_EQ(FilesOf(install), expected);
+  EXPECT_EQ(install.Files(), expected);
 }
 
 // An archive an earlier rollover of the same season left is never written
@@ -389,7 +381,7 @@ TEST(SeasonRollover, KillAtEveryStepThenRestart) {
     AnswerScript restart;
     auto outcome = SeasonRolloverCheck(kSecondFebruary2001, restart.Hooks());
     ASSERT_TRUE(outcome.ok()) << "point " << point << ": " << DescribeFileError(outcome.error());
-    ASSERT_EQ(FilesOf(install), expected) << "after a kill at point " << point;
+    ASSERT_EQ(install.Files(), expected) << "after a kill at point " << point;
     if (HasFailure()) break;
   }
   EXPECT_EQ(killed, points);
@@ -421,7 +413,7 @@ TEST(SeasonRollover, FailureAtEveryStepThenRestart) {
 
     AnswerScript restart;
     ASSERT_TRUE(SeasonRolloverCheck(kSecondFebruary2001, restart.Hooks()).ok()) << point;
-    ASSERT_EQ(FilesOf(install), expected) << "after a failure at point " << point;
+    ASSERT_EQ(install.Files(), expected) << "after a failure at point " << point;
     if (HasFailure()) break;
   }
   EXPECT_GT(failures, points / 2) << "nearly every failure is reported";

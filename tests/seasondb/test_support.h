@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +82,16 @@ class TempInstall {
     }
     std::sort(names.begin(), names.end());
     return names;
+  }
+  // Every file of the installation by its Listing() name, with its bytes;
+  // folders are left out.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& name : Listing()) {
+      const std::string path = root_ + "/" + name;
+      if (!std::filesystem::is_directory(path)) files[name] = ReadBytes(path);
+    }
+    return files;
   }
 
  private:

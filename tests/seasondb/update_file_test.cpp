@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -139,15 +138,6 @@ struct ImportCase {
     install.WriteData("schedule.dat", schedule);
     WriteBytes(install.Work("update.dat"), JoinLines(update));
   }
-  // Every file of the installation, by name.
-  static std::map<std::string, std::string> Files(const TempInstall& install) {
-    std::map<std::string, std::string> files;
-    for (const auto& name : install.Listing()) {
-      const std::string path = install.root() + "/" + name;
-      if (!std::filesystem::is_directory(path)) files[name] = ReadBytes(path);
-    }
-    return files;
-  }
   Result<void> Import(const TempInstall& install) const {
     return ImportWeeklyUpdate(ParseWeeklyUpdate(update).update, install.Data("01_stat.dat"),
                               install.Work("update.dat"));
@@ -162,9 +152,9 @@ TEST(UpdateImport, AllOrNothingAtEveryStep) {
   TempInstall install(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
   const ImportCase season;
   season.Install(install);
-  const auto before = ImportCase::Files(install);
+  const auto before = install.Files();
   ASSERT_TRUE(season.Import(install).ok());
-  const auto after = ImportCase::Files(install);
+  const auto after = install.Files();
   ASSERT_EQ(after.count("update.dat"), 0u);
   ASSERT_NE(after.at("data/01_stat.dat"), before.at("data/01_stat.dat"));
   ASSERT_NE(after.at("data/schedule.dat"), before.at("data/schedule.dat"));
@@ -185,11 +175,11 @@ TEST(UpdateImport, AllOrNothingAtEveryStep) {
       }
       const auto restarted = FinishInterruptedImport();
       ASSERT_TRUE(restarted.ok()) << point << ": " << DescribeFileError(restarted.error());
-      const auto files = ImportCase::Files(install);
+      const auto files = install.Files();
       if (files == before) {
         ++old_state;
         ASSERT_TRUE(season.Import(install).ok()) << point;
-        ASSERT_EQ(ImportCase::Files(install), after) << "imported again after point " << point;
+        ASSERT_EQ(install.Files(), after) << "imported again after point " << point;
       } else {
         std::string names;
         for (const auto& [name, bytes] : files) {
@@ -216,9 +206,9 @@ TEST(UpdateImport, AForeignJournalIsLeftAlone) {
        {std::string("my notes\r\n"), "files changed together\r\n1\r\n" + install.Work("stats.tmp") +
                                          "\r\n" + install.Data("01_stat.dat") + "\r\n0\r\n"}) {
     WriteBytes(install.Data("import.jnl"), text);
-    const auto before = ImportCase::Files(install);
+    const auto before = install.Files();
     EXPECT_EQ(OrStop(FinishInterruptedImport()), JournalState::Foreign);
-    EXPECT_EQ(ImportCase::Files(install), before);
+    EXPECT_EQ(install.Files(), before);
   }
 }
 
