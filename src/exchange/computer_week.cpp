@@ -4,12 +4,9 @@
 #include "exchange/exchange_internal.h"
 
 Result<ComputerWeek> ReadComputerWeek(int week, bool predictions) {
-  auto schedule = ReadScheduleWeek(week);
-  if (!schedule) return schedule.error();
   auto picks = ReadLines(DataPath(kComputerPicksName));
   if (!picks) return picks.error();
   ComputerWeek result;
-  result.schedule = std::move(schedule).value();
   result.picks_line = FitLine(LineAt(picks.value(), week), kPickLineLength);
   result.stored = std::any_of(result.picks_line.begin(), result.picks_line.end(),
                               [](char c) { return c != '0'; });

@@ -97,7 +97,6 @@ int RunSummary(const DataOptions& options, std::ostream& out, std::ostream& err)
 // when it holds a pick, otherwise the picks the computer makes now from the
 // files (what the picks screen would store).
 struct ComputerWeek {
-  ScheduleWeek schedule;
   std::string picks_line;
   bool stored = false;
   std::optional<ComputerWeekPicks> made;  // set when `predictions` or not stored

@@ -283,10 +283,7 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   int code = kDataOk;
   auto input = OpenInput(options, err, code);
   if (!input) return code;
-  const DataInstallation* installation = &input->installation;
-  TeamMatcher* matcher = &input->matcher;
-  const CsvFile& csv = input->csv;
-  std::vector<std::string>& refusals = input->refusals;
+  auto& [installation, matcher, csv, refusals] = *input;
   const CsvGames games = ReadCsvGames(csv);
   if (!games.layout) {
     refusals.push_back(options.file +
@@ -294,11 +291,11 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
                        "team_home, ...) nor the games layout (game_type, home_team, ...)");
     return Refuse(err, refusals);
   }
-  const int year = installation->season_year;
+  const int year = installation.season_year;
   const std::vector<std::string> bad_rows = RefusalsOf(
       games, [&](int season) { return options.history ? season < year : season == year; });
   refusals.insert(refusals.end(), bad_rows.begin(), bad_rows.end());
-  auto seasons = MatchGames(games, options, year, *matcher, refusals);
+  auto seasons = MatchGames(games, options, year, matcher, refusals);
   if (seasons.empty() && refusals.empty()) {
     refusals.push_back(options.file + " holds no game of " +
                        (options.history ? "a season before " + std::to_string(year)
@@ -308,7 +305,7 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
                        ")");
   }
 
-  Merger merger(*installation, options.replace, !options.history);
+  Merger merger(installation, options.replace, !options.history);
   std::vector<std::string> changes;
   int game_count = 0;
   int week_count = 0;

@@ -23,10 +23,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
   int code = kDataOk;
   auto input = OpenInput(options, err, code);
   if (!input) return code;
-  const DataInstallation* installation = &input->installation;
-  TeamMatcher* matcher = &input->matcher;
-  const CsvFile& csv = input->csv;
-  std::vector<std::string>& refusals = input->refusals;
+  auto& [installation, matcher, csv, refusals] = *input;
   if (csv.rows.empty()) {
     refusals.push_back(options.file + " is empty");
     return Refuse(err, refusals);
@@ -36,7 +33,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
   const int week_column = header.Find("week");
   std::array<int, kStatPromptCount> stat_columns{};
   for (int k = 1; k <= kStatPromptCount; ++k) {
-    const StatPrompt prompt = StatPromptOf(installation->team_table, k);
+    const StatPrompt prompt = StatPromptOf(installation.team_table, k);
     int column = header.Find(std::to_string(k));
     if (column < 0) column = header.Find(prompt.prompt);
     stat_columns[k - 1] = column;
@@ -60,7 +57,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
   const std::vector<std::string> empty = EmptyStatFile();
   for (std::size_t i = lines.size(); i < empty.size(); ++i) lines.push_back(empty[i]);
 
-  const std::vector<std::string> names = TeamNames(*installation);
+  const std::vector<std::string> names = TeamNames(installation);
   std::map<int, int> seen;  // stat line -> CSV line
   UnknownTeams unknown;
   int written = 0;
@@ -75,7 +72,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
       continue;
     }
     const std::string team_name(CsvField(row, team_column));
-    const TeamMatch team = matcher->Match(team_name);
+    const TeamMatch team = matcher.Match(team_name);
     if (team.team == 0) {
       unknown.Add(team_name, row.line, team.reason);
       continue;
@@ -94,7 +91,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
       const auto value = ParseCount(value_text);
       const int width = kStatFieldWidths[static_cast<std::size_t>(k)];
       const std::string what = "statistic " + std::to_string(k) + " (" +
-                               StatPromptOf(installation->team_table, k).prompt + ") ";
+                               StatPromptOf(installation.team_table, k).prompt + ") ";
       if (!value) {
         refusals.push_back(where + what + "\"" + std::string(value_text) + "\" is no whole number");
         good = false;

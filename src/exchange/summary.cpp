@@ -60,8 +60,7 @@ int RunSummary(const DataOptions&, std::ostream& out, std::ostream& err) {
       if (!picks) return FileFailure(err, picks.error());
       ++(picks.value().stored ? stored_weeks : made_weeks);
       computer.Add(
-          GradePicksLine(picks.value().schedule, picks.value().picks_line, GradeView::Season)
-              .counts);
+          GradePicksLine(weeks.back(), picks.value().picks_line, GradeView::Season).counts);
     }
   }
   auto members = ReadMemberNames();

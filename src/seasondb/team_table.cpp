@@ -8,24 +8,26 @@
 
 namespace {
 
+// The field width a prompt line ends in: its last character as a digit, or
+// 0 when that is no digit.
+int WidthDigit(std::string_view line) {
+  const char last = line.empty() ? ' ' : line.back();
+  return (last >= '0' && last <= '9') ? last - '0' : 0;
+}
+
 // The team table held as strings or as views of one text.
 template <typename Lines>
 StatPrompt PromptOf(const Lines& table, int k) {
   const std::string_view line = LineAt(table, k);
   if (line.empty()) return {};
-  const char last = line.back();
   return StatPrompt{.prompt = std::string(line.substr(0, line.size() - 1)),
-                    .width = (last >= '0' && last <= '9') ? last - '0' : 0};
+                    .width = WidthDigit(line)};
 }
 
 template <typename Lines>
 std::array<int, kStatPromptCount> WidthsOf(const Lines& table) {
   std::array<int, kStatPromptCount> widths{};
-  for (int k = 1; k <= kStatPromptCount; ++k) {
-    const std::string_view line = LineAt(table, k);
-    const char last = line.empty() ? ' ' : line.back();
-    widths[k - 1] = (last >= '0' && last <= '9') ? last - '0' : 0;
-  }
+  for (int k = 1; k <= kStatPromptCount; ++k) widths[k - 1] = WidthDigit(LineAt(table, k));
   return widths;
 }
 
