@@ -163,9 +163,9 @@ void DrawWeekSidePanel(int week, const GradeCounts& counts) {
 }
 
 void DrawWeekResults(int week) {
-  DrawWeekGames(OrStop(ReadScheduleWeek(week)));
-
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
+  DrawWeekGames(ParseScheduleWeek(schedule, week));
+
   const std::vector<std::string> picks = OrStop(ReadLines(DataPath("com_pick.dat")));
   const std::string matchups = FitLine(LineAt(schedule, week), 60);
   const std::string picks_line = FitLine(LineAt(picks, week), 45);

@@ -22,9 +22,6 @@ constexpr const char* kCancel = "click 550 460\n";
 std::string Bar(int slot) {
   return "click 250 " + std::to_string(32 * slot - 20) + "\n";
 }
-std::string Answer(const std::string& text) {
-  return (text.empty() ? "" : "type " + text + "\n") + "key Enter\n";
-}
 
 class ScoreEntryTest : public ::testing::Test {
  protected:
@@ -33,16 +30,7 @@ class ScoreEntryTest : public ::testing::Test {
     shots_ = install_.Dir() / "shots";
     // Week 5: three games, the home team favoured in game 1, no line in
     // game 2, the visitor favoured in game 3; game 2 already scored 10-03.
-    install_.SetLine("data/schedule.dat", 5,
-                     Padded("0102"
-                            "0304"
-                            "0506",
-                            60));
-    install_.SetLine("data/schedule.dat", 30,
-                     Padded("035000"
-                            "000000"
-                            "000070",
-                            90));
+    WriteWeekFiveGames(install_);
     install_.SetLine("data/schedule.dat", 80,
                      Padded("0000"
                             "1003"
@@ -56,6 +44,12 @@ class ScoreEntryTest : public ::testing::Test {
   }
   RgbImage Shot(const std::string& name) const {
     return ReadPng((shots_ / (name + ".png")).string());
+  }
+  // schedule.dat as it was, with week 5's scores line replaced.
+  std::string ExpectedSchedule(const std::string& scores) const {
+    std::vector<std::string> lines = before_;
+    lines[79] = Padded(scores, 60);
+    return JoinCrLf(lines);
   }
 
   Installation install_;
@@ -74,13 +68,9 @@ TEST_F(ScoreEntryTest, OnlyCompletePairsAreStoredOnSave) {
           kSave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
-  std::vector<std::string> expected = before_;
-  expected[79] = Padded(
-      "2417"
-      "1003"
-      "0000",
-      60);
-  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), JoinCrLf(expected));
+  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), ExpectedSchedule("2417"
+                                                                      "1003"
+                                                                      "0000"));
   EXPECT_FALSE(fs::exists(install_.Path("scores.tmp")));
 
   const RgbImage week = Shot("week");
@@ -127,13 +117,9 @@ TEST_F(ScoreEntryTest, KeysTypedOnTheBoardNeverAnswerAPrompt) {
   const RunResult run = Run(WeekClick(5) + "type 10\nkey Enter\ntype 3\nkey Enter\n" + Bar(1) +
                             Answer("24") + Answer("17") + kSave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
-  std::vector<std::string> expected = before_;
-  expected[79] = Padded(
-      "2417"
-      "1003"
-      "0000",
-      60);
-  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), JoinCrLf(expected));
+  EXPECT_EQ(install_.ReadBytes("data/schedule.dat"), ExpectedSchedule("2417"
+                                                                      "1003"
+                                                                      "0000"));
 }
 
 TEST_F(ScoreEntryTest, AWeekWithoutGamesShowsTheErrorAndNoScreen) {

@@ -32,9 +32,6 @@ std::string HomeLogo(int slot) {
 std::string VisitorLogo(int slot) {
   return "click 160 " + std::to_string(32 * slot - 16) + "\n";
 }
-std::string Answer(const std::string& text) {
-  return (text.empty() ? "" : "type " + text + "\n") + "key Enter\n";
-}
 
 class SpreadEntryTest : public ::testing::Test {
  protected:
@@ -43,16 +40,7 @@ class SpreadEntryTest : public ::testing::Test {
     shots_ = install_.Dir() / "shots";
     // Week 5: three games; the home team favoured by 3.5, no line, the
     // visitor favoured by 7.
-    install_.SetLine("data/schedule.dat", 5,
-                     Padded("0102"
-                            "0304"
-                            "0506",
-                            60));
-    install_.SetLine("data/schedule.dat", 30,
-                     Padded("035000"
-                            "000000"
-                            "000070",
-                            90));
+    WriteWeekFiveGames(install_);
     install_.SetLine("data/schedule.dat", 55,
                      Padded("385"
                             "000"
