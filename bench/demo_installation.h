@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,9 +44,12 @@ class DemoInstallation {
 
  private:
   static std::vector<std::string> Lines(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return SplitLines(text);
+    auto lines = ReadLines(path.string());
+    if (!lines.ok()) {
+      std::fprintf(stderr, "bench: cannot read %s\n", path.c_str());
+      std::exit(1);
+    }
+    return std::move(lines).value();
   }
   static void Write(const std::filesystem::path& path, const std::vector<std::string>& lines) {
     std::ofstream(path, std::ios::binary) << JoinLines(lines);

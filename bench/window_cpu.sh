@@ -11,6 +11,7 @@
 # SECONDS seconds (20) from the ticks of /proc/PID/stat; the pointer moves
 # and keys come from xdotool and the helper.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/start_xvfb.sh"
 gzr=$(realpath "$1") setup=$(realpath "$2") answer=$(realpath "$3")
 seconds=${4:-20} rounds=${5:-3}
 for tool in Xvfb xdotool; do
@@ -26,11 +27,7 @@ cleanup() {
 trap cleanup EXIT
 "$setup" "$work/inst" --demo >/dev/null
 
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 20 number <&3 || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$number"
+start_xvfb
 
 (cd "$work/inst" && exec "$gzr") &
 gzr_pid=$!

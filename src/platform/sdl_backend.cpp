@@ -316,8 +316,8 @@ class SdlWindow {
     if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     _window_rects.clear();
     for (const ChangedRect& change : _changes) {
-      DrawScaled(screen, change, colours, *surface);
       _window_rects.push_back(WindowRectOf(change, *surface));
+      DrawScaled(screen, _window_rects.back(), colours, *surface);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (whole) {
@@ -350,10 +350,10 @@ class SdlWindow {
     return SDL_Rect{left, top, right - left, bottom - top};
   }
 
-  // Converts and scales one rectangle of the screen into the surface.
-  void DrawScaled(const Framebuffer& screen, const ChangedRect& change,
+  // Converts and scales the screen into `target`, a rectangle of the
+  // surface made by WindowRectOf.
+  void DrawScaled(const Framebuffer& screen, const SDL_Rect& target,
                   const std::array<Uint32, 16>& colours, SDL_Surface& surface) const {
-    const SDL_Rect target = WindowRectOf(change, surface);
     if (target.w <= 0 || target.h <= 0) return;
     const int s = _layout.scale;
     const int bytes = surface.format->BytesPerPixel;

@@ -5,6 +5,7 @@
 # showed something. Skips (exit 77) when Xvfb or xdotool is missing.
 #   real_window_test.sh GZR GZR_SETUP OUT_DIR
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/start_xvfb.sh"
 gzr=$1 setup=$2 out=$3
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
 
@@ -19,12 +20,7 @@ mkdir -p "$out"
 
 "$setup" "$work/inst" --demo >/dev/null
 
-# Xvfb picks a free display itself and tells its number through a pipe.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 20 number <&3 || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$number"
+start_xvfb
 
 (cd "$work/inst" && exec "$gzr") &
 gzr_pid=$!
