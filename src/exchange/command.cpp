@@ -148,7 +148,7 @@ std::optional<TeamMatcher> MakeMatcher(const DataInstallation& installation,
   if (!options.aliases.empty()) {
     const auto text = ReadWholeFile(options.aliases, err);
     if (!text) return std::nullopt;
-    for (const std::string& refusal : matcher.AddAliases(*text, true)) {
+    for (const std::string& refusal : matcher.AddAliases(*text)) {
       refusals.push_back(options.aliases + ": " + refusal);
     }
   }
