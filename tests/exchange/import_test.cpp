@@ -340,12 +340,16 @@ TEST(Import, HistoryTakesEarlierSeasonsAsBlocksEndingWithLastSeason) {
   EXPECT_NE(run.out.find("no games for season 1995"), std::string::npos) << run.out;
   std::vector<std::string> history = folder.DataLines(kHistoryName);
   ASSERT_EQ(history.size(), 225u);
-  EXPECT_EQ(history[HistoryLine(1, HistoryMatchupLine(1)) - 1].substr(0, 4), "0102");
-  EXPECT_EQ(history[HistoryLine(1, HistoryScoresLine(1)) - 1].substr(0, 4), "2107");
-  EXPECT_EQ(history[HistoryLine(1, HistorySidesLine(1)) - 1].substr(0, 6), "000030");
-  EXPECT_EQ(history[HistoryLine(1, HistoryMatchupLine(21)) - 1].substr(0, 4), "0304");
-  EXPECT_EQ(history[HistoryLine(2, 1) - 1], std::string(60, '0'));
-  EXPECT_EQ(history[HistoryLine(3, HistoryMatchupLine(2)) - 1].substr(0, 4), "0506");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryMatchupLine(1)) - 1].substr(0, 4),
+            "0102");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryScoresLine(1)) - 1].substr(0, 4), "2107");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistorySidesLine(1)) - 1].substr(0, 6),
+            "000030");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryMatchupLine(21)) - 1].substr(0, 4),
+            "0304");
+  EXPECT_EQ(history[HistoryLine(history.size(), 2, 1) - 1], std::string(60, '0'));
+  EXPECT_EQ(history[HistoryLine(history.size(), 3, HistoryMatchupLine(2)) - 1].substr(0, 4),
+            "0506");
   EXPECT_EQ(WeekGamesState(folder.DataLine(kScheduleName, MatchupLine(1))), WeekGames::None);
 
   // An older season goes in front; the blocks there keep every byte.
@@ -390,10 +394,14 @@ TEST(Import, HistoryTakesWholeSeasonsOfUpTo25WeeksAndTheSeasonsAsked) {
   ASSERT_EQ(run.code, kDataOk) << run.err;
   std::vector<std::string> history = folder.DataLines(kHistoryName);
   ASSERT_EQ(history.size(), 4u * 75u);  // 1993 to 1996
-  EXPECT_EQ(history[HistoryLine(1, HistoryMatchupLine(18)) - 1].substr(0, 4), "0102");
-  EXPECT_EQ(history[HistoryLine(1, HistoryMatchupLine(22)) - 1].substr(0, 4), "0304");
-  EXPECT_EQ(history[HistoryLine(1, HistoryScoresLine(22)) - 1].substr(0, 4), "3013");
-  EXPECT_EQ(history[HistoryLine(3, HistoryMatchupLine(5)) - 1].substr(0, 4), "0506");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryMatchupLine(18)) - 1].substr(0, 4),
+            "0102");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryMatchupLine(22)) - 1].substr(0, 4),
+            "0304");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryScoresLine(22)) - 1].substr(0, 4),
+            "3013");
+  EXPECT_EQ(history[HistoryLine(history.size(), 3, HistoryMatchupLine(5)) - 1].substr(0, 4),
+            "0506");
   // Nothing shows the history yet: the user is told how to turn it on.
   EXPECT_NE(run.out.find("--show-history 10"), std::string::npos) << run.out;
 
