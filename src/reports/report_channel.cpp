@@ -120,7 +120,9 @@ Result<std::string> SaveNewPdf(const std::string& folder, std::string_view stem,
       if (error) return FileError{"rename", target, error.value()};
       return name;
     }
-    OrStop(RemoveFile(partial));
+    // The file has its name; a partial copy left behind would only be a
+    // hidden file, so its removal may fail without harm.
+    (void)RemoveFile(partial);
     return name;
   }
   (void)RemoveFile(partial);
