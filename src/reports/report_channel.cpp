@@ -189,9 +189,10 @@ void PrintFile(std::string_view name, const PrintedReport& report, DeleteAfter d
       erase_report();
       const BoxPlace box{
           .library = kMenuLibrary, .title = "Report saved", .icon = IconText(MenuPicture::Print)};
-      ShowNotice(
-          box, MessageWithPath(box.title, box.icon, "The report is saved as ",
-                               folder + "/" + saved.value(), "." + std::string(kPressToContinue)));
+      // The file's name stays whole on a line; a long folder is cut.
+      ShowNotice(box, MessageWithPath(box.title, box.icon,
+                                      "The report is saved as " + saved.value() + " in ", folder,
+                                      "." + std::string(kPressToContinue)));
       return;
     }
     folder_error = std::strerror(saved.error().error_number);
