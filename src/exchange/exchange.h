@@ -24,6 +24,7 @@ inline constexpr int kDataBadArguments = 1;
 inline constexpr int kDataFileError = kFileErrorExitCode;  // 2
 inline constexpr int kDataRefused = 3;         // the input was refused; nothing was written
 inline constexpr int kDataNoInstallation = 4;  // no installation here, or its team table is damaged
+inline constexpr int kDataBusy = 5;            // another program holds the installation's lock
 
 // The arguments after the program name; messages go to `out` and `err`.
 int RunData(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err);

@@ -332,11 +332,14 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       lines[ScoresLine(week) - 1] = JoinScores(grid.scores);
     }
     if (!refusals.empty()) return Refuse(err, refusals);
+    // Told as imported only once it is.
+    if (!options.dry_run) {
+      const auto written =
+          WriteLinesAtomically(DataPath(kScheduleName), lines, WorkPath("import.tmp"));
+      if (!written) return FileFailure(err, written.error());
+    }
     Report(out, options, changes, game_count, week_count, "", DataPath(kScheduleName));
-    if (options.dry_run) return kDataOk;
-    const auto written =
-        WriteLinesAtomically(DataPath(kScheduleName), lines, WorkPath("import.tmp"));
-    return written ? kDataOk : FileFailure(err, written.error());
+    return kDataOk;
   }
 
   // History: one block a season up to the season before this one; the file's
@@ -375,6 +378,11 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     }
   }
   if (!refusals.empty()) return Refuse(err, refusals);
+  if (!options.dry_run) {
+    const auto written =
+        WriteLinesAtomically(DataPath(kHistoryName), lines, WorkPath(kHistoryTempName));
+    if (!written) return FileFailure(err, written.error());
+  }
   Report(out, options, changes, game_count, week_count,
          " in " + std::to_string(seasons.size()) + (seasons.size() == 1 ? " season" : " seasons"),
          DataPath(kHistoryName));
@@ -384,8 +392,5 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     out << "gzr-data: no games for season" << (empty_seasons.size() > 1 ? "s " : " ")
         << LineList(empty_seasons) << ": their blocks stay empty\n";
   }
-  if (options.dry_run) return kDataOk;
-  const auto written =
-      WriteLinesAtomically(DataPath(kHistoryName), lines, WorkPath(kHistoryTempName));
-  return written ? kDataOk : FileFailure(err, written.error());
+  return kDataOk;
 }

@@ -127,6 +127,11 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
   }
   unknown.AppendTo(refusals);
   if (!refusals.empty()) return Refuse(err, refusals);
+  // Told as written only once it is.
+  if (!options.dry_run && written > 0) {
+    const auto done = WriteLinesAtomically(stat_path.value(), lines, WorkPath("import.tmp"));
+    if (!done) return FileFailure(err, done.error());
+  }
   if (options.dry_run) {
     for (const std::string& change : changes) out << "  " << change << "\n";
   }
@@ -134,7 +139,5 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
       << " written to " << stat_path.value();
   if (kept) out << ", " << kept << " entered records kept";
   out << (options.dry_run ? "; nothing was written\n" : "\n");
-  if (options.dry_run || written == 0) return kDataOk;
-  const auto done = WriteLinesAtomically(stat_path.value(), lines, WorkPath("import.tmp"));
-  return done ? kDataOk : FileFailure(err, done.error());
+  return kDataOk;
 }

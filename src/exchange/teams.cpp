@@ -12,6 +12,13 @@
 
 namespace {
 
+bool HasControlCharacter(std::string_view name) {
+  return std::any_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+  });
+}
+
 bool AllZeros(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c == '0'; });
 }
@@ -58,9 +65,9 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
   int code = kDataOk;
   const auto installation = OpenInstallation(err, code);
   if (!installation) return code;
-  const auto text = ReadWholeFile(options.file, err);
-  if (!text) return kDataFileError;
-  const CsvGames games = ReadCsvGames(ParseCsv(*text));
+  const auto csv = ReadCsvInput(options.file, err, code);
+  if (!csv) return code;
+  const CsvGames games = ReadCsvGames(*csv);
   std::vector<std::string> refusals =
       RefusalsOf(games, [&](int season) { return season == installation->season_year; });
   if (!games.layout) {
@@ -73,7 +80,10 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
     if (game.season != installation->season_year) continue;
     for (const std::string& name : {game.home, game.visitor}) {
       if (!keys.insert(NameKey(name)).second) continue;
-      if (name.find(' ') == std::string::npos || name.size() == 4) {
+      if (HasControlCharacter(name)) {
+        refusals.push_back("line " + std::to_string(game.line) +
+                           ": a club name holds a control character (a NUL, a tab, ...)");
+      } else if (name.find(' ') == std::string::npos || name.size() == 4) {
         refusals.push_back("line " + std::to_string(game.line) + ": \"" + name +
                            "\" is no team table name (city words and a nickname)");
       }
@@ -100,14 +110,18 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
   std::sort(clubs.begin(), clubs.end());
   std::vector<LineReplacement> replacements;
   for (std::size_t i = 0; i < clubs.size(); ++i) {
-    const int team = static_cast<int>(i) + 1;
-    out << "  team " << team << ": " << clubs[i] << "\n";
-    replacements.push_back({TeamNameLine(team), clubs[i]});
+    replacements.push_back({TeamNameLine(static_cast<int>(i) + 1), clubs[i]});
+  }
+  // Told as named only once it is.
+  if (!options.dry_run) {
+    const auto written = RewriteLines(DataPath(kTeamTableName), "teams.tmp", replacements);
+    if (!written) return FileFailure(err, written.error());
+  }
+  for (std::size_t i = 0; i < clubs.size(); ++i) {
+    out << "  team " << i + 1 << ": " << clubs[i] << "\n";
   }
   out << "gzr-data: " << clubs.size() << " teams"
       << (options.dry_run ? " would be named; nothing was written\n"
                           : " named in " + DataPath(kTeamTableName) + "\n");
-  if (options.dry_run) return kDataOk;
-  const auto written = RewriteLines(DataPath(kTeamTableName), "teams.tmp", replacements);
-  return written ? kDataOk : FileFailure(err, written.error());
+  return kDataOk;
 }

@@ -98,9 +98,8 @@ PrintOutcome SendToPrinter(std::string_view text, std::string_view title, int ti
 Result<std::string> KeepUnprintedReport(std::string_view name, KeepMode mode) {
   const std::string source = WorkPath(name);
   const std::string folder = WorkPath(kUnprintedFolder);
-  std::error_code error;
-  fs::create_directory(folder, error);
-  if (error) return FileError{"create folder", folder, error.value()};
+  // The folder is made when missing; a link of its name is never followed.
+  if (auto made = MakeFolder(folder); !made.ok()) return made.error();
 
   const std::string stem = Stem(name);
   for (int number = 1; number < 100000; ++number) {

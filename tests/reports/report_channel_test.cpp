@@ -150,4 +150,18 @@ TEST(ReportChannel, KeepingFailsAsAValueWhenTheFolderCannotBeMade) {
   EXPECT_TRUE(fs::exists(work.File("temp.txt"))) << "the report stays where it was";
 }
 
+// A link in the place of printed/ is never followed: the report stays
+// where it was and the place the link names receives nothing.
+TEST(ReportChannel, APrintedFolderLinkIsNeverFollowed) {
+  TempDir work;
+  TempDir elsewhere;
+  SetWorkDir(work.Path().string());
+  fs::create_directory_symlink(elsewhere.Path(), work.File("printed"));
+  ASSERT_TRUE(WriteReportFile("past.tmp", std::vector<std::string>{"x"}).ok());
+  const Result<std::string> kept = KeepUnprintedReport("past.tmp", KeepMode::Move);
+  EXPECT_FALSE(kept.ok());
+  EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+  EXPECT_TRUE(fs::exists(work.File("past.tmp")));
+}
+
 }  // namespace
