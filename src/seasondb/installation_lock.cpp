@@ -43,7 +43,7 @@ bool Printable(std::string_view text) {
 }  // namespace
 
 LockHolder ParseLockHolder(std::string_view text) {
-  const std::vector<std::string> lines = SplitLinesAnyEnd(text);
+  const std::vector<std::string> lines = SplitLines(text);
   LockHolder holder;
   if (lines.size() < 3) return holder;
   long pid = 0;

@@ -116,14 +116,6 @@ bool ImportJournalAllowed(const TogetherJournal& journal) {
          (journal.removals.empty() || journal.removals.front() == kUpdateFileName);
 }
 
-// A season file's lines, a bare CR ending a line as well: a file edited
-// elsewhere must not be read as one line and written back so.
-Result<std::vector<std::string>> ReadSeasonLines(const std::string& path) {
-  auto text = ReadWholeFile(path);
-  if (!text.ok()) return text.error();
-  return SplitLinesAnyEnd(text.value());
-}
-
 }  // namespace
 
 Result<void> ImportWeeklyUpdate(const WeeklyUpdate& update, const std::string& stat_path,
@@ -131,13 +123,13 @@ Result<void> ImportWeeklyUpdate(const WeeklyUpdate& update, const std::string& s
   std::vector<StagedFile> files;
   // Week 1 carries statistics records too, but they are not stored.
   if (update.week != 1) {
-    auto stats = ReadSeasonLines(stat_path);
+    auto stats = ReadLines(stat_path);
     if (!stats.ok()) return stats.error();
     ApplyReplacements(stats.value(), StatWeekReplacements(update.week, update.stat_records));
     files.push_back({stat_path, WorkPath(kStatImportTempName), std::move(stats.value())});
   }
   const std::string schedule_path = DataPath(kScheduleName);
-  auto schedule = ReadSeasonLines(schedule_path);
+  auto schedule = ReadLines(schedule_path);
   if (!schedule.ok()) return schedule.error();
   ApplyReplacements(schedule.value(),
                     WeekUpdateReplacements(update.week, update.matchup_line, update.sides_line,

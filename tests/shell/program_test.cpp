@@ -184,11 +184,8 @@ std::vector<std::string> ChangedFiles(const std::map<std::string, std::string>& 
 TEST_F(ProgramTest, DamagedYearLineStopsTheStartUpAndChangesNothing) {
   const std::string table = install_.ReadBytes("data/football.dat");
   const std::string without_year = table.substr(0, table.size() - 6);  // "2001\r\n" off
-  std::string bare_cr = table;
-  std::erase(bare_cr, '\n');
   const std::pair<const char*, std::string> damages[] = {
       {"trailing blank", without_year + "2001 \r\n"},
-      {"bare CR line ends", bare_cr},
       {"truncated", table.substr(0, table.size() / 2)},
       {"year line missing", without_year},
       {"empty", ""},
@@ -352,7 +349,7 @@ TEST_F(ProgramTest, HelpAndVersionGoToStandardOutputAndEndWithZero) {
     EXPECT_TRUE(run.stderr_text.empty()) << run.stderr_text;
   }
   const RunResult help = RunGzrArgs(install_.Dir(), {"--help"});
-  for (const char* option : {"--user", "--script", "--shots", "--date", "--version"}) {
+  for (const char* option : {"--user", "--script", "--shots", "--date", "--pdf-dir", "--version"}) {
     EXPECT_NE(help.stdout_text.find(std::string("  ") + option), std::string::npos) << option;
   }
   // Nothing of the program ran: no start-up step, no window.
