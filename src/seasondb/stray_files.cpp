@@ -25,7 +25,7 @@ struct TempName {
   std::string_view name;
   std::string_view journal;
 };
-constexpr std::array<TempName, 12> kWorkTemps = {{
+constexpr std::array<TempName, 13> kWorkTemps = {{
     {kMemberTempName, kMemberJournalName},  // also the formula's and factors' "temp"
     {"temp.dat", ""},                       // the computer's picks
     {kAdjustmentsTempName, ""},
@@ -38,6 +38,7 @@ constexpr std::array<TempName, 12> kWorkTemps = {{
     {kYearTempName, ""},
     {"import.tmp", ""},  // gzr-data
     {"teams.tmp", ""},   // gzr-data
+    {"logos.tmp", ""},   // gzr-data
 }};
 
 bool Present(const std::string& path) {
