@@ -106,7 +106,9 @@ void DrawTeam(const ScoreWeek& state, int slot, const TeamColumn& column, int te
   GraphicsStateSaver saver;
   SetNameText();
   SetColor(favourite ? Colour::Red : Colour::Blue);
-  const TeamNameRows rows = SplitTeamName(TeamName(state.team_table, team));
+  // The name ends before the score's box, two pixels clear of it.
+  const TeamNameRows rows =
+      FitTeamNameRows(TeamName(state.team_table, team), column.score_box_left - column.name_x - 2);
   OutTextXY(column.name_x, top + 1, rows.first);
   OutTextXY(column.name_x, top + 14, rows.second);
 }
