@@ -27,6 +27,8 @@ class Backend {
   virtual bool KeyWaiting() const = 0;
   virtual int TakeKey() = 0;  // only when KeyWaiting()
   virtual void FlushKeys() = 0;
+  // Forgets the presses not read yet (buttons still held stay held).
+  virtual void DiscardPresses() = 0;
   virtual void Delay(int milliseconds) = 0;
   virtual Date Today() const = 0;
 };
@@ -37,6 +39,7 @@ struct BackendOptions {
   std::string shots_dir;           // where `shot NAME` saves NAME.png
   std::string date;                // YYYY-MM-DD in place of the system date; empty: system
   bool user_installation = false;  // --user: run in the user's own installation
+  std::string pdf_dir;             // --pdf-dir: save printed reports there as PDF; empty: none
   bool help = false;               // --help or -h: show the options and end
   bool version = false;            // --version: show the version and end
 };
