@@ -195,7 +195,7 @@ void RunScheduleWeek(int week) {
   if (outcome == Outcome::Save) {
     std::string line;
     for (const std::string& slot : screen.slots) line += slot;
-    OrStop(WriteWeekMatchups(week, line));
+    OrStop(WriteWeekMatchups(OrStop(ReadLeague()), week, line));
   }
   ClearViewPort();
 }

@@ -167,7 +167,7 @@ ScoreWeek ReadScoreWeek(int week, const std::vector<std::string>& schedule) {
   ScoreWeek state;
   state.week = week;
   const std::string_view matchup_line = LineAt(schedule, MatchupLine(week));
-  state.matchups = ParseMatchups(matchup_line);
+  state.matchups = ParseMatchups(OrStop(ReadLeague()), matchup_line);
   state.games = EntryGameCount(matchup_line);
   for (int slot = 1; slot <= kGameSlots; ++slot) {
     state.sides[slot - 1] = SidesGroup(LineAt(schedule, SidesLine(week)), slot);
@@ -192,7 +192,7 @@ void RunScoreWeek(int week) {
     if (button == SaveCancelHit::Save) {
       std::string scores_line;
       for (const std::string& group : state.scores) scores_line += group;
-      OrStop(WriteWeekScores(week, scores_line));
+      OrStop(WriteWeekScores(OrStop(ReadLeague()), week, scores_line));
       return;
     }
 

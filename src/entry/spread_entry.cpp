@@ -252,7 +252,7 @@ SpreadWeek ReadSpreadWeek(int week, const std::vector<std::string>& schedule) {
   SpreadWeek state;
   state.week = week;
   const std::string_view matchup_line = LineAt(schedule, MatchupLine(week));
-  state.matchups = ParseMatchups(matchup_line);
+  state.matchups = ParseMatchups(OrStop(ReadLeague()), matchup_line);
   state.games = EntryGameCount(matchup_line);
   for (int slot = 1; slot <= kGameSlots; ++slot) {
     state.sides[slot - 1] = SidesGroup(LineAt(schedule, SidesLine(week)), slot);
@@ -278,7 +278,7 @@ void RunSpreadWeek(int week) {
       std::string sides_line, totals_line;
       for (const std::string& group : state.sides) sides_line += group;
       for (const std::string& total : state.totals) totals_line += total;
-      OrStop(WriteWeekLines(week, sides_line, totals_line));
+      OrStop(WriteWeekLines(OrStop(ReadLeague()), week, sides_line, totals_line));
       return;
     }
 

@@ -251,6 +251,7 @@ struct StatsBoard {
   int week = 0;
   std::string stat_path;
   std::vector<std::string> team_table;
+  League league;                     // the team table's
   std::vector<std::string> working;  // the week's 30 records, team order
   std::vector<std::string> base;     // where the editor starts for each team
 };
@@ -286,10 +287,10 @@ void OpenStatsBoard(StatsBoard& board) {
 
   board.base.assign(kTeamCount, zero_record);
   if (board.week > 1) {
-    const std::vector<std::string> previous = StatWeekBlock(lines, board.week - 1);
+    const std::vector<std::string> previous = StatWeekBlock(board.league, lines, board.week - 1);
     for (int n = 1; n <= kTeamCount; ++n) TeamRecord(board.base, n) = normalised(previous[n - 1]);
   }
-  board.working = StatWeekBlock(lines, board.week);
+  board.working = StatWeekBlock(board.league, lines, board.week);
   for (int n = 1; n <= kTeamCount; ++n) {
     const std::string record = normalised(TeamRecord(board.working, n));
     if (board.week == 1 || record != zero_record) TeamRecord(board.base, n) = record;
@@ -300,6 +301,7 @@ void RunStatsBoard(int week) {
   StatsBoard board;
   board.week = week;
   board.team_table = OrStop(ReadTeamTable());
+  board.league = OrStop(LeagueOfTeamTable(board.team_table));
   OpenStatsBoard(board);
   DrawStatsBoard(board);
 
@@ -309,7 +311,8 @@ void RunStatsBoard(int week) {
 
     const BoardButton button = BoardButtonAt(x, y);
     if (button == BoardButton::Save) {
-      OrStop(ReplaceStatWeek(board.stat_path, week, board.working, StatBlockWriter::StatsEntry));
+      OrStop(ReplaceStatWeek(board.league, board.stat_path, week, board.working,
+                             StatBlockWriter::StatsEntry));
       break;
     }
     if (button == BoardButton::Cancel) break;

@@ -187,9 +187,10 @@ class Merger {
   bool keeps_totals_;
 };
 
-WeekGrid GridOf(std::string_view matchups, std::string_view sides, std::string_view totals,
-                std::string_view scores) {
-  return {ParseMatchups(matchups), ParseSides(sides), ParseTotals(totals), ParseScores(scores)};
+WeekGrid GridOf(const League& league, std::string_view matchups, std::string_view sides,
+                std::string_view totals, std::string_view scores) {
+  return {ParseMatchups(league, matchups), ParseSides(league, sides), ParseTotals(league, totals),
+          ParseScores(league, scores)};
 }
 
 // The file's rows as matched games, by season and week; unknown names and
@@ -320,16 +321,17 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     auto schedule = ReadSchedule();
     if (!schedule) return FileFailure(err, schedule.error());
     std::vector<std::string> lines = std::move(schedule).value();
-    const std::vector<std::string> empty = EmptySchedule();
+    const std::vector<std::string> empty = EmptySchedule(installation.league);
     for (std::size_t i = lines.size(); i < empty.size(); ++i) lines.push_back(empty[i]);
     for (const auto& [week, list] : seasons[year]) {
-      WeekGrid grid = GridOf(lines[MatchupLine(week) - 1], lines[SidesLine(week) - 1],
-                             lines[TotalsLine(week) - 1], lines[ScoresLine(week) - 1]);
+      WeekGrid grid =
+          GridOf(installation.league, lines[MatchupLine(week) - 1], lines[SidesLine(week) - 1],
+                 lines[TotalsLine(week) - 1], lines[ScoresLine(week) - 1]);
       merge("week " + std::to_string(week), grid, list);
-      lines[MatchupLine(week) - 1] = JoinMatchups(grid.matchups);
-      lines[SidesLine(week) - 1] = JoinSides(grid.sides);
-      lines[TotalsLine(week) - 1] = JoinTotals(grid.totals);
-      lines[ScoresLine(week) - 1] = JoinScores(grid.scores);
+      lines[MatchupLine(week) - 1] = JoinMatchups(installation.league, grid.matchups);
+      lines[SidesLine(week) - 1] = JoinSides(installation.league, grid.sides);
+      lines[TotalsLine(week) - 1] = JoinTotals(installation.league, grid.totals);
+      lines[ScoresLine(week) - 1] = JoinScores(installation.league, grid.scores);
     }
     if (!refusals.empty()) return Refuse(err, refusals);
     Report(out, options, changes, game_count, week_count, "", DataPath(kScheduleName));
@@ -349,8 +351,9 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   int first_season = year - old_blocks;
   if (!seasons.empty()) first_season = std::min(first_season, seasons.begin()->first);
   const int blocks = year - first_season;
-  const std::vector<std::string> empty_schedule = EmptySchedule();
-  const std::vector<std::string> empty_block = HistoryBlockFromSchedule(empty_schedule);
+  const std::vector<std::string> empty_schedule = EmptySchedule(installation.league);
+  const std::vector<std::string> empty_block =
+      HistoryBlockFromSchedule(installation.league, empty_schedule);
   std::vector<std::string> lines;
   std::vector<int> empty_seasons;
   for (int season = first_season; season < year; ++season) {
@@ -367,11 +370,11 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       std::string& matchups = lines[HistoryLine(block, HistoryMatchupLine(week)) - 1];
       std::string& scores = lines[HistoryLine(block, HistoryScoresLine(week)) - 1];
       std::string& sides = lines[HistoryLine(block, HistorySidesLine(week)) - 1];
-      WeekGrid grid = GridOf(matchups, sides, "", scores);
+      WeekGrid grid = GridOf(installation.league, matchups, sides, "", scores);
       merge("season " + std::to_string(season) + " week " + std::to_string(week), grid, list);
-      matchups = JoinMatchups(grid.matchups);
-      scores = JoinScores(grid.scores);
-      sides = JoinSides(grid.sides);
+      matchups = JoinMatchups(installation.league, grid.matchups);
+      scores = JoinScores(installation.league, grid.scores);
+      sides = JoinSides(installation.league, grid.sides);
     }
   }
   if (!refusals.empty()) return Refuse(err, refusals);

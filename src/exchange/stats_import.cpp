@@ -54,7 +54,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
   auto stat_file = ReadStatFile(stat_path.value());
   if (!stat_file) return FileFailure(err, stat_file.error());
   std::vector<std::string> lines = std::move(stat_file).value();
-  const std::vector<std::string> empty = EmptyStatFile();
+  const std::vector<std::string> empty = EmptyStatFile(installation.league);
   for (std::size_t i = lines.size(); i < empty.size(); ++i) lines.push_back(empty[i]);
 
   const std::vector<std::string> names = TeamNames(installation);
@@ -104,7 +104,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
       }
     }
     if (!good) continue;
-    const int line = StatLine(team.team, *week);
+    const int line = StatLine(installation.league, team.team, *week);
     if (const auto before = seen.find(line); before != seen.end()) {
       refusals.push_back(where + names[team.team - 1] + " in week " + std::to_string(*week) +
                          " again (first on line " + std::to_string(before->second) + ")");

@@ -18,22 +18,23 @@ int HistoryBlockOfSeason(int season_year, int block_count, int year) {
   return block >= 1 && block <= block_count ? block : 0;
 }
 
-std::vector<PastGame> FindPairInSeason(std::span<const std::string> history, int block, int home,
-                                       int visitor) {
+std::vector<PastGame> FindPairInSeason(const League& league, std::span<const std::string> history,
+                                       int block, int home, int visitor) {
   const std::vector<std::string_view> views = LineViews(history);
-  return FindPairInSeason(std::span<const std::string_view>(views), block, home, visitor);
+  return FindPairInSeason(league, std::span<const std::string_view>(views), block, home, visitor);
 }
 
-std::vector<PastGame> FindPairInSeason(std::span<const std::string_view> history, int block,
+std::vector<PastGame> FindPairInSeason(const League& league,
+                                       std::span<const std::string_view> history, int block,
                                        int home, int visitor) {
   std::vector<PastGame> games;
-  if (block < 1 || home < 1 || home > kTeamCount || visitor < 1 || visitor > kTeamCount) {
+  if (block < 1 || home < 1 || home > league.teams || visitor < 1 || visitor > league.teams) {
     return games;
   }
   const std::string pair = ZeroPad(home, 2) + ZeroPad(visitor, 2);
   for (int w = 1; w <= kHistoryWeeks; ++w) {
     const std::string_view matchups = LineAt(history, HistoryLine(block, HistoryMatchupLine(w)));
-    for (int g = 1; g <= kGameSlots; ++g) {
+    for (int g = 1; g <= league.slots; ++g) {
       // Compared in place; a group cut short by the end of a damaged line
       // is no meeting.
       const auto p = static_cast<std::size_t>(MatchupPosition(g)) - 1;
@@ -55,17 +56,18 @@ std::vector<PastGame> FindPairInSeason(std::span<const std::string_view> history
   return games;
 }
 
-std::vector<std::string> HistoryBlockFromSchedule(std::span<const std::string> schedule) {
+std::vector<std::string> HistoryBlockFromSchedule(const League& league,
+                                                  std::span<const std::string> schedule) {
   std::vector<std::string> block;
   block.reserve(kHistoryBlockLines);
   for (int w = 1; w <= kScheduleWeeks; ++w) {
-    block.emplace_back(FitLine(LineAt(schedule, MatchupLine(w)), kMatchupLineLength));
+    block.emplace_back(FitLine(LineAt(schedule, MatchupLine(w)), league.MatchupLineLength()));
   }
   for (int w = 1; w <= kScheduleWeeks; ++w) {
-    block.emplace_back(FitLine(LineAt(schedule, ScoresLine(w)), kScoresLineLength));
+    block.emplace_back(FitLine(LineAt(schedule, ScoresLine(w)), league.ScoresLineLength()));
   }
   for (int w = 1; w <= kScheduleWeeks; ++w) {
-    block.emplace_back(FitLine(LineAt(schedule, SidesLine(w)), kSidesLineLength));
+    block.emplace_back(FitLine(LineAt(schedule, SidesLine(w)), league.SidesLineLength()));
   }
   return block;
 }

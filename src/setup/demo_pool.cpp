@@ -54,7 +54,7 @@ DemoPool MakeDemoPool(const SimulatedSeason& season, Rng& rng) {
     MemberFile member;
     member.name = std::string(kMembers[m]);
     member.file_name = MemberFileName(member.name);
-    member.lines = EmptyPickFile();
+    member.lines = EmptyPickFile(kClassicLeague);
     const int last_week =
         static_cast<int>(m) < kMembersWithNextWeekPicks ? kDemoWeeksLined : kDemoWeeksPlayed;
     for (int week = 1; week <= last_week; ++week) {

@@ -12,7 +12,7 @@ DemoSeason MakeDemoSeason(std::uint64_t seed) {
     const SimulatedSeason season = SimulateSeason(ratings, rng);
     const std::vector<std::string> schedule =
         SeasonScheduleLines(season, kSeasonWeeks, kSeasonWeeks, kSeasonWeeks);
-    const std::vector<std::string> block = HistoryBlockFromSchedule(schedule);
+    const std::vector<std::string> block = HistoryBlockFromSchedule(kClassicLeague, schedule);
     demo.history.insert(demo.history.end(), block.begin(), block.end());
     if (past == kHistorySeasons) demo.previous_stats = SeasonStatLines(season, kSeasonWeeks);
     ratings = NextSeasonRatings(ratings, rng);

@@ -34,7 +34,7 @@ Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed) {
   Installation installation;
   auto& files = installation.text_files;
   files.push_back({DataFile(kTeamTableName), TeamTableLines(season_year)});
-  files.push_back({DataFile(kComputerPicksName), EmptyPickFile()});
+  files.push_back({DataFile(kComputerPicksName), EmptyPickFile(kClassicLeague)});
   if (demo) {
     DemoSeason season = MakeDemoSeason(seed);
     files.push_back({DataFile(kScheduleName), std::move(season.schedule)});
@@ -47,8 +47,8 @@ Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed) {
       files.push_back({DataFile(member.file_name), std::move(member.lines)});
     }
   } else {
-    files.push_back({DataFile(kScheduleName), EmptySchedule()});
-    files.push_back({DataFile(stat_name), EmptyStatFile()});
+    files.push_back({DataFile(kScheduleName), EmptySchedule(kClassicLeague)});
+    files.push_back({DataFile(stat_name), EmptyStatFile(kClassicLeague)});
     files.push_back({DataFile(kHistoryName), {}});
     files.push_back({DataFile(kMemberListName), EmptyMemberList()});
   }

@@ -30,7 +30,7 @@ std::string DemoFormula(int week) {
 
 std::vector<std::string> SeasonScheduleLines(const SimulatedSeason& season, int scored_weeks,
                                              int lined_weeks, int formula_weeks) {
-  std::vector<std::string> lines = EmptySchedule();
+  std::vector<std::string> lines = EmptySchedule(kClassicLeague);
   for (int week = 1; week <= kSeasonWeeks; ++week) {
     const auto w = static_cast<std::size_t>(week - 1);
     Matchups matchups{};
@@ -43,16 +43,16 @@ std::vector<std::string> SeasonScheduleLines(const SimulatedSeason& season, int 
       totals[slot] = season.lines[w][slot].total_tenths;
       scores[slot] = {season.results[w][slot].home.points, season.results[w][slot].visitor.points};
     }
-    lines[static_cast<std::size_t>(MatchupLine(week) - 1)] = JoinMatchups(matchups);
+    lines[static_cast<std::size_t>(MatchupLine(week) - 1)] = JoinMatchups(kClassicLeague, matchups);
     if (week <= lined_weeks) {
-      lines[static_cast<std::size_t>(SidesLine(week) - 1)] = JoinSides(sides);
-      lines[static_cast<std::size_t>(TotalsLine(week) - 1)] = JoinTotals(totals);
+      lines[static_cast<std::size_t>(SidesLine(week) - 1)] = JoinSides(kClassicLeague, sides);
+      lines[static_cast<std::size_t>(TotalsLine(week) - 1)] = JoinTotals(kClassicLeague, totals);
     }
     if (week <= scored_weeks) {
-      lines[static_cast<std::size_t>(ScoresLine(week) - 1)] = JoinScores(scores);
+      lines[static_cast<std::size_t>(ScoresLine(week) - 1)] = JoinScores(kClassicLeague, scores);
     }
     if (week <= formula_weeks) {
-      lines[static_cast<std::size_t>(FormulaLine(week) - 1)] = DemoFormula(week);
+      lines[static_cast<std::size_t>(FormulaLine(kClassicLeague, week) - 1)] = DemoFormula(week);
     }
   }
   return lines;

@@ -59,7 +59,7 @@ void Rank(Records& records, StatField yards, Better better, StatField rank) {
 }  // namespace
 
 std::vector<std::string> SeasonStatLines(const SimulatedSeason& season, int weeks_played) {
-  std::vector<std::string> lines = EmptyStatFile();
+  std::vector<std::string> lines = EmptyStatFile(kClassicLeague);
   Records totals{};
   for (int week = 1; week <= weeks_played && week <= kSeasonWeeks; ++week) {
     const auto w = static_cast<std::size_t>(week - 1);
@@ -76,7 +76,7 @@ std::vector<std::string> SeasonStatLines(const SimulatedSeason& season, int week
     Rank(week_records, StatField::RushingYardsAllowed, Better::Fewer, StatField::DefensiveRunRank);
     Rank(week_records, StatField::PassingYardsAllowed, Better::Fewer, StatField::DefensivePassRank);
     for (int team = 1; team <= kTeamCount; ++team) {
-      lines[static_cast<std::size_t>(StatLine(team, week) - 1)] =
+      lines[static_cast<std::size_t>(StatLine(kClassicLeague, team, week) - 1)] =
           JoinStatRecord(week_records[static_cast<std::size_t>(team - 1)]);
     }
   }

@@ -44,7 +44,7 @@ constexpr std::array<std::string_view, kStatPromptCount> kStatPrompts = {
 
 std::vector<std::string> TeamTableLines(int season_year) {
   std::vector<std::string> lines;
-  lines.reserve(kTeamTableLines);
+  lines.reserve(kClassicLeague.TeamTableLines());
   for (int k = 0; k < kStatPromptCount; ++k) {
     // Statistic k is field k + 1 of the record; its width is the table's digit.
     lines.push_back(std::string(kStatPrompts[k]) + std::to_string(kStatFieldWidths[k + 1]));

@@ -56,21 +56,22 @@ void DrawSeparator(int row_top) {
 
 bool WeekHasGames(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  return WeekHasGames(LineAt(schedule, MatchupLine(week)),
+  return WeekHasGames(OrStop(ReadLeague()), LineAt(schedule, MatchupLine(week)),
                       {.title = "ERROR", .icon = IconText(Symbol::Warning)},
                       "There are no games entered for week " + std::to_string(week) +
                           ".  Press any KEY or click either mouse BUTTON to continue.");
 }
 
 bool GameListWeekHasGames(std::string_view matchup_line, int week) {
-  return WeekHasGames(matchup_line, {.title = "ERROR", .icon = IconText(Symbol::FileError)},
+  return WeekHasGames(OrStop(ReadLeague()), matchup_line,
+                      {.title = "ERROR", .icon = IconText(Symbol::FileError)},
                       "There are no games entered for Week " + std::to_string(week) +
                           ".  Press any KEY or click either MOUSE BUTTON to continue");
 }
 
 bool PicksWeekHasGames(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  return WeekHasGames(LineAt(schedule, MatchupLine(week)),
+  return WeekHasGames(OrStop(ReadLeague()), LineAt(schedule, MatchupLine(week)),
                       {.title = "ERROR", .icon = IconText(Symbol::Warning)},
                       "There have been NO games entered for Week# " + ZeroPad(week, 2) +
                           ".  Press any key or click either mouse button to continue");
@@ -119,7 +120,7 @@ void DrawWeekGames(const ScheduleWeek& week) {
 }
 
 void DrawTeamPairList(std::string_view matchup_line, std::span<const std::string> team_table) {
-  const Matchups matchups = ParseMatchups(matchup_line);
+  const Matchups matchups = ParseMatchups(OrStop(LeagueOfTeamTable(team_table)), matchup_line);
   for (int slot = 1; slot <= kGameSlots; ++slot) {
     if (MatchupGroup(matchup_line, slot) == "0000") continue;
     const Matchup& game = matchups[static_cast<std::size_t>(slot - 1)];
@@ -172,7 +173,7 @@ constexpr std::array<const char*, 4> kComparisonHints = {
 
 void DrawComparisonChoice(int week, std::string_view title) {
   ClearViewPort();
-  DrawWeekGames(OrStop(ReadScheduleWeek(week)));
+  DrawWeekGames(OrStop(ReadScheduleWeek(OrStop(ReadLeague()), week)));
 
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);

@@ -156,8 +156,8 @@ WeekState ScheduleWeekState(std::string_view matchup_line) {
   return state;
 }
 
-WeekState StatsWeekState(std::span<const std::string> stat_lines, int week) {
-  switch (WeekStatsState(WeekStateSum(stat_lines, week), week)) {
+WeekState StatsWeekState(const League& league, std::span<const std::string> stat_lines, int week) {
+  switch (WeekStatsState(league, WeekStateSum(league, stat_lines, week), week)) {
     case WeekStats::All:
       return WeekState::All;
     case WeekStats::Some:
@@ -190,9 +190,10 @@ int WeekSelector(std::string_view task_name) {
 
 int StatsWeekSelector() {
   std::array<WeekState, 21> states{};
+  const League league = OrStop(ReadLeague());
   const std::vector<std::string> stat_lines = OrStop(ReadStatFile(OrStop(CurrentStatPath())));
   for (int week = 1; week <= kSelectableWeeks; ++week) {
-    states[week - 1] = StatsWeekState(stat_lines, week);
+    states[week - 1] = StatsWeekState(league, stat_lines, week);
   }
   return RunSelector(Mode::Stats, "", states);
 }

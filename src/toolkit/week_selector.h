@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "seasondb/league.h"
+
 // What the selector returns for the EXIT bar.
 constexpr int kWeekSelectorExit = 255;
 constexpr int kSelectableWeeks = 21;
@@ -23,7 +25,7 @@ WeekState ScheduleWeekState(std::string_view matchup_line);
 // Statistics mode: from the whole statistics file. The first two
 // characters of each record are its week once entered, "00" before; the
 // week is complete when its 30 records add up to exactly 30 x week.
-WeekState StatsWeekState(std::span<const std::string> stat_lines, int week);
+WeekState StatsWeekState(const League& league, std::span<const std::string> stat_lines, int week);
 
 // The week (1..21) or kWeekSelectorExit that a click at (x, y) inside the
 // selector's pointer confinement (x 170..472, y 50..232) chooses. Gaps

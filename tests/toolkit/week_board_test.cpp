@@ -96,7 +96,7 @@ class WeekBoardFiles : public ::testing::Test {
     schedule_[54] = totals + std::string(45 - totals.size(), '0');
     WriteLinesCrLf(dir_.File("data/schedule.dat"), schedule_);
     ClearViewPort();
-    DrawWeekGames(OrStop(ReadScheduleWeek(5)));
+    DrawWeekGames(OrStop(ReadScheduleWeek(kClassicLeague, 5)));
     std::vector<int> pixels;
     for (int y = 0; y < 96; ++y) {
       for (int x = 0; x < 640; ++x) pixels.push_back(GetPixel(x, y));
@@ -116,7 +116,7 @@ TEST_F(WeekBoardFiles, DamagedLineFieldsReadAsNumbers) {
 }
 
 TEST_F(WeekBoardFiles, GamesBoardDrawsOnlyTheSlotsWithGames) {
-  DrawWeekGames(OrStop(ReadScheduleWeek(5)));
+  DrawWeekGames(OrStop(ReadScheduleWeek(kClassicLeague, 5)));
   EXPECT_EQ(GetPixel(30, 10), 7) << "home cell of slot 1 (no logo library)";
   EXPECT_EQ(GetPixel(30, 45), 0) << "slot 2 has no game";
   EXPECT_EQ(GetPixel(30, 75), 7) << "home cell of slot 3";
@@ -138,7 +138,7 @@ TEST_F(WeekBoardFiles, GamesBoardDrawsOnlyTheSlotsWithGames) {
 }
 
 TEST_F(WeekBoardFiles, LogosBoardHasWiderCellsAndNoTexts) {
-  DrawWeekLogos(OrStop(ReadScheduleWeek(5)));
+  DrawWeekLogos(OrStop(ReadScheduleWeek(kClassicLeague, 5)));
   EXPECT_EQ(GetPixel(190, 10), 7) << "home cell reaches x 199";
   EXPECT_EQ(GetPixel(390, 10), 7) << "visiting cell reaches x 399";
   EXPECT_EQ(Count(0, 0, 399, 30, 4) + Count(0, 0, 399, 30, 1), 0) << "no names or scores";
