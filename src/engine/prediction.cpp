@@ -190,9 +190,11 @@ std::optional<HistoryAverage> AverageHistory(const League& league, std::string_v
       const std::string_view line = block_lines[static_cast<std::size_t>(2 * kHistoryWeeks - w)];
       if (!MayHoldGroup(line, key, league.slots)) continue;
       for (int g = 1; g <= league.slots; ++g) {
-        // A group cut short by the end of a damaged line is no meeting.
         const auto p = static_cast<std::size_t>(MatchupPosition(g)) - 1;
-        if (p + 4 > line.size() || GroupKey(line.data() + p) != key) continue;
+        if (p + 4 <= line.size() ? GroupKey(line.data() + p) != key
+                                 : !MatchupGroupIs(line, g, pair)) {
+          continue;
+        }
         // A meeting whose score was never entered is no meeting.
         const std::string score =
             ScoresGroup(block_lines[static_cast<std::size_t>(kHistoryWeeks - w)], g);

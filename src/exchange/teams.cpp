@@ -35,7 +35,8 @@ std::string HeldData(std::ostream& err, bool& failed) {
   const int blocks = HistorySeasonCount(history.value());
   for (int block = 1; block <= blocks; ++block) {
     for (int week = 1; week <= kHistoryWeeks; ++week) {
-      if (!AllZeros(LineAt(history.value(), HistoryLine(block, HistoryMatchupLine(week))))) {
+      if (!AllZeros(LineAt(history.value(),
+                           HistoryLine(history.value().size(), block, HistoryMatchupLine(week))))) {
         return "history.dat holds past games";
       }
     }
@@ -65,7 +66,7 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
       RefusalsOf(games, [&](int season) { return season == installation->season_year; });
   if (!games.layout) {
     refusals.push_back(options.file + ": the header is neither layout of a games file");
-    return Refuse(err, refusals);
+    return Refuse(err, refusals, options);
   }
   std::vector<std::string> clubs;
   std::set<std::string> keys;
@@ -95,7 +96,7 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
   if (!held.empty()) {
     refusals.push_back(held + ": renaming the teams would hand its games to other clubs");
   }
-  if (!refusals.empty()) return Refuse(err, refusals);
+  if (!refusals.empty()) return Refuse(err, refusals, options);
 
   std::sort(clubs.begin(), clubs.end());
   std::vector<LineReplacement> replacements;

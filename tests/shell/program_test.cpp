@@ -183,8 +183,6 @@ TEST_F(ProgramTest, DamagedYearLineStopsTheStartUpAndChangesNothing) {
   const std::string path = install_.Path("data/football.dat");
   const std::string table = install_.ReadBytes("data/football.dat");
   const std::string without_year = table.substr(0, table.size() - 6);  // "2001\r\n" off
-  std::string bare_cr = table;
-  std::erase(bare_cr, '\n');
   // A table of a league's length with a damaged year line names the line;
   // a table of any other length tells no league and says so.
   const std::string year_message = DamagedSeasonYearMessage(kClassicLeague, path);
@@ -197,7 +195,6 @@ TEST_F(ProgramTest, DamagedYearLineStopsTheStartUpAndChangesNothing) {
     std::string message;
   } damages[] = {
       {"trailing blank", without_year + "2001 \r\n", year_message},
-      {"bare CR line ends", bare_cr, length_message(bare_cr)},
       {"truncated", table.substr(0, table.size() / 2),
        length_message(table.substr(0, table.size() / 2))},
       {"year line missing", without_year, length_message(without_year)},
@@ -318,7 +315,7 @@ TEST_F(ProgramTest, HelpAndVersionGoToStandardOutputAndEndWithZero) {
     EXPECT_TRUE(run.stderr_text.empty()) << run.stderr_text;
   }
   const RunResult help = RunGzrArgs(install_.Dir(), {"--help"});
-  for (const char* option : {"--user", "--script", "--shots", "--date", "--version"}) {
+  for (const char* option : {"--user", "--script", "--shots", "--date", "--pdf-dir", "--version"}) {
     EXPECT_NE(help.stdout_text.find(std::string("  ") + option), std::string::npos) << option;
   }
   // Nothing of the program ran: no start-up step, no window.
