@@ -238,10 +238,11 @@ TEST_F(PrintedComputerPicks, WithAPdfFolderEachReportIsSavedThereUnderANameOfIts
   EXPECT_FALSE(fs::exists(install_.Path("temp.txt")));
   EXPECT_FALSE(fs::exists(install_.Path("printed")));
   // No "Ready to print": the box after the week says where the report went.
-  ExpectMessageBox(shots_ / "saved.png", "Report saved", "16",
-                   MessageWithPath("Report saved", "16", "The report is saved as ",
-                                   (folder / "computer-picks-week-08.pdf").string(),
-                                   ".  Press any KEY or click either mouse BUTTON to continue."));
+  ExpectMessageBox(
+      shots_ / "saved.png", "Report saved", "16",
+      MessageWithPath("Report saved", "16", "The report is saved as computer-picks-week-08.pdf in ",
+                      folder.string(),
+                      ".  Press any KEY or click either mouse BUTTON to continue."));
 
   // The environment variable does the same, and a folder that cannot be
   // made sends the report to printed/ with the reason.
