@@ -390,13 +390,14 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       }
     }
     if (const auto refused = CheckRefusals(out, err, fatal, refusals, options)) return *refused;
-    Report(out, options, changes, game_count, week_count, "", DataPath(kScheduleName));
     const int done = refusals.empty() ? kDataOk : kDataPassedOver;
+    // Told as imported only once it is.
     if (!options.dry_run) {
       const auto written =
           WriteLinesAtomically(DataPath(kScheduleName), lines, WorkPath("import.tmp"));
       if (!written) return FileFailure(err, written.error());
     }
+    Report(out, options, changes, game_count, week_count, "", DataPath(kScheduleName));
     if (options.show_history) {
       out << "gzr-data: the formula of the " << week_count << (week_count == 1 ? " week" : " weeks")
           << " imported " << (options.dry_run ? "would show" : "shows")
@@ -449,6 +450,11 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     }
   }
   if (const auto refused = CheckRefusals(out, err, fatal, refusals, options)) return *refused;
+  if (!options.dry_run) {
+    const auto written =
+        WriteLinesAtomically(DataPath(kHistoryName), lines, WorkPath(kHistoryTempName));
+    if (!written) return FileFailure(err, written.error());
+  }
   Report(out, options, changes, game_count, week_count,
          " in " + std::to_string(seasons.size()) + (seasons.size() == 1 ? " season" : " seasons"),
          DataPath(kHistoryName));
@@ -459,11 +465,6 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
         << LineList(empty_seasons) << ": their blocks stay empty\n";
   }
   const int done = refusals.empty() ? kDataOk : kDataPassedOver;
-  if (!options.dry_run) {
-    const auto written =
-        WriteLinesAtomically(DataPath(kHistoryName), lines, WorkPath(kHistoryTempName));
-    if (!written) return FileFailure(err, written.error());
-  }
   auto schedule = ReadSchedule();
   if (schedule)
     TellHowToShowHistory(out, installation.league, schedule.value(), {}, installation.weeks);

@@ -30,8 +30,7 @@ std::optional<League> LeagueOfFileLines(LeagueFile kind, int line_count) {
 std::optional<FileError> LeagueMismatch(const League& league, LeagueFile kind,
                                         std::span<const std::string> lines,
                                         const std::string& path) {
-  const std::optional<League> file_league =
-      LeagueOfFileLines(kind, static_cast<int>(lines.size()));
+  const std::optional<League> file_league = LeagueOfFileLines(kind, static_cast<int>(lines.size()));
   if (!file_league || *file_league == league) return std::nullopt;
   return FileError{.operation = "read",
                    .path = path,
@@ -47,8 +46,7 @@ Result<void> CheckLeagueFiles(const League& league) {
   auto stat_path = CurrentStatPath();
   if (!stat_path.ok()) return stat_path.error();
   const std::pair<LeagueFile, std::string> files[] = {
-      {LeagueFile::Schedule, DataPath(kScheduleName)},
-      {LeagueFile::Statistics, stat_path.value()}};
+      {LeagueFile::Schedule, DataPath(kScheduleName)}, {LeagueFile::Statistics, stat_path.value()}};
   for (const auto& [kind, path] : files) {
     auto lines = ReadLines(path);
     if (!lines.ok()) {
