@@ -217,13 +217,13 @@ struct FolderCopy {
 TEST(SharedInstallation, KillAtEveryStepOfAnImportWithAPendingJournal) {
   DataFolder folder;
   const std::vector<std::string> update = WeekThreeUpdate();
-  const UpdateCheck check = ParseWeeklyUpdate(update);
+  const UpdateCheck check = ParseWeeklyUpdate(kClassicLeague, update);
   const Snapshot snapshot(folder);
   StopOnceJournalled(
       snapshot,
       [&] {
         folder.Write("update.dat", JoinLines(update));
-        (void)ImportWeeklyUpdate(check.update, folder.Path("data/97_stat.dat"),
+        (void)ImportWeeklyUpdate(kClassicLeague, check.update, folder.Path("data/97_stat.dat"),
                                  folder.Path("update.dat"));
       },
       [&] { return fs::exists(folder.Path("data/import.jnl")); });
@@ -235,7 +235,8 @@ TEST(SharedInstallation, KillAtEveryStepOfAnImportWithAPendingJournal) {
   ASSERT_EQ(folder.Run({"import", csv}).code, kDataOk);
   const auto after = pending.Files();
   ASSERT_EQ(folder.DataLine("schedule.dat", SidesLine(10)), kImportedSides);
-  ASSERT_EQ(folder.DataLine("schedule.dat", MatchupLine(3)), update[kUpdateMatchupLine - 1]);
+  ASSERT_EQ(folder.DataLine("schedule.dat", MatchupLine(3)),
+            update[UpdateMatchupLine(kClassicLeague) - 1]);
   pending.Restore();
   const int points = CountFaultPoints(import);
   ASSERT_GT(points, 500) << "the journal's steps and every line of the schedule";
