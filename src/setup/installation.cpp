@@ -75,6 +75,13 @@ bool InstallationExists(const std::string& folder) {
          std::filesystem::exists(root / "data", error);
 }
 
+std::optional<League> InstalledLeague(const std::string& folder) {
+  const auto table =
+      ReadLines((std::filesystem::path(folder) / "data" / std::string(kTeamTableName)).string());
+  if (!table.ok()) return std::nullopt;
+  return LeagueOfTeamTableLines(static_cast<int>(table.value().size()));
+}
+
 Result<void> WriteInstallation(const std::string& folder, const Installation& installation) {
   const std::filesystem::path root(folder);
   std::error_code error;

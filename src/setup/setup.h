@@ -67,6 +67,10 @@ Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed,
 // True when `folder` already holds gzr.cfg or a data folder.
 bool InstallationExists(const std::string& folder);
 
+// The league of the installation in `folder` by the length of its team
+// table; none when there is no readable table of either league's length.
+std::optional<League> InstalledLeague(const std::string& folder);
+
 // Writes the installation below `folder` (created when missing). Each file
 // is written whole through a temporary file beside it and renamed into
 // place, and gzr.cfg comes last, so an interrupted run never leaves a

@@ -118,6 +118,22 @@ int RunSetup(std::span<const std::string_view> arguments, int today_year, int to
                  options.folder.c_str());
     return kSetupRefused;
   }
+  // --force replaces the files an installation is made of, not every file
+  // of its season: those of the other league (a previous season's
+  // statistics, the members' picks) would stay beside the new team table.
+  if (const std::optional<League> installed = InstalledLeague(options.folder);
+      installed && *installed != options.league) {
+    const auto describe = [](const League& league) {
+      return std::string(league == kClassicLeague ? "the classic league" : "the modern league") +
+             " (" + std::to_string(league.teams) + " teams)";
+    };
+    std::fprintf(stderr,
+                 "gzr-setup: %s holds an installation of %s; its season files do not fit %s. "
+                 "Nothing was written; make the new installation in another folder.\n",
+                 options.folder.c_str(), describe(*installed).c_str(),
+                 describe(options.league).c_str());
+    return kSetupRefused;
+  }
   // Replacing the files of an installation in use would pull them from under
   // the program using it: the installation's lock is held while writing.
   std::optional<InstallationLock> lock;

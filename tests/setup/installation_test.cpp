@@ -224,6 +224,35 @@ TEST(SetupRefusal, ForceReplacesTheFilesOfAnInstallation) {
   EXPECT_EQ(ReadCrLfLines(folder.Sub("gzr.cfg"))[3], "\\data\\31_stat.dat");
 }
 
+TEST(SetupRefusal, ForceKeepsTheLeagueOfTheInstallationThere) {
+  struct Case {
+    std::string_view first;
+    std::string_view again;
+    std::size_t table_lines;
+    const char* says;
+  };
+  for (const Case& c : {Case{"30", "32", 58, "of the classic league (30 teams)"},
+                        Case{"32", "30", 60, "of the modern league (32 teams)"}}) {
+    ScratchFolder folder;
+    const std::string text = folder.path().string();
+    const std::array<std::string_view, 4> first = {text, "--demo", "--teams", c.first};
+    ASSERT_EQ(RunSetup(first, 2024, 6), kSetupOk);
+    const std::vector<std::uint8_t> table = ReadBytes(folder.Sub("data/football.dat"));
+    const std::vector<std::uint8_t> previous_stats = ReadBytes(folder.Sub("data/23_stat.dat"));
+    const std::array<std::string_view, 4> again = {text, "--force", "--teams", c.again};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunSetup(again, 2024, 6), kSetupRefused) << c.again;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    EXPECT_EQ(ReadCrLfLines(folder.Sub("data/football.dat")).size(), c.table_lines);
+    EXPECT_EQ(ReadBytes(folder.Sub("data/football.dat")), table);
+    EXPECT_EQ(ReadBytes(folder.Sub("data/23_stat.dat")), previous_stats);
+    // The same league is replaced as before.
+    const std::array<std::string_view, 4> same = {text, "--force", "--teams", c.first};
+    EXPECT_EQ(RunSetup(same, 2024, 6), kSetupOk) << c.first;
+  }
+}
+
 TEST(SetupSeason, DefaultYearIsTheSeasonTodayWithoutARollover) {
   EXPECT_EQ(SeasonYearForDate(2025, 1), 2024);
   EXPECT_EQ(SeasonYearForDate(2025, 2), 2025);
