@@ -312,14 +312,29 @@ void TellHowToShowHistory(std::ostream& out, const std::vector<std::string>& sch
     showing += ParseFormula(LineAt(schedule, FormulaLine(week))).history ? 1 : 0;
   }
   if (showing == with_games && with_games > 0) return;
-  out << "gzr-data: the computer's picks use the last 10 seasons of the history in every week;\n"
-      << "  the picks screen shows the history column only in weeks whose formula has History\n"
-      << "  on ("
-      << (with_games ? std::to_string(showing) + " of the " + std::to_string(with_games) +
-                           " weeks with games do"
-                     : "the schedule holds no games yet")
-      << "). \"gzr-data import --show-history 10 FILE.csv\" (the season's\n"
-      << "  games) turns it on for every week it imports; Adjust, Formula sets one week.\n";
+  const std::string state = with_games ? std::to_string(showing) + " of the " +
+                                             std::to_string(with_games) + " weeks with games do"
+                                       : "the schedule holds no games yet";
+  const std::string text =
+      "gzr-data: the computer's picks use the last 10 seasons of the history in every week; the "
+      "picks screen shows the history column only in weeks whose formula has History on (" +
+      state +
+      "). \"gzr-data import --show-history 10 FILE.csv\" (the season's games) turns it on in "
+      "every week it imports; Adjust, Formula in gzr does it for one week.";
+  // Words to lines of at most 92 characters, the later ones indented.
+  std::string line;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > 92) {
+      out << line << "\n";
+      line = "  ";
+    }
+    line += (line.empty() || line == "  " ? "" : " ") + word;
+    start = end + 1;
+  }
+  out << line << "\n";
 }
 
 }  // namespace
