@@ -55,16 +55,16 @@ std::optional<std::string> ScoreFromAnswer(std::string_view answer) {
   return answer.size() == 1 ? "0" + std::string(answer) : std::string(answer);
 }
 
-int EntryGameCount(std::string_view matchup_line) {
+int EntryGameCount(const League& league, std::string_view matchup_line) {
   int games = 0;
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  for (int slot = 1; slot <= league.slots; ++slot) {
     if (MatchupGroup(matchup_line, slot) != "0000") ++games;
   }
   return games;
 }
 
 bool EntryWeekHasGames(std::string_view matchup_line) {
-  return WeekHasGames(matchup_line,
+  return WeekHasGames(OrStop(ReadLeague()), matchup_line,
                       {.x = 180, .y = 180, .title = "ERROR", .icon = IconText(Symbol::FileError)},
                       "There are no games entered for the week that you have selected. "
                       "Either select a week with games entered or Exit this "

@@ -120,7 +120,9 @@ Result<std::string> SaveNewPdf(const std::string& folder, std::string_view stem,
       if (error) return FileError{"rename", target, error.value()};
       return name;
     }
-    OrStop(RemoveFile(partial));
+    // The file has its name; a partial copy left behind would only be a
+    // hidden file, so its removal may fail without harm.
+    (void)RemoveFile(partial);
     return name;
   }
   (void)RemoveFile(partial);
@@ -187,9 +189,10 @@ void PrintFile(std::string_view name, const PrintedReport& report, DeleteAfter d
       erase_report();
       const BoxPlace box{
           .library = kMenuLibrary, .title = "Report saved", .icon = IconText(MenuPicture::Print)};
-      ShowNotice(
-          box, MessageWithPath(box.title, box.icon, "The report is saved as ",
-                               folder + "/" + saved.value(), "." + std::string(kPressToContinue)));
+      // The file's name stays whole on a line; a long folder is cut.
+      ShowNotice(box, MessageWithPath(box.title, box.icon,
+                                      "The report is saved as " + saved.value() + " in ", folder,
+                                      "." + std::string(kPressToContinue)));
       return;
     }
     folder_error = std::strerror(saved.error().error_number);
