@@ -73,6 +73,7 @@ class TimingBackend final : public Backend {
   bool KeyWaiting() const override { return !_player.Input().Keys().empty(); }
   int TakeKey() override { return _player.Input().TakeKey(); }
   void FlushKeys() override { _player.Input().Keys().clear(); }
+  void DiscardPresses() override { _player.Input().DiscardPresses(); }
   void Delay(int) override {}
   Date Today() const override { return Date{2026, 10, 1}; }
 
@@ -136,7 +137,7 @@ void WriteUpdate(const DemoInstallation& demo) {
   const std::vector<std::string> schedule = ReadSchedule().value();
   std::vector<std::string> update = {"9"};
   for (int team = 1; team <= kTeamCount; ++team) {
-    update.emplace_back(LineAt(stats, StatLine(team, 8)));
+    update.emplace_back(LineAt(stats, StatLine(kClassicLeague, team, 8)));
   }
   update.emplace_back(LineAt(schedule, MatchupLine(9)));
   update.emplace_back(LineAt(schedule, SidesLine(9)));

@@ -44,9 +44,10 @@ constexpr int kBarWidth = 364;
 struct TeamColumn {
   int logo_x;
   int name_x;
+  int name_right;  // the first column the name leaves clear: the next logo or the sides box
 };
-constexpr TeamColumn kHomeColumn = {.logo_x = 0, .name_x = 40};
-constexpr TeamColumn kVisitorColumn = {.logo_x = 140, .name_x = 180};
+constexpr TeamColumn kHomeColumn = {.logo_x = 0, .name_x = 40, .name_right = 138};
+constexpr TeamColumn kVisitorColumn = {.logo_x = 140, .name_x = 180, .name_right = 283};
 // Logo clicks: x < 40 for the home team, 140 < x < 180 for the visitor.
 constexpr int kHomeLogoRight = 40, kVisitorLogoLeft = 140, kVisitorLogoRight = 180;
 
@@ -123,7 +124,8 @@ void DrawTeamName(const SpreadWeek& state, int slot, const TeamColumn& column, i
   SetNameText();
   const int top = RowTop(state, slot);
   // The same text in the other colour covers exactly the old pixels.
-  const TeamNameRows rows = SplitTeamName(TeamName(state.team_table, team));
+  const TeamNameRows rows =
+      FitTeamNameRows(TeamName(state.team_table, team), column.name_right - column.name_x);
   SetColor(favourite ? Colour::Red : Colour::Blue);
   OutTextXY(column.name_x, top + 1, rows.first);
   OutTextXY(column.name_x, top + 14, rows.second);
@@ -284,7 +286,7 @@ SpreadWeek ReadSpreadWeek(const League& league, int week,
   state.league = league;
   state.week = week;
   const std::string_view matchup_line = LineAt(schedule, MatchupLine(week));
-  state.matchups = ParseMatchups(matchup_line);
+  state.matchups = ParseMatchups(league, matchup_line);
   state.games = EntryGameCount(league, matchup_line);
   for (int slot = 1; slot <= league.slots; ++slot) {
     state.sides[slot - 1] = SidesGroup(LineAt(schedule, SidesLine(week)), slot);
@@ -312,7 +314,7 @@ void RunSpreadWeek(int week) {
         sides_line += state.sides[slot - 1];
         totals_line += state.totals[slot - 1];
       }
-      OrStop(WriteWeekLines(week, sides_line, totals_line));
+      OrStop(WriteWeekLines(state.league, week, sides_line, totals_line));
       return;
     }
 

@@ -243,8 +243,10 @@ void DrawTeamCell(const BoardState& board, const TeamCell& cell, int slot, int t
   const int y0 = RowTop(slot);
   DrawTeamTile({cell.left, y0, cell.right, y0 + kRowHeight}, team);
 
-  const TeamNameRows name = SplitTeamName(TeamName(board.team_table, team));
   SetPoolText();
+  // Both rows end before the score, which stands beside them.
+  const TeamNameRows name =
+      FitTeamNameRows(TeamName(board.team_table, team), cell.score_x - cell.name_x - 2);
   SetColor(spread_part != "000" ? Colour::Red : Colour::Black);
   OutTextXY(cell.name_x, y0 + kUpperTextDy, name.first);
   OutTextXY(cell.name_x, y0 + kLowerTextDy, name.second);
@@ -402,7 +404,7 @@ BoardState ReadBoard(std::string_view member_name, int week) {
   board.totals = FitLine(LineAt(schedule, TotalsLine(week)), kTotalsLineLength);
   board.scores = FitLine(LineAt(schedule, ScoresLine(week)), kScoresLineLength);
   board.team_table = OrStop(ReadTeamTable());
-  board.picks = OrStop(ReadWeekPicks(member_name, week));
+  board.picks = OrStop(ReadWeekPicks(OrStop(ReadLeague()), member_name, week));
   return board;
 }
 
@@ -443,7 +445,7 @@ void PickBoard(std::string_view member_name, int week, BoardMode mode) {
       case BoardAction::Exit:
         ClearViewPort();
         // Every visit ends with the write, changed or not.
-        OrStop(ReplaceWeekPicks(board.member_name, board.week, board.picks));
+        OrStop(ReplaceWeekPicks(OrStop(ReadLeague()), board.member_name, board.week, board.picks));
         return;
       case BoardAction::HomeLogo:
       case BoardAction::VisitorLogo:

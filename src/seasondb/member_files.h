@@ -2,7 +2,7 @@
 // The football pool's files in DataDir: the member list users.dat (the
 // header "Pool Members", then one stored member name a line, in the order the
 // members were added) and one pick file per member, named from the member's
-// name by MemberFileName: 25 lines of 15 PickFields, line w for week w.
+// name by MemberFileName: 25 lines of S PickFields, line w for week w.
 //
 // Every call opens, reads or rewrites and closes its file; nothing is kept.
 // Changes go through the temporary file "temp" in WorkDir and are renamed
@@ -13,12 +13,16 @@
 #include <string_view>
 #include <vector>
 
+#include "seasondb/atomic_rewrite.h"
 #include "seasondb/file_error.h"
+#include "seasondb/league.h"
 
 // The chooser shows two columns of 30: members past the 60th could never be
 // chosen, so the pool holds at most 60.
 inline constexpr int kMaxPoolMembers = 60;
 inline constexpr std::string_view kMemberTempName = "temp";
+// The journal of a member's removal, in DataDir.
+inline constexpr std::string_view kMemberJournalName = "member.jnl";
 
 // --- Names ---------------------------------------------------------------------
 
@@ -58,6 +62,13 @@ NewMemberCheck CheckNewMember(std::string_view stored_name,
                               std::span<const std::string> member_list,
                               std::span<const std::string> taken_files = {});
 
+// Whether a listed name can have a pick file of its own: no "/", "\" or
+// control character (NUL among them), and its pick file is no file the
+// system keeps. users.dat may have been edited by hand, so every name read
+// from it is checked: the picks of an unusable name read as none, are never
+// written, and no file is removed for it.
+bool UsableMemberName(std::string_view stored_name);
+
 // A file the system keeps in DataDir (com_pick.dat, users.dat, the schedule,
 // the team table, the history, the statistics files, ...), by its name.
 bool IsKeptDataFile(std::string_view file_name);
@@ -78,7 +89,8 @@ std::vector<std::string> MemberNames(std::span<const std::string> member_list);
 
 // The files in DataDir a new member's pick file may not replace: every one
 // that is no listed member's pick file, except a pick file without picks
-// (25 lines of zeros, as a stopped add leaves it), which loses nothing.
+// (25 lines of zeros, of either league, as a stopped add leaves it), which
+// loses nothing.
 [[nodiscard]] Result<std::vector<std::string>> TakenDataFiles(
     std::span<const std::string> member_list);
 // CheckNewMember against users.dat and the files of DataDir.
@@ -93,26 +105,32 @@ std::vector<std::string> MemberNames(std::span<const std::string> member_list);
 // Adding a member touches two files: the pick file is written first, then
 // users.dat. A stop between them leaves the pool as it was, with a pick file
 // of zeros that the next add of the name replaces.
-[[nodiscard]] Result<void> AddMember(std::string_view stored_name);
-// Removing member `member` (1 = line 2): users.dat loses the line first,
-// then the pick file goes (ErasePickFile). A stop between them leaves the
-// pool without the member and the pick file kept.
+[[nodiscard]] Result<void> AddMember(const League& league, std::string_view stored_name);
+// Removing member `member` (1 = line 2): users.dat loses the line and the
+// member's pick file goes (unless another listed name shares it), all or
+// nothing through the journal kMemberJournalName (see CommitTogether). A
+// number with no line changes nothing.
 [[nodiscard]] Result<void> RemoveMember(int member);
+// Run at start-up: finishes a removal stopped after its journal was written.
+// A journal file that is no such journal is left alone (Foreign).
+[[nodiscard]] Result<JournalState> FinishInterruptedRemoval();
 
-// A pick file of 25 lines of 45 zeros for the member, replacing any file of
+// A pick file of 25 lines of 3 S zeros for the member, replacing any file of
 // that name.
-[[nodiscard]] Result<void> CreatePickFile(std::string_view stored_name);
+[[nodiscard]] Result<void> CreatePickFile(const League& league, std::string_view stored_name);
 // Removes the member's pick file; a file already gone is no failure. A file
 // the system keeps, or one a listed member of users.dat still uses, stays.
 [[nodiscard]] Result<void> ErasePickFile(std::string_view stored_name);
-// Line `week` of the member's pick file, cut or "0"-filled to 45 characters.
+// Line `week` of the member's pick file, cut or "0"-filled to 3 S characters.
 // A missing pick file reads as a member without picks (zeros).
-[[nodiscard]] Result<std::string> ReadWeekPicks(std::string_view stored_name, int week);
-// The member's whole pick file: 25 lines, each cut or "0"-filled to 45
+[[nodiscard]] Result<std::string> ReadWeekPicks(const League& league, std::string_view stored_name,
+                                                int week);
+// The member's whole pick file: 25 lines, each cut or "0"-filled to 3 S
 // characters. A missing pick file reads as 25 lines of zeros.
-[[nodiscard]] Result<std::vector<std::string>> ReadPickFile(std::string_view stored_name);
+[[nodiscard]] Result<std::vector<std::string>> ReadPickFile(const League& league,
+                                                            std::string_view stored_name);
 // Replaces line `week` (1 to 25) of the member's pick file with `picks_line`
-// (fitted to 45 characters); every other line stays as it was. A week out of
+// (fitted to 3 S characters); every other line stays as it was. A week out of
 // range writes nothing; a missing pick file is made, zeros but for the week.
-[[nodiscard]] Result<void> ReplaceWeekPicks(std::string_view stored_name, int week,
-                                            std::string_view picks_line);
+[[nodiscard]] Result<void> ReplaceWeekPicks(const League& league, std::string_view stored_name,
+                                            int week, std::string_view picks_line);

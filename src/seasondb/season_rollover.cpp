@@ -105,7 +105,7 @@ std::vector<std::string> MemberPickFiles(std::span<const std::string> member_lis
   std::vector<std::string> files;
   for (const std::string& name : MemberNames(member_list)) {
     const std::string file = MemberFileName(name);
-    if (IsKeptDataFile(file) || std::find(files.begin(), files.end(), file) != files.end()) {
+    if (!UsableMemberName(name) || std::find(files.begin(), files.end(), file) != files.end()) {
       continue;
     }
     files.push_back(file);
@@ -144,9 +144,16 @@ Result<void> ClearOldPickFiles(const RolloverJournal& journal) {
 
 enum class JournalRead { None, Journal, Foreign };
 
+// A folder, not a link to one.
+bool RealFolder(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() ==
+         std::filesystem::file_type::directory;
+}
+
 // temp.dat as the journal, when it is exactly one and the archive it names
 // holds the schedule its block came from and the old season's table.
-Result<JournalRead> ReadJournal(RolloverJournal& journal) {
+Result<JournalRead> ReadJournal(const League& league, RolloverJournal& journal) {
   const std::string path = DataPath(kRolloverStagingName);
   auto text = ReadWholeFile(path);
   if (!text.ok()) {
@@ -156,11 +163,15 @@ Result<JournalRead> ReadJournal(RolloverJournal& journal) {
   auto parsed = ParseRolloverJournal(text.value());
   if (!parsed) return JournalRead::Foreign;
   journal = std::move(*parsed);
+  if (!RealFolder(DataPath(kArchiveFolder)) || !RealFolder(DataPath(journal.archive))) {
+    return JournalRead::Foreign;
+  }
   const std::string archive = DataPath(journal.archive) + "/";
   auto schedule = ReadLines(archive + std::string(kScheduleName));
   auto table = ReadLines(archive + std::string(kTeamTableName));
   if (!schedule.ok() || !table.ok() ||
-      HistoryBlockFromSchedule(schedule.value()) != journal.block ||
+      LeagueOfTeamTableLines(static_cast<int>(table.value().size())) != league ||
+      HistoryBlockFromSchedule(league, schedule.value()) != journal.block ||
       SeasonYear(table.value()) != journal.old_year) {
     return JournalRead::Foreign;
   }
@@ -168,20 +179,24 @@ Result<JournalRead> ReadJournal(RolloverJournal& journal) {
 }
 
 // Statistics with any week entered are never written over.
-bool HoldsEnteredWeeks(std::span<const std::string> stat_lines) {
-  for (int week = 1; week <= kStatWeeks; ++week) {
-    if (WeekStateSum(stat_lines, week) != 0) return true;
+bool HoldsEnteredWeeks(const League& league, std::span<const std::string> stat_lines) {
+  for (int week = 1; week <= league.weeks; ++week) {
+    if (WeekStateSum(league, stat_lines, week) != 0) return true;
   }
   return false;
 }
 
 // Steps from the new statistics file on; each may be repeated after a stop.
-Result<void> FinishRollover(const RolloverJournal& journal) {
+// The new season's files are of the installation's league: a rollover never
+// changes it.
+Result<void> FinishRollover(const League& league, const RolloverJournal& journal) {
   if (journal.write_stats) {
     const std::string stat_path = DataPath(StatFileName(SeasonCode(journal.confirmed_year)));
-    if (auto stats = WriteLinesAtomically(stat_path, EmptyStatFile()); !stats.ok()) return stats;
+    if (auto stats = WriteLinesAtomically(stat_path, EmptyStatFile(league)); !stats.ok()) {
+      return stats;
+    }
   }
-  if (auto picks = WriteLinesAtomically(DataPath(kComputerPicksName), EmptyPickFile());
+  if (auto picks = WriteLinesAtomically(DataPath(kComputerPicksName), EmptyPickFile(league));
       !picks.ok()) {
     return picks;
   }
@@ -189,12 +204,13 @@ Result<void> FinishRollover(const RolloverJournal& journal) {
       !members.ok()) {
     return members;
   }
-  if (auto reset = WriteLinesAtomically(DataPath(kScheduleName), EmptySchedule()); !reset.ok()) {
+  if (auto reset = WriteLinesAtomically(DataPath(kScheduleName), EmptySchedule(league));
+      !reset.ok()) {
     return reset;
   }
 
   // Only the year line: a team name of four characters must stay a name.
-  const LineReplacement year_line[] = {{kSeasonYearLine, journal.new_year}};
+  const LineReplacement year_line[] = {{league.SeasonYearLine(), journal.new_year}};
   if (auto year = RewriteLines(DataPath(kTeamTableName), kYearTempName, year_line); !year.ok()) {
     return year;
   }
@@ -218,8 +234,10 @@ Result<std::string> ChooseArchive(std::string_view old_year,
     const std::string name = ArchiveName(old_year, attempt);
     const std::filesystem::path folder = DataPath(name);
     std::error_code error;
-    if (!std::filesystem::exists(folder, error)) return name;
-    bool reusable = std::filesystem::is_directory(folder, error);
+    // A link of the name is never followed: it is no archive of ours.
+    const auto status = std::filesystem::symlink_status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found) return name;
+    bool reusable = status.type() == std::filesystem::file_type::directory;
     std::filesystem::directory_iterator entries(folder, error);
     for (; reusable && !error && entries != std::filesystem::directory_iterator();
          entries.increment(error)) {
@@ -330,20 +348,32 @@ std::string ForeignJournalMessage(std::string_view path) {
          "of the data folder.  Press any key or click MOUSE.";
 }
 
-Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const RolloverHooks& hooks) {
+Result<RolloverOutcome> FinishInterruptedRollover() {
   auto table = ReadTeamTable();
   if (!table.ok()) return table.error();
+  auto league_read = LeagueOfTeamTable(table.value());
+  if (!league_read.ok()) return league_read.error();
+  const League league = league_read.value();
   if (!SeasonYearIntact(table.value())) return RolloverOutcome::DamagedYear;
-
-  // An interrupted rollover is finished first, whatever the date says now.
   RolloverJournal journal;
-  auto journal_read = ReadJournal(journal);
+  auto journal_read = ReadJournal(league, journal);
   if (!journal_read.ok()) return journal_read.error();
   if (journal_read.value() == JournalRead::Foreign) return RolloverOutcome::ForeignJournal;
-  if (journal_read.value() == JournalRead::Journal) {
-    if (auto finished = FinishRollover(journal); !finished.ok()) return finished.error();
-    return RolloverOutcome::Resumed;
-  }
+  if (journal_read.value() == JournalRead::None) return RolloverOutcome::NotDue;
+  if (auto finished = FinishRollover(league, journal); !finished.ok()) return finished.error();
+  return RolloverOutcome::Resumed;
+}
+
+Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const RolloverHooks& hooks) {
+  // An interrupted rollover is finished first, whatever the date says now.
+  auto pending = FinishInterruptedRollover();
+  if (!pending.ok() || pending.value() != RolloverOutcome::NotDue) return pending;
+  auto table = ReadTeamTable();
+  if (!table.ok()) return table.error();
+  auto league_read = LeagueOfTeamTable(table.value());
+  if (!league_read.ok()) return league_read.error();
+  const League league = league_read.value();
+  RolloverJournal journal;
 
   const std::string old_year = SeasonYear(table.value());
   const std::string clock_year = std::to_string(today.year);
@@ -359,7 +389,7 @@ Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const Rollov
   if (!history.ok()) return history.error();
   bool write_stats = true;
   if (auto stats = ReadLines(DataPath(stat_name)); stats.ok()) {
-    write_stats = !HoldsEnteredWeeks(stats.value());
+    write_stats = !HoldsEnteredWeeks(league, stats.value());
   } else if (stats.error().error_number != ENOENT) {
     return stats.error();
   }
@@ -375,7 +405,7 @@ Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const Rollov
   if (!archive.ok()) return archive.error();
   if (auto kept = WriteArchive(archive.value(), replaced); !kept.ok()) return kept.error();
 
-  journal = RolloverJournal{.block = HistoryBlockFromSchedule(schedule.value()),
+  journal = RolloverJournal{.block = HistoryBlockFromSchedule(league, schedule.value()),
                             .new_year = clock_year,
                             .seasons_before = HistorySeasonCount(history.value()),
                             .confirmed_year = confirmed,
@@ -388,6 +418,6 @@ Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const Rollov
     return written.error();
   }
 
-  if (auto finished = FinishRollover(journal); !finished.ok()) return finished.error();
+  if (auto finished = FinishRollover(league, journal); !finished.ok()) return finished.error();
   return RolloverOutcome::RolledOver;
 }

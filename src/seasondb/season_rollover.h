@@ -58,7 +58,7 @@ enum class RolloverOutcome {
   NotDue,          // the stored year is the clock's, or it is January
   RolledOver,      // a new season was opened
   Resumed,         // an interrupted rollover was finished
-  DamagedYear,     // line 58 of the team table is no year: nothing was done
+  DamagedYear,     // the team table's year line is no year: nothing was done
   ForeignJournal,  // a temp.dat that is not the rollover's journal: left alone, nothing done
 };
 
@@ -83,6 +83,11 @@ std::optional<RolloverJournal> ParseRolloverJournal(std::string_view text);
 // What start-up tells the user about a temp.dat at `path` that is not the
 // rollover's journal.
 std::string ForeignJournalMessage(std::string_view path);
+
+// Only the first step of the check: an interrupted rollover is finished
+// (Resumed); NotDue when none is pending. Never asks anything: for the
+// programs that change the season files without opening a new season.
+[[nodiscard]] Result<RolloverOutcome> FinishInterruptedRollover();
 
 // The check. Any failing file operation is returned (the shell stops with
 // StopOnFileError); the files are then left in a state from which the next

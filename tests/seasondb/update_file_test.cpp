@@ -34,7 +34,7 @@ std::vector<std::string> SampleUpdate(const std::string& week_text) {
 TEST(UpdateFile, SplitsAWellFormedFile) {
   std::vector<std::string> lines = SampleUpdate("5");
   lines.push_back("a 36th line is not read");
-  const UpdateCheck check = ParseWeeklyUpdate(lines);
+  const UpdateCheck check = ParseWeeklyUpdate(kClassicLeague, lines);
   ASSERT_EQ(check.fault, UpdateFault::None) << "line " << check.line;
   EXPECT_EQ(check.update.week, 5);
   EXPECT_EQ(check.update.stat_records[0], lines[1]);
@@ -56,7 +56,7 @@ TEST(UpdateFile, WeekForms) {
                         Case{" 5", 0}, Case{"5 ", 0}, Case{"-1", 0}, Case{"x", 0}}) {
     std::vector<std::string> lines = SampleUpdate("5");
     lines[0] = c.text;
-    const UpdateCheck check = ParseWeeklyUpdate(lines);
+    const UpdateCheck check = ParseWeeklyUpdate(kClassicLeague, lines);
     if (c.week == 0) {
       EXPECT_EQ(check.fault, UpdateFault::BadWeek) << "week line \"" << c.text << "\"";
       EXPECT_EQ(check.line, 1) << c.text;
@@ -101,7 +101,7 @@ TEST(UpdateFile, RefusesDamagedLines) {
   for (const Case& c : cases) {
     std::vector<std::string> lines = SampleUpdate("7");
     lines[static_cast<std::size_t>(c.line - 1)] = c.text;
-    const UpdateCheck check = ParseWeeklyUpdate(lines);
+    const UpdateCheck check = ParseWeeklyUpdate(kClassicLeague, lines);
     EXPECT_EQ(check.fault, c.fault) << "line " << c.line << " \"" << c.text << "\"";
     EXPECT_EQ(check.line, c.line) << "line " << c.line;
   }
@@ -110,8 +110,8 @@ TEST(UpdateFile, RefusesDamagedLines) {
 TEST(UpdateFile, RefusesAShortFile) {
   std::vector<std::string> lines = SampleUpdate("3");
   lines.pop_back();
-  EXPECT_EQ(ParseWeeklyUpdate(lines).fault, UpdateFault::TooFewLines);
-  EXPECT_EQ(ParseWeeklyUpdate({}).fault, UpdateFault::TooFewLines);
+  EXPECT_EQ(ParseWeeklyUpdate(kClassicLeague, lines).fault, UpdateFault::TooFewLines);
+  EXPECT_EQ(ParseWeeklyUpdate(kClassicLeague, {}).fault, UpdateFault::TooFewLines);
 }
 
 // --- The import ----------------------------------------------------------------
@@ -123,8 +123,9 @@ struct ImportCase {
   std::vector<std::string> schedule;
   std::vector<std::string> update = SampleUpdate("5");
   ImportCase() {
-    for (int n = 1; n <= kStatLines; ++n) stats.push_back(ZeroPad(n, kStatRecordLength));
-    schedule = EmptySchedule();
+    for (int n = 1; n <= kClassicLeague.StatLines(); ++n)
+      stats.push_back(ZeroPad(n, kStatRecordLength));
+    schedule = EmptySchedule(kClassicLeague);
     for (std::size_t n = 0; n < schedule.size(); ++n) {
       schedule[n].replace(0, 3, ZeroPad(static_cast<long>(n + 1), 3));
     }
@@ -139,8 +140,8 @@ struct ImportCase {
     WriteBytes(install.Work("update.dat"), JoinLines(update));
   }
   Result<void> Import(const TempInstall& install) const {
-    return ImportWeeklyUpdate(ParseWeeklyUpdate(update).update, install.Data("01_stat.dat"),
-                              install.Work("update.dat"));
+    return ImportWeeklyUpdate(kClassicLeague, ParseWeeklyUpdate(kClassicLeague, update).update,
+                              install.Data("01_stat.dat"), install.Work("update.dat"));
   }
 };
 
@@ -209,6 +210,121 @@ TEST(UpdateImport, AForeignJournalIsLeftAlone) {
     const auto before = install.Files();
     EXPECT_EQ(OrStop(FinishInterruptedImport()), JournalState::Foreign);
     EXPECT_EQ(install.Files(), before);
+  }
+}
+
+// Leaves the case's installation as a kill just after the import's journal
+// was written leaves it: every file old, the journal and both sealed
+// temporary files in place.
+void StopAfterJournal(const TempInstall& install, const ImportCase& season) {
+  season.Install(install);
+  const int points = CountFaultPoints([&] { (void)season.Import(install); });
+  int first_with_journal = 0;
+  for (int point = points; point >= 1; --point) {
+    season.Install(install);
+    ASSERT_TRUE(RunKilledAt(point, [&] { (void)season.Import(install); }));
+    if (!Exists(install.Data("import.jnl"))) break;
+    first_with_journal = point;
+  }
+  ASSERT_GT(first_with_journal, 0);
+  season.Install(install);
+  ASSERT_TRUE(RunKilledAt(first_with_journal, [&] { (void)season.Import(install); }));
+  ASSERT_TRUE(Exists(install.Work("sched.tmp")) && Exists(install.Work("stats.tmp")));
+}
+
+// A scratch folder outside the installation.
+struct Outside {
+  std::string root;
+  Outside() {
+    std::string pattern = "/tmp/gzr-outside-XXXXXX";
+    EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    WriteBytes(root + "/victim", "someone else's file\r\n");
+  }
+  ~Outside() { std::filesystem::remove_all(root); }
+};
+
+// A journal of one move and one removal, as the import writes them.
+std::string JournalText(const std::string& temp, const std::string& data,
+                        const std::string& removal) {
+  return JoinLines(std::vector<std::string>{"files changed together", "1", temp, data, "1", removal,
+                                            "end of the journal"});
+}
+
+// A journal that names a file outside the installation, or a file of the
+// installation the import never writes, is left alone: nothing is renamed or
+// removed. Full paths inside the installation (as earlier versions wrote
+// them) are taken.
+TEST(UpdateImport, AJournalTouchesOnlyTheImportsOwnFiles) {
+  TempInstall install;
+  const ImportCase season;
+  StopAfterJournal(install, season);
+  const Outside outside;
+  const std::string victim = outside.root + "/victim";
+  const std::string up = "../" + victim.substr(5);  // from WorkDir in /tmp
+  const std::string hostile[] = {
+      JournalText("sched.tmp", "data/schedule.dat", victim),
+      JournalText("sched.tmp", "data/schedule.dat", up),
+      JournalText("sched.tmp", "data/schedule.dat", "data/history.dat"),
+      JournalText("sched.tmp", victim, "update.dat"),
+      JournalText("sched.tmp", "data/football.dat", "update.dat"),
+      JournalText("sched.tmp", "data/./schedule.dat", "update.dat"),
+      JournalText(victim, "data/schedule.dat", "update.dat"),
+      JournalText("stats.tmp", "data/schedule.dat", "update.dat"),
+  };
+  for (const std::string& text : hostile) {
+    WriteBytes(install.Data("import.jnl"), text);
+    const auto before = install.Files();
+    const auto state = FinishInterruptedImport();
+    ASSERT_TRUE(state.ok()) << text;
+    EXPECT_EQ(state.value(), JournalState::Foreign) << text;
+    EXPECT_EQ(install.Files(), before) << text;
+    EXPECT_EQ(ReadBytes(victim), "someone else's file\r\n") << text;
+  }
+  WriteBytes(install.Data("import.jnl"),
+             JournalText(install.Work("sched.tmp"), install.Data("schedule.dat"),
+                         install.Work("update.dat")));
+  EXPECT_EQ(OrStop(FinishInterruptedImport()), JournalState::Finished);
+  EXPECT_FALSE(Exists(install.Work("sched.tmp")));
+  EXPECT_FALSE(Exists(install.Work("update.dat")));
+}
+
+// An installation moved to another folder between the stop and the restart
+// ends as after one import, where it is now.
+TEST(UpdateImport, AMovedInstallationIsFinishedWhereItIsNow) {
+  TempInstall install;
+  const ImportCase season;
+  season.Install(install);
+  ASSERT_TRUE(season.Import(install).ok());
+  const auto after = install.Files();
+
+  StopAfterJournal(install, season);
+  const std::string moved = install.root() + "-moved";
+  std::filesystem::rename(install.root(), moved);
+  SetWorkDir(moved);
+  const auto state = FinishInterruptedImport();
+  std::filesystem::rename(moved, install.root());
+  SetWorkDir(install.root());
+  ASSERT_TRUE(state.ok());
+  EXPECT_EQ(state.value(), JournalState::Finished);
+  EXPECT_EQ(install.Files(), after);
+}
+
+// Season files with bare CR line ends (edited elsewhere) are read line by
+// line: the import ends as it does for the same files with CR LF.
+TEST(UpdateImport, BareCrSeasonFilesAreUpdatedLineByLine) {
+  TempInstall install;
+  ImportCase season;
+  season.Install(install);
+  ASSERT_TRUE(season.Import(install).ok());
+  const auto after = install.Files();
+  for (const char* file : {"schedule.dat", "01_stat.dat"}) {
+    season.Install(install);
+    std::string bare = ReadBytes(install.Data(file));
+    std::erase(bare, '\n');
+    WriteBytes(install.Data(file), bare);
+    ASSERT_TRUE(season.Import(install).ok()) << file;
+    EXPECT_EQ(install.Files(), after) << file;
   }
 }
 

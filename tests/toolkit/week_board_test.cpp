@@ -11,6 +11,7 @@
 #include "platform/script_test_support.h"
 #include "seasondb/seasondb.h"
 #include "test_support.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 
@@ -32,6 +33,38 @@ TEST(SplitTeamName, LastWordGoesToTheSecondRow) {
     EXPECT_EQ(rows.first, c.first) << "name '" << c.name << "'";
     EXPECT_EQ(rows.second, c.second) << "name '" << c.name << "'";
   }
+}
+
+// A name row longer than its cell is cut at a word where one fits, by
+// characters where none does; a row that fits (its trailing blank not
+// counted) stays as it is.
+TEST(FitTeamNameRows, CutsEachRowAtAWordWhereOneFits) {
+  InitGraph();
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(7, 6, 5, 4);
+  const int width = TextWidth("Washington");
+  struct Case {
+    const char* name;
+    const char* first;
+    const char* second;
+  } const cases[] = {
+      {"Washington Football Team", "Washington", "Team"},
+      {"Washington Team", "Washington ", "Team"},  // fits: unchanged
+      {"Washington Sea Hawks", "Washington", "Hawks"},
+      {"Washingtonian Football Team", "Washington", "Team"},  // no word fits: characters
+      {"Bay Washingtonian", "Bay ", "Washington"},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    const TeamNameRows rows = FitTeamNameRows(c.name, width);
+    EXPECT_EQ(rows.first, c.first) << "name '" << c.name << "'";
+    EXPECT_EQ(rows.second, c.second) << "name '" << c.name << "'";
+  }
+  EXPECT_EQ(FitAtWord("A Bb Ccc", TextWidth("A Bb Cc")), "A Bb");
+  EXPECT_EQ(FitAtWord("A Bb Ccc", TextWidth("A")), "A");
+  EXPECT_EQ(FitAtWord("Abcdef Gh", TextWidth("Abc")), "Abc");
+  EXPECT_EQ(FitAtWord("Abc  ", TextWidth("Abc")), "Abc  ");
+  EXPECT_EQ(FitAtWord("Abc", 0), "");
 }
 
 TEST(WeekBoardRowAt, RowBandsOfEachLeague) {
@@ -104,7 +137,7 @@ class WeekBoardFiles : public ::testing::Test {
     schedule_[54] = totals + std::string(45 - totals.size(), '0');
     WriteLinesCrLf(dir_.File("data/schedule.dat"), schedule_);
     ClearViewPort();
-    DrawWeekGames(kClassicLeague, OrStop(ReadScheduleWeek(5)));
+    DrawWeekGames(kClassicLeague, OrStop(ReadScheduleWeek(kClassicLeague, 5)));
     std::vector<int> pixels;
     for (int y = 0; y < 96; ++y) {
       for (int x = 0; x < 640; ++x) pixels.push_back(GetPixel(x, y));
@@ -124,7 +157,7 @@ TEST_F(WeekBoardFiles, DamagedLineFieldsReadAsNumbers) {
 }
 
 TEST_F(WeekBoardFiles, GamesBoardDrawsOnlyTheSlotsWithGames) {
-  DrawWeekGames(kClassicLeague, OrStop(ReadScheduleWeek(5)));
+  DrawWeekGames(kClassicLeague, OrStop(ReadScheduleWeek(kClassicLeague, 5)));
   EXPECT_EQ(GetPixel(30, 10), 7) << "home cell of slot 1 (no logo library)";
   EXPECT_EQ(GetPixel(30, 45), 0) << "slot 2 has no game";
   EXPECT_EQ(GetPixel(30, 75), 7) << "home cell of slot 3";
@@ -146,7 +179,7 @@ TEST_F(WeekBoardFiles, GamesBoardDrawsOnlyTheSlotsWithGames) {
 }
 
 TEST_F(WeekBoardFiles, LogosBoardHasWiderCellsAndNoTexts) {
-  DrawWeekLogos(kClassicLeague, OrStop(ReadScheduleWeek(5)));
+  DrawWeekLogos(kClassicLeague, OrStop(ReadScheduleWeek(kClassicLeague, 5)));
   EXPECT_EQ(GetPixel(190, 10), 7) << "home cell reaches x 199";
   EXPECT_EQ(GetPixel(390, 10), 7) << "visiting cell reaches x 399";
   EXPECT_EQ(Count(0, 0, 399, 30, 4) + Count(0, 0, 399, 30, 1), 0) << "no names or scores";
@@ -203,7 +236,7 @@ TEST_F(ModernWeekBoard, RowsOfThirtyPixelsWithTheLogoCutAtTheRule) {
   // Icon libraries are found in the current folder.
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir_.Path());
-  DrawWeekGames(kModernLeague, OrStop(ReadScheduleWeek(3)));
+  DrawWeekGames(kModernLeague, OrStop(ReadScheduleWeek(kClassicLeague, 3)));
   std::filesystem::current_path(previous);
   struct Pixel {
     int x, y, colour;
