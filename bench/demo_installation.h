@@ -18,12 +18,14 @@
 
 class DemoInstallation {
  public:
-  // Makes the demo; history_seasons and members of 0 keep the demo's own.
-  explicit DemoInstallation(int history_seasons = 0, int members = 0) {
+  // Makes the demo of the league; history_seasons and members of 0 keep
+  // the demo's own.
+  explicit DemoInstallation(int history_seasons = 0, int members = 0,
+                            const League& league = kClassicLeague) {
     char pattern[] = "/tmp/gzr_bench_XXXXXX";
     _dir = mkdtemp(pattern);
-    const std::string command =
-        std::string(GZR_SETUP_BINARY) + " '" + (_dir / "inst").string() + "' --demo >/dev/null";
+    const std::string command = std::string(GZR_SETUP_BINARY) + " '" + (_dir / "inst").string() +
+                                "' --demo --teams " + std::to_string(league.teams) + " >/dev/null";
     if (std::system(command.c_str()) != 0) {
       std::fprintf(stderr, "bench: %s failed\n", command.c_str());
       std::exit(1);

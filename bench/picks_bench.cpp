@@ -1,14 +1,17 @@
-// A week's computer picks on the demo installation (week 9: 15 games, up
-// to 30 predictions, every file read afresh for each), beside its floor:
-// opening and reading the same files, each with one call into a buffer
-// kept between reads, in the same order and as often. With the demo's 27
-// past seasons and with 100 and 300. Asserts nothing.
+// A week's computer picks on the demo installation of each league, every
+// file read afresh for each prediction, beside its floor: opening and
+// reading the same files, each with one call into a buffer kept between
+// reads, in the same order and as often. The classic demo's week 9 (15
+// games, up to 30 predictions) and the modern demo's week 8 (16 games, up
+// to 32: its week 9 has byes), with the demos' 27 past seasons and with 100
+// and 300. The first argument is the league's teams. Asserts nothing.
 
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "demo_installation.h"
@@ -16,12 +19,19 @@
 
 namespace {
 
-constexpr int kWeek = 9;
+const League& LeagueOf(const benchmark::State& state) {
+  return state.range(0) == kModernLeague.teams ? kModernLeague : kClassicLeague;
+}
 
-DemoInstallation& Demo(int seasons) {
-  static std::map<int, std::unique_ptr<DemoInstallation>> demos;
-  auto& demo = demos[seasons];
-  if (!demo) demo = std::make_unique<DemoInstallation>(seasons);
+// A mid-season week of each demo that has a game in every slot.
+int WeekOf(const League& league) {
+  return league == kModernLeague ? 8 : 9;
+}
+
+DemoInstallation& Demo(const League& league, int seasons) {
+  static std::map<std::pair<int, int>, std::unique_ptr<DemoInstallation>> demos;
+  auto& demo = demos[{league.teams, seasons}];
+  if (!demo) demo = std::make_unique<DemoInstallation>(seasons, 0, league);
   SetWorkDir(demo->Root().string());
   SetMissingStatsHook([](const MissingStatsReport&) {});
   return *demo;
@@ -37,32 +47,41 @@ void PredictionFiles(const PredictionFormula& formula, const std::string& curren
   if (formula.adjusted) files.push_back(DataPath(kScheduleName));
 }
 
-// Every file the week's picks read, in order, as one run of MakeComputerPicks reads them.
-std::vector<std::string> PicksFiles() {
+// Every file the week's picks read, in order, as one run of MakeComputerPicks
+// reads them; `games` the week's games.
+std::vector<std::string> PicksFiles(const League& league, int week, std::size_t& games) {
   const std::vector<std::string> table = ReadTeamTable().value();
   const std::string year = SeasonYear(table);
   const std::string current = DataPath(StatFileName(SeasonCode(year)));
   const std::string previous = DataPath(StatFileName(PreviousSeasonCode(year)));
   std::vector<std::string> files = {DataPath(kTeamTableName), DataPath(kScheduleName)};
-  const ComputerWeekPicks picks = MakeComputerPicks(kClassicLeague, kWeek).value();
+  const ComputerWeekPicks picks = MakeComputerPicks(league, week).value();
+  games = picks.games.size();
   for (const ComputerGamePick& game : picks.games) {
-    PredictionFiles(ComputerFormula(kWeek), current, previous, files);
+    PredictionFiles(ComputerFormula(week), current, previous, files);
     if (game.computer != kNoPrediction) PredictionFiles(picks.formula, current, previous, files);
   }
   return files;
 }
 
 void WeekPicks(benchmark::State& state) {
-  Demo(static_cast<int>(state.range(0)));
+  const League& league = LeagueOf(state);
+  Demo(league, static_cast<int>(state.range(1)));
+  const int week = WeekOf(league);
+  std::size_t games = 0;
   for (auto _ : state) {
-    Result<ComputerWeekPicks> picks = MakeComputerPicks(kClassicLeague, kWeek);
+    Result<ComputerWeekPicks> picks = MakeComputerPicks(league, week);
+    games = picks.ok() ? picks.value().games.size() : 0;
     benchmark::DoNotOptimize(picks);
   }
+  state.SetLabel("week " + std::to_string(week) + ", " + std::to_string(games) + " games");
 }
 
 void WeekPicksReadFloor(benchmark::State& state) {
-  Demo(static_cast<int>(state.range(0)));
-  const std::vector<std::string> files = PicksFiles();
+  const League& league = LeagueOf(state);
+  Demo(league, static_cast<int>(state.range(1)));
+  std::size_t games = 0;
+  const std::vector<std::string> files = PicksFiles(league, WeekOf(league), games);
   std::vector<char> buffer;
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -70,11 +89,19 @@ void WeekPicksReadFloor(benchmark::State& state) {
     for (const std::string& path : files) bytes += ReadWithOneCall(path, buffer);
     benchmark::DoNotOptimize(buffer.data());
   }
-  state.SetLabel(std::to_string(files.size()) + " reads, " + std::to_string(bytes / 1024) + " KiB");
+  state.SetLabel(std::to_string(games) + " games, " + std::to_string(files.size()) + " reads, " +
+                 std::to_string(bytes / 1024) + " KiB");
 }
 
-BENCHMARK(WeekPicks)->Arg(27)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(WeekPicksReadFloor)->Arg(27)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+void LeaguesAndSeasons(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"teams", "seasons"});
+  for (const int seasons : {27, 100, 300}) {
+    for (const int teams : {kClassicLeague.teams, kModernLeague.teams}) b->Args({teams, seasons});
+  }
+}
+
+BENCHMARK(WeekPicks)->Apply(LeaguesAndSeasons)->Unit(benchmark::kMillisecond);
+BENCHMARK(WeekPicksReadFloor)->Apply(LeaguesAndSeasons)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
