@@ -419,10 +419,9 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     }
     Report(out, options, changes, game_count, week_count, "", DataPath(kScheduleName));
     if (options.show_history) {
-      out << "gzr-data: the formula of the " << week_count << (week_count == 1 ? " week" : " weeks")
-          << " imported " << (options.dry_run ? "would show" : "shows")
-          << " the history of the last " << options.show_history
-          << " seasons on the computer picks screen\n";
+      out << "gzr-data: the picks screen " << (options.dry_run ? "would show" : "shows")
+          << " the history of the last " << options.show_history << " seasons in the " << week_count
+          << (week_count == 1 ? " week" : " weeks") << " imported\n";
     } else {
       auto history = ReadHistory();
       if (history && HistorySeasonCount(history.value()) > 0) {

@@ -1,12 +1,15 @@
 #pragma once
-// An installation in a scratch folder with the clubs of a 30-team league in
-// its team table, WorkDir pointed at it, and gzr-data run in it in-process.
+// An installation in a scratch folder (with the clubs of a 30-team league in
+// its team table when it is classic), WorkDir pointed at it, and gzr-data
+// run in it in-process.
 
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "seasondb/league.h"
 
 // The team table's names: team n is kLeague[n - 1].
 extern const std::vector<std::string> kLeague;
@@ -23,7 +26,9 @@ struct DataRun {
 
 class DataFolder {
  public:
-  explicit DataFolder(int season_year = 1997);
+  // A classic installation holds the teams of kLeague; a modern one the
+  // installer's names.
+  explicit DataFolder(int season_year = 1997, const League& league = kClassicLeague);
   ~DataFolder();
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
