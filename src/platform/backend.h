@@ -33,6 +33,11 @@ class Backend {
   virtual Date Today() const = 0;
 };
 
+// The exit code of a program whose display cannot be opened, or goes away
+// while the program runs (the X server ends): the message on standard
+// error says which.
+inline constexpr int kDisplayExitCode = 4;
+
 struct BackendOptions {
   bool headless = false;
   std::string script_path;         // empty: no script

@@ -27,6 +27,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(GZR_HAVE_X11)
+#include <unistd.h>
+#endif
+
 #include "platform/backend_internal.h"
 #include "platform/framebuffer.h"
 #include "platform/key_codes.h"
@@ -83,6 +87,40 @@ class WindowInput {
   virtual void ProgramActive() {}
 };
 
+// --- A lost display -------------------------------------------------------------
+
+#if defined(GZR_HAVE_X11)
+// Xlib's own: declared here rather than through its header, whose macros
+// (None, Bool, Status...) would reach every name of this file.
+extern "C" {
+struct _XDisplay;
+using XIOErrorHandlerFunction = int (*)(_XDisplay*);
+XIOErrorHandlerFunction XSetIOErrorHandler(XIOErrorHandlerFunction handler);
+}
+
+// When the connection to the X server breaks, Xlib's handler calls exit(),
+// whose teardown of the window then waits on the dead connection for ever,
+// spinning and deaf to SIGTERM. The program ends here instead, at once and
+// without that teardown: a data file is never half-written (every write is
+// a rename of a whole new file).
+int DisplayLost(_XDisplay* /*display*/) {
+  static constexpr char kMessage[] =
+      "gzr: the connection to the display was lost (the X server ended); the program ends\n";
+  const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  (void)written;
+  _exit(kDisplayExitCode);
+}
+#endif
+
+// Ends the program promptly should the display go away (X11 only).
+void EndWhenTheDisplayGoes(std::string_view driver) {
+#if defined(GZR_HAVE_X11)
+  if (driver == "x11") XSetIOErrorHandler(DisplayLost);
+#else
+  (void)driver;
+#endif
+}
+
 // --- The window ----------------------------------------------------------------
 
 class SdlWindow {
@@ -111,6 +149,7 @@ class SdlWindow {
                    driver);
       return false;
     }
+    EndWhenTheDisplayGoes(name);
     SDL_Rect desktop{0, 0, kScreenWidth, kScreenHeight};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
     // Leave room for the window's title bar and frame.

@@ -17,6 +17,9 @@
 #include "shell/shell_internal.h"
 #include "toolkit/toolkit.h"
 
+static_assert(kNoDisplayExitCode == kDisplayExitCode,
+              "a display that goes away ends the program as one that cannot be opened");
+
 namespace {
 
 // One key on the text console. Without a terminal (input from a file or
