@@ -19,6 +19,7 @@
 #include "adjust/adjust_internal.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/hit_rect.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -279,7 +280,7 @@ void DrawBoard(const Board& board, std::span<const std::string> team_table) {
 }
 
 void DrawGameList(int week) {
-  DrawWeekGames(OrStop(ReadScheduleWeek(week)));
+  DrawWeekGames(InstallationLeague(), OrStop(ReadScheduleWeek(week)));
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::LightBlue);
@@ -360,7 +361,7 @@ void AdjustWeek(int week) {
       TakeClick(x, y);
       if (StrictlyInside(kListDone, x, y)) return;
       if (x >= kGameListRight) continue;
-      const int row = WeekBoardRowAt(y);
+      const int row = WeekBoardRowAt(InstallationLeague(), y);
       // A row without a game has nothing to adjust.
       if (row != 0 && !schedule.matchups[static_cast<std::size_t>(row - 1)].Empty()) slot = row;
     }

@@ -64,8 +64,9 @@ PickGrades PickGrade(std::string_view pick, const GameLine& game, const Score& s
       10 * (score.home - score.visitor) - game.sides.home_tenths + game.sides.visitor_tenths;
   const int over = 10 * (score.home + score.visitor) - game.total_tenths;
 
-  if (FieldText(pick, 1, 2) != "00") {
-    const int team = FieldNumber(pick, 1, 2);
+  // The team part as every sheet reads it: one that is no number is no
+  // pick, as "00" is.
+  if (const int team = ParsePick(pick).team; team != 0) {
     const bool home = team == game.matchup.home;
     const bool visitor = team == game.matchup.visitor;
     if (!home && !visitor) {

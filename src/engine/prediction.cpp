@@ -185,9 +185,11 @@ std::optional<HistoryAverage> AverageHistory(std::string_view history, int seaso
       const std::string_view line = block_lines[static_cast<std::size_t>(2 * kHistoryWeeks - w)];
       if (!MayHoldGroup(line, key)) continue;
       for (int g = 1; g <= kGameSlots; ++g) {
-        // A group cut short by the end of a damaged line is no meeting.
         const auto p = static_cast<std::size_t>(MatchupPosition(g)) - 1;
-        if (p + 4 > line.size() || GroupKey(line.data() + p) != key) continue;
+        if (p + 4 <= line.size() ? GroupKey(line.data() + p) != key
+                                 : !MatchupGroupIs(line, g, pair)) {
+          continue;
+        }
         // A meeting whose score was never entered is no meeting.
         const std::string score =
             ScoresGroup(block_lines[static_cast<std::size_t>(kHistoryWeeks - w)], g);

@@ -18,8 +18,18 @@ namespace {
 
 // --- Layout ----------------------------------------------------------------------
 
-// A chosen team's tile is blacked out over (x0, y0)-(x0 + 132, y0 + 31).
-constexpr int kChosenTileRight = 132, kChosenTileBottom = 31;
+// A chosen team's tile is blacked out over (x0, y0)-(x0 + 132, y0 + bottom),
+// the tile's own rows.
+struct ChosenTile {
+  int right = 0;
+  int bottom = 0;
+};
+constexpr LeagueLayouts<ChosenTile> kChosenTiles = {
+    .classic = {.right = 132, .bottom = 31},
+    .modern = {.right = 132, .bottom = 29},
+};
+static_assert(kChosenTiles.classic.bottom + 1 == kTeamBoards.classic.pitch &&
+              kChosenTiles.modern.bottom + 1 == kTeamBoards.modern.pitch);
 
 // The prompt: "Select the HOME team ..." with HOME or AWAY in the word area.
 struct PromptText {
@@ -46,6 +56,7 @@ constexpr const char* kEmptySlot = "0000";
 // --- State -------------------------------------------------------------------------
 
 struct WeekScreen {
+  League league;
   int week = 0;
   std::vector<std::string> team_table;
   std::array<bool, kTeamCount + 1> used{};  // by TeamNumber; [0] unused
@@ -85,7 +96,7 @@ void ShowAwayWord() {
 
 // Every team back on the board and an empty week (in memory only).
 void ResetWeek(WeekScreen& screen) {
-  DrawAllTeams(screen.team_table);
+  DrawAllTeams(screen.league, screen.team_table);
   screen.used.fill(false);
   screen.slots.fill(kEmptySlot);
 }
@@ -93,12 +104,13 @@ void ResetWeek(WeekScreen& screen) {
 // Takes team n off the board for the rest of the week.
 void UseTeam(WeekScreen& screen, int team) {
   screen.used[static_cast<std::size_t>(team)] = true;
-  BlackOutTile(team, kChosenTileRight, kChosenTileBottom);
+  const ChosenTile& chosen = kChosenTiles.For(screen.league);
+  BlackOutTile(screen.league, team, chosen.right, chosen.bottom);
 }
 
 // The team a click chose, when it is still on the board; 0 otherwise.
 int FreeTeamAt(const WeekScreen& screen, int x, int y) {
-  const int team = TeamAtBoardClick(x, y);
+  const int team = TeamAtBoardClick(screen.league, x, y);
   if (team == 0 || screen.used[static_cast<std::size_t>(team)]) return 0;
   return team;
 }
@@ -117,7 +129,9 @@ void OpenWeek(WeekScreen& screen) {
   }
 
   for (int team = 1; team <= kTeamCount; ++team) {
-    if (!screen.used[static_cast<std::size_t>(team)]) DrawTeamTile(screen.team_table, team);
+    if (!screen.used[static_cast<std::size_t>(team)]) {
+      DrawTeamTile(screen.league, screen.team_table, team);
+    }
   }
   DrawBoardFrame("Schedule Entry", screen.week, "This will NOT change the current weeks schedule.",
                  "Use SAVE to write changes to the schedule file.");
@@ -187,6 +201,7 @@ void RunScheduleWeek(int week) {
   WeekScreen screen;
   screen.week = week;
   screen.team_table = OrStop(ReadTeamTable());
+  screen.league = InstallationLeague();
   OpenWeek(screen);
 
   Outcome outcome = Outcome::Continue;

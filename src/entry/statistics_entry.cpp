@@ -62,9 +62,18 @@ constexpr int kBlinkMs = 100;
 constexpr int kCursorUpCode = kScanUp, kCursorDownCode = kScanDown;
 
 // A tile of a team entered this week is blacked out over
-// (x0, y0)-(x0 + 134, y0 + 31): the tile's own rows, so the next tile's top
-// edge keeps its bevel.
-constexpr int kEnteredTileRight = 134, kEnteredTileBottom = 31;
+// (x0, y0)-(x0 + 134, y0 + bottom): the tile's own rows, so the next tile's
+// top edge keeps its bevel.
+struct EnteredTile {
+  int right = 0;
+  int bottom = 0;
+};
+constexpr LeagueLayouts<EnteredTile> kEnteredTiles = {
+    .classic = {.right = 134, .bottom = 31},
+    .modern = {.right = 134, .bottom = 29},
+};
+static_assert(kEnteredTiles.classic.bottom + 1 == kTeamBoards.classic.pitch &&
+              kEnteredTiles.modern.bottom + 1 == kTeamBoards.modern.pitch);
 
 void SetEditorText() {
   SetTextStyle(SmallFont, HorizDir, 1);
@@ -248,6 +257,7 @@ std::string EditRecord(int week, std::span<const std::string> team_table, int te
 // --- Board ---------------------------------------------------------------------------
 
 struct StatsBoard {
+  League league;
   int week = 0;
   std::string stat_path;
   std::vector<std::string> team_table;
@@ -265,10 +275,11 @@ std::string& TeamRecord(std::vector<std::string>& records, int team) {
 
 void DrawStatsBoard(const StatsBoard& board) {
   ClearViewPort();
-  DrawAllTeams(board.team_table);
-  for (int team = 1; team <= kTeamCount; ++team) {
+  DrawAllTeams(board.league, board.team_table);
+  const EnteredTile& entered = kEnteredTiles.For(board.league);
+  for (int team = 1; team <= board.league.teams; ++team) {
     if (RecordEntered(board.working[static_cast<std::size_t>(team - 1)])) {
-      BlackOutTile(team, kEnteredTileRight, kEnteredTileBottom);
+      BlackOutTile(board.league, team, entered.right, entered.bottom);
     }
   }
   DrawBoardFrame("Statistics Entry", board.week, "This will NOT change the current weeks stats.",
@@ -300,6 +311,7 @@ void RunStatsBoard(int week) {
   StatsBoard board;
   board.week = week;
   board.team_table = OrStop(ReadTeamTable());
+  board.league = InstallationLeague();
   OpenStatsBoard(board);
   DrawStatsBoard(board);
 
@@ -316,12 +328,12 @@ void RunStatsBoard(int week) {
     if (button == BoardButton::Reset) {
       // The week is emptied in memory; the editor still starts from the
       // records read at the opening.
-      DrawAllTeams(board.team_table);
+      DrawAllTeams(board.league, board.team_table);
       board.working.assign(kTeamCount, std::string(kStatRecordLength, '0'));
       continue;
     }
 
-    const int team = TeamAtBoardClick(x, y);
+    const int team = TeamAtBoardClick(board.league, x, y);
     if (team == 0 || RecordEntered(TeamRecord(board.working, team))) continue;
     const std::string& base = TeamRecord(board.base, team);
     const std::string edited = EditRecord(week, board.team_table, team, base);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kTileLogoWidth = 32;
 constexpr int kTilePanelWidth = 100;
-constexpr int kTilePanelHeight = 31;
 constexpr int kNameOffsetX = 42;
 constexpr int kFirstRowOffsetY = 1;
 constexpr int kNicknameOffsetY = 14;
@@ -101,17 +100,19 @@ std::string WeekText(int week) {
   return text;
 }
 
-int TeamAtBoardClick(int x, int y) {
+int TeamAtBoardClick(const League& league, int x, int y) {
+  const TeamBoardLayout& board = kTeamBoards.For(league);
   if (x >= kBoardClickRight || x < 0 || y < 0) return 0;
-  const int row = y / kTilePitch + 1;
-  if (row > kBoardColumnTeams) return 0;
-  return x > kRightColumnX ? row + kBoardColumnTeams : row;
+  const int row = y / board.pitch + 1;
+  if (row > board.column_teams) return 0;
+  return x > kRightColumnX ? row + board.column_teams : row;
 }
 
-void DrawTeamTile(std::span<const std::string> team_table, int team) {
-  const TileOrigin origin = TeamTileOrigin(team);
-  DrawIcon(kTeamsLibrary, origin.x, origin.y, team);
-  RaisedPanel(origin.x + kTileLogoWidth, origin.y, kTilePanelHeight, kTilePanelWidth,
+void DrawTeamTile(const League& league, std::span<const std::string> team_table, int team) {
+  const TeamBoardLayout& board = kTeamBoards.For(league);
+  const TileOrigin origin = TeamTileOrigin(league, team);
+  DrawIcon(kTeamsLibrary, origin.x, origin.y, team, board.pitch);
+  RaisedPanel(origin.x + kTileLogoWidth, origin.y, board.panel_height, kTilePanelWidth,
               Colour::LightGrey);
   const TeamNameRows rows = SplitTeamName(TeamName(team_table, team));
   SetTileText();
@@ -120,12 +121,12 @@ void DrawTeamTile(std::span<const std::string> team_table, int team) {
   OutTextXY(origin.x + kNameOffsetX, origin.y + kNicknameOffsetY, rows.second);
 }
 
-void DrawAllTeams(std::span<const std::string> team_table) {
-  for (int team = 1; team <= kTeamCount; ++team) DrawTeamTile(team_table, team);
+void DrawAllTeams(const League& league, std::span<const std::string> team_table) {
+  for (int team = 1; team <= league.teams; ++team) DrawTeamTile(league, team_table, team);
 }
 
-void BlackOutTile(int team, int right, int bottom) {
-  const TileOrigin origin = TeamTileOrigin(team);
+void BlackOutTile(const League& league, int team, int right, int bottom) {
+  const TileOrigin origin = TeamTileOrigin(league, team);
   SetFillStyle(SolidFill, Colour::Black);
   Bar(origin.x, origin.y, origin.x + right, origin.y + bottom);
 }

@@ -356,17 +356,18 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   for (int season = first_season; season < year; ++season) {
     const int old_block = HistoryBlockOfSeason(year, old_blocks, season);
     for (int l = 1; l <= kHistoryBlockLines; ++l) {
-      lines.push_back(old_block ? std::string(LineAt(old_lines, HistoryLine(old_block, l)))
-                                : empty_block[l - 1]);
+      lines.push_back(
+          old_block ? std::string(LineAt(old_lines, HistoryLine(old_lines.size(), old_block, l)))
+                    : empty_block[l - 1]);
     }
     if (!old_block && !seasons.contains(season)) empty_seasons.push_back(season);
   }
   for (const auto& [season, weeks] : seasons) {
     const int block = season - first_season + 1;
     for (const auto& [week, list] : weeks) {
-      std::string& matchups = lines[HistoryLine(block, HistoryMatchupLine(week)) - 1];
-      std::string& scores = lines[HistoryLine(block, HistoryScoresLine(week)) - 1];
-      std::string& sides = lines[HistoryLine(block, HistorySidesLine(week)) - 1];
+      std::string& matchups = lines[HistoryLine(lines.size(), block, HistoryMatchupLine(week)) - 1];
+      std::string& scores = lines[HistoryLine(lines.size(), block, HistoryScoresLine(week)) - 1];
+      std::string& sides = lines[HistoryLine(lines.size(), block, HistorySidesLine(week)) - 1];
       WeekGrid grid = GridOf(matchups, sides, "", scores);
       merge("season " + std::to_string(season) + " week " + std::to_string(week), grid, list);
       matchups = JoinMatchups(grid.matchups);

@@ -35,7 +35,8 @@ std::string HeldData(std::ostream& err, bool& failed) {
   const int blocks = HistorySeasonCount(history.value());
   for (int block = 1; block <= blocks; ++block) {
     for (int week = 1; week <= kHistoryWeeks; ++week) {
-      if (!AllZeros(LineAt(history.value(), HistoryLine(block, HistoryMatchupLine(week))))) {
+      if (!AllZeros(LineAt(history.value(),
+                           HistoryLine(history.value().size(), block, HistoryMatchupLine(week))))) {
         return "history.dat holds past games";
       }
     }

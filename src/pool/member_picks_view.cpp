@@ -9,6 +9,7 @@
 #include "pool/pool_internal.h"
 #include "seasondb/member_files.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -49,7 +50,7 @@ void WriteInitials(InitialsPen& pen, const InitialsColumn& column, int slot,
 enum class AfterAll { ChoiceBox, LeaveView };
 
 AfterAll ShowAllMembers(int week) {
-  DrawWeekLogos(OrStop(ReadScheduleWeek(week)));
+  DrawWeekLogos(InstallationLeague(), OrStop(ReadScheduleWeek(week)));
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::LightBlue);

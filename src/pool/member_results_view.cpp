@@ -20,6 +20,7 @@
 #include "pool/pool_internal.h"
 #include "seasondb/member_files.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -136,7 +137,7 @@ void DrawMemberSideTexts(const std::string& name, int week, const GradeCounts& c
 // Every member in turn, each until a click.
 void ShowWeekResults(int week, const std::vector<std::string>& names) {
   const ScheduleWeek games = OrStop(ReadScheduleWeek(week));
-  DrawWeekGames(games);
+  DrawWeekGames(InstallationLeague(), games);
   for (const std::string& name : names) {
     const std::string picks = OrStop(ReadWeekPicks(name, week));
     const WeekGrades grades = GradePicksLine(games, picks, GradeView::Week);

@@ -10,6 +10,7 @@
 #include "reports/reports.h"
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -176,8 +177,8 @@ void PrintComparison() {
     for (;;) {
       ClearViewPort();
       const std::string matchup_line = ReadMatchupLine(week);
-      DrawComparisonChoice(week, "Print Comparison");
-      const int slot = TakeComparisonGame(matchup_line);
+      DrawComparisonChoice(InstallationLeague(), week, "Print Comparison");
+      const int slot = TakeComparisonGame(InstallationLeague(), matchup_line);
       ClearViewPort();
       if (slot == 0) break;
       const Matchup game = ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)];

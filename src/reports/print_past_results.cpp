@@ -12,6 +12,7 @@
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/hit_rect.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -49,7 +50,7 @@ std::string ReadMatchupLine(int week) {
 
 void DrawGameList(int week, std::string_view matchup_line,
                   std::span<const std::string> team_table) {
-  DrawTeamPairList(matchup_line, team_table);
+  DrawTeamPairList(InstallationLeague(), matchup_line, team_table);
 
   RaisedPanel(kDone.left, kDone.top, kDone.bottom - kDone.top, kDone.right - kDone.left,
               Colour::LightGrey);
@@ -155,7 +156,7 @@ void PrintPastResults() {
         return;
       }
       DrawGameList(week, matchup_line, OrStop(ReadTeamTable()));
-      const int slot = TakeGameClick(matchup_line, kDone, kListClickRight);
+      const int slot = TakeGameClick(InstallationLeague(), matchup_line, kDone, kListClickRight);
       ClearViewPort();
       if (slot == 0) break;
 

@@ -18,6 +18,16 @@ int HistoryBlockOfSeason(int season_year, int block_count, int year) {
   return block >= 1 && block <= block_count ? block : 0;
 }
 
+bool MatchupGroupIs(std::string_view matchups, int slot, std::string_view pair) {
+  const auto p = static_cast<std::size_t>(MatchupPosition(slot)) - 1;
+  if (p + 4 <= matchups.size()) return matchups.compare(p, 4, pair) == 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const char c = p + i < matchups.size() ? matchups[p + i] : '0';
+    if (i >= pair.size() || c != pair[i]) return false;
+  }
+  return true;
+}
+
 std::vector<PastGame> FindPairInSeason(std::span<const std::string> history, int block, int home,
                                        int visitor) {
   const std::vector<std::string_view> views = LineViews(history);
@@ -27,19 +37,21 @@ std::vector<PastGame> FindPairInSeason(std::span<const std::string> history, int
 std::vector<PastGame> FindPairInSeason(std::span<const std::string_view> history, int block,
                                        int home, int visitor) {
   std::vector<PastGame> games;
-  if (block < 1 || home < 1 || home > kTeamCount || visitor < 1 || visitor > kTeamCount) {
+  if (block < 1 || block > HistorySeasonCount(history) || home < 1 || home > kTeamCount ||
+      visitor < 1 || visitor > kTeamCount) {
     return games;
   }
   const std::string pair = ZeroPad(home, 2) + ZeroPad(visitor, 2);
+  const std::size_t count = history.size();
   for (int w = 1; w <= kHistoryWeeks; ++w) {
-    const std::string_view matchups = LineAt(history, HistoryLine(block, HistoryMatchupLine(w)));
+    const std::string_view matchups =
+        LineAt(history, HistoryLine(count, block, HistoryMatchupLine(w)));
     for (int g = 1; g <= kGameSlots; ++g) {
-      // Compared in place; a group cut short by the end of a damaged line
-      // is no meeting.
-      const auto p = static_cast<std::size_t>(MatchupPosition(g)) - 1;
-      if (p + 4 > matchups.size() || matchups.compare(p, 4, pair) != 0) continue;
-      const std::string_view scores = LineAt(history, HistoryLine(block, HistoryScoresLine(w)));
-      const std::string_view sides = LineAt(history, HistoryLine(block, HistorySidesLine(w)));
+      if (!MatchupGroupIs(matchups, g, pair)) continue;
+      const std::string_view scores =
+          LineAt(history, HistoryLine(count, block, HistoryScoresLine(w)));
+      const std::string_view sides =
+          LineAt(history, HistoryLine(count, block, HistorySidesLine(w)));
       PastGame game;
       game.week = w;
       game.slot = g;
@@ -82,10 +94,11 @@ Result<void> AppendHistorySeason(std::span<const std::string> block) {
   auto history = ReadHistory();
   if (!history.ok()) return history.error();
   std::vector<std::string>& lines = history.value();
-  // A damaged file whose length is no whole number of blocks would shift
-  // every later season; the partial block is cut off so that seasons keep
-  // counting back correctly from the end.
-  lines.resize(static_cast<std::size_t>(HistorySeasonCount(lines)) * kHistoryBlockLines);
+  // In a damaged file whose length is no whole number of blocks the lines
+  // before the first whole block belong to no season (seasons count back
+  // from the end): they are left out, so that the seasons stay as read.
+  lines.erase(lines.begin(),
+              lines.begin() + static_cast<std::ptrdiff_t>(lines.size() % kHistoryBlockLines));
   lines.insert(lines.end(), block.begin(), block.end());
   return WriteLinesAtomically(DataPath(kHistoryName), lines, WorkPath(kHistoryTempName));
 }

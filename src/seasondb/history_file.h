@@ -31,9 +31,13 @@ constexpr int HistoryBlockSeason(int season_year, int block_count, int block) {
 // The block (from 1) holding `year`, or 0 when the file does not hold it.
 int HistoryBlockOfSeason(int season_year, int block_count, int year);
 
-// Line of a block (1 to 75) as a line of the file.
-constexpr int HistoryLine(int block, int block_line) {
-  return (block - 1) * kHistoryBlockLines + block_line;
+// Line `block_line` (1 to 75) of block k of a history file of `line_count`
+// lines, as a line of the file (from 1). Blocks are counted back from the
+// end of the file, so the lines before the first whole block, when the
+// file is no whole number of blocks, belong to no season.
+constexpr int HistoryLine(std::size_t line_count, int block, int block_line) {
+  return static_cast<int>(line_count % kHistoryBlockLines) + (block - 1) * kHistoryBlockLines +
+         block_line;
 }
 constexpr int HistoryMatchupLine(int week) {
   return week;
@@ -54,6 +58,11 @@ struct PastGame {
   std::string score_group;  // the four characters of the score group
   std::string sides_group;  // the six characters of the sides group
 };
+
+// Whether game slot `slot` (1 to 15) of a matchup line is `pair`, its four
+// digits home team then visitor. A group cut short by the end of a short
+// line reads its missing characters as "0".
+bool MatchupGroupIs(std::string_view matchups, int slot, std::string_view pair);
 
 // Every game of block k in which `home` played at home against `visitor`,
 // week by week and slot by slot. A block past the end of the file holds no

@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "seasondb/atomic_rewrite.h"
@@ -35,11 +36,8 @@ std::string MemberPickPath(std::string_view stored_name) {
   return DataPath(MemberFileName(stored_name));
 }
 
-// The lines of a member file; bare CR ends a line as well.
 Result<std::vector<std::string>> ReadMemberFileLines(const std::string& path) {
-  auto text = ReadWholeFile(path);
-  if (!text.ok()) return text.error();
-  return SplitLinesAnyEnd(text.value());
+  return ReadLines(path);
 }
 
 // A member's pick file lines; a missing file is a member without picks.
@@ -129,16 +127,25 @@ NewMemberCheck CheckNewMember(std::string_view stored_name,
 }
 
 std::vector<std::string> MemberNames(std::span<const std::string> member_list) {
-  if (member_list.empty()) return {};
-  return {member_list.begin() + 1, member_list.end()};
+  std::vector<std::string> names;
+  if (member_list.empty()) return names;
+  // An empty line (a file ended twice, a line left by an editor) is no member.
+  std::copy_if(member_list.begin() + 1, member_list.end(), std::back_inserter(names),
+               [](const std::string& line) { return !line.empty(); });
+  return names;
 }
 
 // --- Files ---------------------------------------------------------------------
 
 Result<std::vector<std::string>> ReadMemberList() {
   auto lines = ReadMemberFileLines(DataPath(kMemberListName));
-  if (lines.ok() && lines.value().empty()) return EmptyMemberList();
-  return lines;
+  if (!lines.ok()) return lines;
+  if (lines.value().empty()) return EmptyMemberList();
+  // Member m is line m + 1 of the list with its empty lines left out: the
+  // same members, in the same order, as MemberNames gives.
+  std::vector<std::string> list = MemberNames(lines.value());
+  list.insert(list.begin(), std::move(lines.value().front()));
+  return list;
 }
 
 Result<std::vector<std::string>> TakenDataFiles(std::span<const std::string> member_list) {

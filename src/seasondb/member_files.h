@@ -62,13 +62,14 @@ NewMemberCheck CheckNewMember(std::string_view stored_name,
 // the team table, the history, the statistics files, ...), by its name.
 bool IsKeptDataFile(std::string_view file_name);
 
-// The names of a member list: every line after the header.
+// The names of a member list: every line after the header but empty ones,
+// which name no member.
 std::vector<std::string> MemberNames(std::span<const std::string> member_list);
 
 // --- Files ---------------------------------------------------------------------
 
-// users.dat, every line, header included. An empty file is the header alone;
-// bare CR line ends are read as line ends.
+// users.dat, header first, then its members as MemberNames gives them (its
+// empty lines left out). An empty file is the header alone.
 [[nodiscard]] Result<std::vector<std::string>> ReadMemberList();
 // The names of users.dat in file order (the header skipped).
 [[nodiscard]] Result<std::vector<std::string>> ReadMemberNames();

@@ -133,7 +133,7 @@ Result<void> ClearOldPickFiles(const RolloverJournal& journal) {
     if (old_list.error().error_number == ENOENT) return {};
     return old_list.error();
   }
-  for (const std::string& file : MemberPickFiles(SplitLinesAnyEnd(old_list.value()))) {
+  for (const std::string& file : MemberPickFiles(SplitLines(old_list.value()))) {
     auto kept = ReadWholeFile(archive + file);
     auto current = ReadWholeFile(DataPath(file));
     if (!kept.ok() || !current.ok() || kept.value() != current.value()) continue;

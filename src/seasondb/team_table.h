@@ -59,8 +59,8 @@ StrengthFactors ReadStrengthFactors(std::span<const std::string> table);
 std::string SeasonYear(std::span<const std::string> table);
 std::string SeasonYear(std::span<const std::string_view> table);
 // Line 58 is four digits and nothing else. Any other year line (a trailing
-// blank, a file of bare CR line ends read as one line, a short, empty or
-// garbage file) names no season: nothing may be done with the table's year.
+// blank, a short, empty or garbage file) names no season: nothing may be done with the table's
+// year.
 bool SeasonYearIntact(std::span<const std::string> table);
 // What start-up tells the user about a damaged year line of the table at
 // `path`; it names the file and the line.

@@ -21,31 +21,52 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 64;
 
-// The line feeds of the block of `text` that starts at `block` (before
+// The line ends of the block of `text` that starts at `block` (before
 // its end): 64 characters, or fewer in the last block. Bit i stands for
-// character block + i.
+// character block + i. A line ends at a line feed, or at a carriage
+// return with no line feed after it; the CR of a CR LF is no end of its
+// own, so CR LF, LF and a bare CR each end one line.
 std::uint64_t BlockFeeds(std::string_view text, std::size_t block) {
   const char* p = text.data() + block;
   const std::size_t count = std::min(kBlockBytes, text.size() - block);
+  const bool feed_after = block + count < text.size() && p[count] == '\n';
 #if defined(__SSE2__)
   if (count == kBlockBytes) {
     const __m128i feed = _mm_set1_epi8('\n');
-    auto bits = [&](std::size_t at) {
+    const __m128i ret = _mm_set1_epi8('\r');
+    auto bits = [&](std::size_t at, __m128i wanted) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
       return static_cast<std::uint64_t>(
-          static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed))));
+          static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted))));
     };
-    return bits(0) | bits(16) << 16 | bits(32) << 32 | bits(48) << 48;
+    auto all = [&](__m128i wanted) {
+      return bits(0, wanted) | bits(16, wanted) << 16 | bits(32, wanted) << 32 |
+             bits(48, wanted) << 48;
+    };
+    const std::uint64_t feeds = all(feed);
+    const std::uint64_t returns = all(ret);
+    if (returns == 0) return feeds;
+    const std::uint64_t feed_next = feeds >> 1 | static_cast<std::uint64_t>(feed_after) << 63;
+    return feeds | (returns & ~feed_next);
   }
 #endif
   std::uint64_t bits = 0;
-  for (std::size_t i = 0; i < count; ++i) bits |= static_cast<std::uint64_t>(p[i] == '\n') << i;
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool feed_next = i + 1 < count ? p[i + 1] == '\n' : feed_after;
+    const bool ends = p[i] == '\n' || (p[i] == '\r' && !feed_next);
+    bits |= static_cast<std::uint64_t>(ends) << i;
+  }
   return bits;
 }
 
-// Lines front to back. A line ends at a line feed, less a carriage return
-// just before it; the text after the last line feed is a line too when it
-// is not empty.
+// Where the line whose end is at `end` (a line end, or the end of the
+// text) stops: before the CR of a CR LF.
+std::size_t LineStop(const char* data, std::size_t size, std::size_t start, std::size_t end) {
+  return end < size && data[end] == '\n' && end > start && data[end - 1] == '\r' ? end - 1 : end;
+}
+
+// Lines front to back. A line ends at a line end, less the CR of a CR LF;
+// the text after the last line end is a line too when it is not empty.
 LineFeedWalk ForwardStart(std::string_view text) {
   return {.at = 0, .block = 0, .feeds = text.empty() ? 0 : BlockFeeds(text, 0)};
 }
@@ -72,30 +93,29 @@ void ScanForward(std::string_view text, LineFeedWalk& walk, std::vector<std::str
     }
     const std::size_t end = block + static_cast<std::size_t>(std::countr_zero(feeds));
     feeds &= feeds - 1;
-    const std::size_t stop = end > next && data[end - 1] == '\r' ? end - 1 : end;
-    lines.emplace_back(data + next, stop - next);
+    lines.emplace_back(data + next, LineStop(data, size, next, end) - next);
     next = end + 1;
   }
   walk = {.at = next, .block = block, .feeds = feeds};
 }
 
 // Lines back to front: walk.at is where the next line to give ends (its
-// line feed, or the end of a text that ends without one), and the bits
-// left are the line feeds before it.
+// line end, or the end of a text that ends without one), and the bits
+// left are the line ends before it.
 LineFeedWalk BackwardStart(std::string_view text) {
   LineFeedWalk walk{.at = text.size(), .done = text.empty()};
   if (walk.done) return walk;
   walk.block = (text.size() - 1) / kBlockBytes * kBlockBytes;
   walk.feeds = BlockFeeds(text, walk.block);
-  // A line feed that ends the text ends the last line: no line follows it.
-  if (text.back() == '\n') {
+  // A line end that ends the text ends the last line: no line follows it.
+  if (text.back() == '\n' || text.back() == '\r') {
     walk.at = text.size() - 1;
     walk.feeds &= ~(std::uint64_t{1} << (walk.at - walk.block));
   }
   return walk;
 }
 
-// Passes the line feed that starts the next line to give, loading the
+// Passes the line end that starts the next line to give, loading the
 // blocks before as they are reached; where the line starts, or
 // std::string_view::npos when it is the first line of the text.
 [[gnu::always_inline]] inline std::size_t PassFeedBack(std::string_view text, std::size_t& block,
@@ -125,9 +145,7 @@ std::size_t ScanBackward(std::string_view text, LineFeedWalk& walk,
       start = 0;
       done = true;
     }
-    // Every line but one that the text leaves unended ends in a line feed.
-    const bool ended = stop < text.size();
-    const std::size_t end = ended && stop > start && data[stop - 1] == '\r' ? stop - 1 : stop;
+    const std::size_t end = LineStop(data, text.size(), start, stop);
     lines[given++] = std::string_view(data + start, end - start);
     stop = start - 1;
   }
@@ -136,7 +154,7 @@ std::size_t ScanBackward(std::string_view text, LineFeedWalk& walk,
 }
 
 // Passes up to `count` lines, last first, without looking at them; how
-// many. Whole blocks are passed by counting their line feeds.
+// many. Whole blocks are passed by counting their line ends.
 std::size_t SkipBackward(std::string_view text, LineFeedWalk& walk, std::size_t count) {
   std::size_t block = walk.block;
   std::uint64_t feeds = walk.feeds;
@@ -234,22 +252,6 @@ std::size_t BackwardLines::Skip(std::size_t count) {
 std::vector<std::string> SplitLines(std::string_view text) {
   const std::vector<std::string_view> views = SplitLineViews(text);
   return std::vector<std::string>(views.begin(), views.end());
-}
-
-std::vector<std::string> SplitLinesAnyEnd(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-  return lines;
 }
 
 Result<std::vector<std::string>> ReadLines(const std::string& path) {

@@ -13,13 +13,10 @@
 
 #include "seasondb/file_error.h"
 
-// Splits file contents into lines. A line ends in CR LF or in a bare LF; a
+// Splits file contents into lines. CR LF, a bare LF and a bare CR each end
+// one line, mixed as they come (files a user may have edited elsewhere); a
 // final line without a line end is a line too, and an empty text is no line.
 std::vector<std::string> SplitLines(std::string_view text);
-
-// The same, where a bare CR ends a line too (files a user may have edited
-// elsewhere): CR LF, LF and CR each end one line.
-std::vector<std::string> SplitLinesAnyEnd(std::string_view text);
 
 // The lines of the file at `path`.
 [[nodiscard]] Result<std::vector<std::string>> ReadLines(const std::string& path);
@@ -54,8 +51,8 @@ class FileText {
   std::size_t _size = 0;
 };
 
-// Where a walk through the line feeds of a text stands. They are found 64
-// characters at a time: `feeds` has a bit for each line feed not yet
+// Where a walk through the line ends of a text stands. They are found 64
+// characters at a time: `feeds` has a bit for each line end not yet
 // passed in the block that starts at `block`.
 struct LineFeedWalk {
   std::size_t at = 0;  // front to back: where the next line starts; back to front: where it ends

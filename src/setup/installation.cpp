@@ -27,14 +27,15 @@ std::string YearText(int year) {
 
 }  // namespace
 
-Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed) {
+Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed,
+                               const League& league) {
   const std::string year = YearText(season_year);
   const std::string stat_name = StatFileName(SeasonCode(year));
 
   Installation installation;
   auto& files = installation.text_files;
-  files.push_back({DataFile(kTeamTableName), TeamTableLines(season_year)});
-  files.push_back({DataFile(kComputerPicksName), EmptyPickFile()});
+  files.push_back({DataFile(kTeamTableName), TeamTableLines(season_year, league)});
+  files.push_back({DataFile(kComputerPicksName), EmptyLeaguePickFile(league)});
   if (demo) {
     DemoSeason season = MakeDemoSeason(seed);
     files.push_back({DataFile(kScheduleName), std::move(season.schedule)});
@@ -47,13 +48,13 @@ Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed) {
       files.push_back({DataFile(member.file_name), std::move(member.lines)});
     }
   } else {
-    files.push_back({DataFile(kScheduleName), EmptySchedule()});
-    files.push_back({DataFile(stat_name), EmptyStatFile()});
+    files.push_back({DataFile(kScheduleName), EmptyLeagueSchedule(league)});
+    files.push_back({DataFile(stat_name), EmptyLeagueStatFile(league)});
     files.push_back({DataFile(kHistoryName), {}});
     files.push_back({DataFile(kMemberListName), EmptyMemberList()});
   }
 
-  const std::vector<Canvas> logos = TeamLogos();
+  const std::vector<Canvas> logos = TeamLogos(league);
   const std::vector<Canvas> menu = MenuPictures();
   const std::vector<Canvas> symbols = GeneralSymbols();
   files.push_back({std::string(kTeamsLibrary), IconLibraryLines(logos)});

@@ -20,9 +20,9 @@ constexpr int kMenuPictureWidth = 33;
 constexpr int kSymbolWidth = 32;
 
 Canvas DrawTeamLogo(const TeamLook& team);
-std::vector<Canvas> TeamLogos();       // images 1..30 of teams.lib
-std::vector<Canvas> MenuPictures();    // images 1..25 of menu.lib
-std::vector<Canvas> GeneralSymbols();  // images 1..10 of general.lib
+std::vector<Canvas> TeamLogos(const League& league);  // images 1..N of teams.lib
+std::vector<Canvas> MenuPictures();                   // images 1..25 of menu.lib
+std::vector<Canvas> GeneralSymbols();                 // images 1..10 of general.lib
 
 // The text lines of a library holding the images in order.
 std::vector<std::string> IconLibraryLines(std::span<const Canvas> images);

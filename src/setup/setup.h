@@ -1,11 +1,12 @@
 #pragma once
 // The installer: everything an installation holds, built in memory, then
-// written to a folder. `gzr-setup DIR [--demo] [--year YYYY] [--seed N]
-// [--force]` is RunSetup over the process's arguments.
+// written to a folder. `gzr-setup DIR [--demo] [--teams 30|32] [--year
+// YYYY] [--seed N] [--force]` is RunSetup over the process's arguments.
 //
 // An installation is gzr.cfg, the three icon libraries, the title picture
 // and data/ with the team table and an empty season; with --demo, data/
-// holds a half-played season made by the season simulator instead.
+// holds a half-played season made by the season simulator instead. It holds
+// the classic league (30 teams) or, with --teams 32, the modern league.
 
 #include <cstdint>
 #include <optional>
@@ -15,13 +16,15 @@
 #include <vector>
 
 #include "seasondb/file_error.h"
+#include "seasondb/league.h"
 
 struct SetupOptions {
   std::string folder;
   bool demo = false;
   int season_year = 0;  // 0: the season of today's date
   std::uint64_t seed = 1;
-  bool force = false;  // replace the files of an existing installation
+  bool force = false;              // replace the files of an existing installation
+  League league = kClassicLeague;  // --teams 30 (the default) or 32
 };
 
 // Exit codes of gzr-setup.
@@ -55,9 +58,10 @@ struct Installation {
   std::vector<BinaryFile> binary_files;  // the title picture
 };
 
-// Every file of an installation for `season_year`; with `demo`, the demo
-// season of `seed`. The same arguments give byte-identical files.
-Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed);
+// Every file of an installation of `league` for `season_year`; with `demo`,
+// the demo season of `seed`. The same arguments give byte-identical files.
+Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed,
+                               const League& league = kClassicLeague);
 
 // True when `folder` already holds gzr.cfg or a data folder.
 bool InstallationExists(const std::string& folder);

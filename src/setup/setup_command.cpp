@@ -10,9 +10,11 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: gzr-setup DIR [--demo] [--year YYYY] [--seed N] [--force]\n"
+    "usage: gzr-setup DIR [--demo] [--teams 30|32] [--year YYYY] [--seed N] [--force]\n"
     "  DIR        the folder of the new installation (created when missing)\n"
     "  --demo     fill a half-played demo season instead of an empty one\n"
+    "  --teams    30: the classic league (the default), 15 games a week, 21 weeks;\n"
+    "             32: the modern league, 16 games a week, 22 weeks\n"
     "  --year     the season's year (default: the season of today's date)\n"
     "  --seed     the demo season's seed (default 1); the same seed gives the same files\n"
     "  --force    replace the files of an installation already in DIR\n"
@@ -51,6 +53,18 @@ ParsedArguments ParseSetupArguments(std::span<const std::string_view> arguments)
         return Refuse("--year needs a four-digit year, not \"" + std::string(text) + "\"");
       }
       options.season_year = year;
+    } else if (argument == "--teams") {
+      constexpr std::string_view kTeamsNeeds =
+          "--teams needs 30 (the classic league) or 32 (the modern league)";
+      if (!has_value) return Refuse(std::string(kTeamsNeeds));
+      const std::string_view text = arguments[++i];
+      if (text == "30") {
+        options.league = kClassicLeague;
+      } else if (text == "32") {
+        options.league = kModernLeague;
+      } else {
+        return Refuse(std::string(kTeamsNeeds) + ", not \"" + std::string(text) + "\"");
+      }
     } else if (argument == "--seed") {
       if (!has_value) return Refuse("--seed needs a whole number");
       const std::string_view text = arguments[++i];
@@ -70,6 +84,9 @@ ParsedArguments ParseSetupArguments(std::span<const std::string_view> arguments)
     }
   }
   if (!have_folder) return Refuse("no folder given");
+  if (options.demo && options.league == kModernLeague) {
+    return Refuse("the demo season of the modern league is not available yet; use --teams 30");
+  }
   return {options, ""};
 }
 
@@ -103,13 +120,21 @@ int RunSetup(std::span<const std::string_view> arguments, int today_year, int to
   }
   const int year =
       options.season_year != 0 ? options.season_year : SeasonYearForDate(today_year, today_month);
-  const Installation installation = BuildInstallation(year, options.demo, options.seed);
+  const Installation installation =
+      BuildInstallation(year, options.demo, options.seed, options.league);
   const Result<void> written = WriteInstallation(options.folder, installation);
   if (!written) {
     std::fprintf(stderr, "gzr-setup: %s\n", DescribeFileError(written.error()).c_str());
     return kSetupFileError;
   }
-  std::printf("gzr-setup: %s installation of the %d season written to %s\n",
-              options.demo ? "demo" : "new", year, options.folder.c_str());
+  if (options.league == kClassicLeague) {
+    std::printf("gzr-setup: %s installation of the %d season written to %s\n",
+                options.demo ? "demo" : "new", year, options.folder.c_str());
+  } else {
+    std::printf(
+        "gzr-setup: %s installation of the %d season, the modern league of %d teams, written to "
+        "%s\n",
+        options.demo ? "demo" : "new", year, options.league.teams, options.folder.c_str());
+  }
   return kSetupOk;
 }

@@ -5,12 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "seasondb/league.h"
 // MemberFileName, the pick file names of the demo pool.
 #include "seasondb/member_files.h"
 
-// football.dat: the 25 prompts with their width digits, the 30 teams, the
-// strength factors 160 and 160, and the year.
-std::vector<std::string> TeamTableLines(int season_year);
+// football.dat: the 25 prompts with their width digits, the league's teams,
+// the strength factors 160 and 160, and the year.
+std::vector<std::string> TeamTableLines(int season_year, const League& league);
+
+// The fresh forms of schedule.dat, a statistics file and a pick file in the
+// league's sizes: every line of its length, all zeros.
+std::vector<std::string> EmptyLeagueSchedule(const League& league);
+std::vector<std::string> EmptyLeagueStatFile(const League& league);
+std::vector<std::string> EmptyLeaguePickFile(const League& league);
 
 // gzr.cfg: the title line, then every file the program needs, as backslash
 // paths below the installation. `stat_file_name` is the current season's

@@ -95,9 +95,10 @@ Canvas DrawTeamLogo(const TeamLook& team) {
   return logo;
 }
 
-std::vector<Canvas> TeamLogos() {
+std::vector<Canvas> TeamLogos(const League& league) {
+  const std::span<const TeamLook> roster = LeagueRoster(league);
   std::vector<Canvas> logos;
-  logos.reserve(kTeamRoster.size());
-  for (const TeamLook& team : kTeamRoster) logos.push_back(DrawTeamLogo(team));
+  logos.reserve(roster.size());
+  for (const TeamLook& team : roster) logos.push_back(DrawTeamLogo(team));
   return logos;
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The 30 clubs the installation comes with: their names as the team table
+// The clubs the installation comes with: their names as the team table
 // stores them and the colours of their helmets. TeamNumber n is row n - 1.
+// The classic league is the first 30 of them, the modern league all 32.
 
 #include <array>
+#include <span>
 #include <string_view>
 
-#include "seasondb/team_table.h"
+#include "seasondb/league.h"
 
 enum class Emblem { Letter, Star, Bolt };
 
@@ -23,7 +25,7 @@ struct TeamLook {
 // 5 magenta, 6 brown, 8 dark grey, 9 light blue, 10 light green,
 // 11 light cyan, 12 light red, 13 light magenta, 14 yellow, 15 white.
 // Light grey (7) is the board behind the logos and is never a shell.
-constexpr std::array<TeamLook, kTeamCount> kTeamRoster = {{
+constexpr std::array<TeamLook, kMaxTeams> kTeamRoster = {{
     {"Ashford Comets", 1, 14, 15, 14, Emblem::Star, ' '},
     {"Bayport Gulls", 15, 9, 8, 1, Emblem::Letter, 'G'},
     {"Cedar Ridge Foxes", 6, 12, 15, 15, Emblem::Letter, 'F'},
@@ -54,4 +56,11 @@ constexpr std::array<TeamLook, kTeamCount> kTeamRoster = {{
     {"Riverton Rapids", 5, 11, 11, 11, Emblem::Letter, 'R'},
     {"Blue Mesa Condors", 0, 4, 4, 12, Emblem::Letter, 'C'},
     {"Port Ellis Harpooners", 10, 1, 1, 1, Emblem::Letter, 'H'},
+    {"Halberd Lake Lancers", 12, 15, 15, 15, Emblem::Letter, 'L'},
+    {"Saltmarsh Pelicans", 15, 6, 6, 6, Emblem::Star, ' '},
 }};
+
+// The clubs of the league: TeamNumber n at n - 1.
+constexpr std::span<const TeamLook> LeagueRoster(const League& league) {
+  return std::span<const TeamLook>(kTeamRoster).first(static_cast<std::size_t>(league.teams));
+}

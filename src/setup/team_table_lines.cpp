@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "seasondb/stat_file.h"
+#include "seasondb/team_table.h"
 #include "seasondb/text_file.h"
 #include "setup/setup_internal.h"
 #include "setup/team_roster.h"
@@ -42,14 +43,14 @@ constexpr std::array<std::string_view, kStatPromptCount> kStatPrompts = {
 
 }  // namespace
 
-std::vector<std::string> TeamTableLines(int season_year) {
+std::vector<std::string> TeamTableLines(int season_year, const League& league) {
   std::vector<std::string> lines;
-  lines.reserve(kTeamTableLines);
+  lines.reserve(static_cast<std::size_t>(league.TeamTableLines()));
   for (int k = 0; k < kStatPromptCount; ++k) {
     // Statistic k is field k + 1 of the record; its width is the table's digit.
     lines.push_back(std::string(kStatPrompts[k]) + std::to_string(kStatFieldWidths[k + 1]));
   }
-  for (const TeamLook& team : kTeamRoster) lines.emplace_back(team.name);
+  for (const TeamLook& team : LeagueRoster(league)) lines.emplace_back(team.name);
   lines.push_back(ZeroPad(kStrengthFactorDefault, 3));
   lines.push_back(ZeroPad(kStrengthFactorDefault, 3));
   lines.push_back(ZeroPad(season_year, 4));

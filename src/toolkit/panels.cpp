@@ -56,8 +56,8 @@ IconRows IconImageFromText(std::string_view library_text, int image_number) {
   return rows;
 }
 
-void DrawIconRows(const IconRows& rows, int x, int y) {
-  for (int row = 0; row < kIconRows; ++row) {
+void DrawIconRows(const IconRows& rows, int x, int y, int row_count) {
+  for (int row = 0; row < std::min(row_count, kIconRows); ++row) {
     const std::string& pixels = rows[row];
     for (std::size_t j = 1; j <= pixels.size(); ++j) {
       PutPixel(x + static_cast<int>(j), y + row, IconCharacterColour(pixels[j - 1]));
@@ -66,9 +66,13 @@ void DrawIconRows(const IconRows& rows, int x, int y) {
 }
 
 void DrawIcon(std::string_view library_name, int x, int y, int image_number) {
+  DrawIcon(library_name, x, y, image_number, kIconRows);
+}
+
+void DrawIcon(std::string_view library_name, int x, int y, int image_number, int row_count) {
   if (library_name.empty() || !FileExists(library_name)) return;
   ReadOnlyFile library(library_name);
   if (!library.IsOpen()) return;
   const std::string text = library.ReadAll();
-  DrawIconRows(IconImageFromText(text, image_number), x, y);
+  DrawIconRows(IconImageFromText(text, image_number), x, y, row_count);
 }

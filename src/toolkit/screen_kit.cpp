@@ -61,7 +61,11 @@ void DrawResultsLegend() {
 }
 
 void DrawTeamTile(const Rect& cell, int team) {
+  DrawTeamTile(cell, team, 32);
+}
+
+void DrawTeamTile(const Rect& cell, int team, int logo_rows) {
   SetFillStyle(SolidFill, Colour::LightGrey);
   Bar(cell.left, cell.top, cell.right, cell.bottom);
-  DrawIcon(kTeamsLibrary, cell.left, cell.top, team);
+  DrawIcon(kTeamsLibrary, cell.left, cell.top, team, logo_rows);
 }

@@ -66,3 +66,6 @@ void DrawResultsLegend();
 // A team's tile: the cell filled light grey, both corners inclusive, and the
 // team's logo at its top left corner.
 void DrawTeamTile(const Rect& cell, int team);
+// The same with only the logo's first `logo_rows` rows, for rows lower than
+// the 32 rows of a logo.
+void DrawTeamTile(const Rect& cell, int team, int logo_rows);

@@ -78,6 +78,9 @@ void SunkenPanel(int x, int y, int height, int width, int fill_colour);
 // Draws image `image_number` (from 1) of an icon library with its top-left
 // pixel at (x + 1, y). A missing library or image draws nothing.
 void DrawIcon(std::string_view library_name, int x, int y, int image_number);
+// The same, only the image's first `row_count` rows (at most its 32): a
+// logo in a game row lower than 32 pixels ends at the row's foot.
+void DrawIcon(std::string_view library_name, int x, int y, int image_number, int row_count);
 
 // --- Texts that fit ------------------------------------------------------------------
 

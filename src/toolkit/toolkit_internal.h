@@ -33,8 +33,9 @@ using IconRows = std::array<std::string, kIconRows>;
 // the text are empty, so an image beyond the last one has no pixels.
 IconRows IconImageFromText(std::string_view library_text, int image_number);
 
-// Draws rows with character j (from 1) of row r at (x + j, y + r).
-void DrawIconRows(const IconRows& rows, int x, int y);
+// Draws rows with character j (from 1) of row r at (x + j, y + r), the
+// first `row_count` rows of the image.
+void DrawIconRows(const IconRows& rows, int x, int y, int row_count = kIconRows);
 
 // --- Message box -------------------------------------------------------------------
 

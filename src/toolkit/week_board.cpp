@@ -1,5 +1,6 @@
 #include "toolkit/week_board.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "seasondb/schedule_file.h"
 #include "seasondb/seasondb.h"
 #include "seasondb/team_table.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 
@@ -30,24 +32,56 @@ constexpr SideCell kLogosHome = {.left = 0, .right = 199, .name_x = 0, .score_x 
 constexpr SideCell kLogosVisitor = {.left = 200, .right = 399, .name_x = 0, .score_x = 0};
 constexpr int kSeparatorRight = 400;
 
+// The rows of the board in each league. The classic league's 15 rows of 32
+// pixels and the modern league's 16 rows of 30 both fill the screen's 480
+// lines, so the screens keep everything right of the board where it is. A
+// 30-pixel row shows a logo's top 30 rows (the white rule covers the last,
+// as it covers the 32nd in the classic row) and sets the texts one or two
+// pixels higher, so the second name row ends above the rule.
+constexpr LeagueLayouts<WeekBoardRows> kBoardRows = {
+    .classic = {.slots = 15, .row_height = 32, .upper_text_y = 2, .lower_text_y = 17, .score_y = 5},
+    .modern = {.slots = 16, .row_height = 30, .upper_text_y = 1, .lower_text_y = 15, .score_y = 4},
+};
+static_assert(kBoardRows.classic.slots == kClassicLeague.slots &&
+              kBoardRows.modern.slots == kModernLeague.slots);
+static_assert(kBoardRows.classic.Top(16) == 480 && kBoardRows.modern.Top(17) == 480,
+              "the rows fill the screen's height");
+// Small font 7/6 x 5/4 inks rows y + 2 to y + 13 of a text written at y.
+static_assert(kBoardRows.modern.lower_text_y + 13 < kBoardRows.modern.row_height - 1,
+              "the second name row ends above the white rule");
+static_assert(kBoardRows.classic.row_height == kWeekBoardRowHeight &&
+              kBoardRows.classic.slots == kWeekBoardSlots);
+
+// The slots a board draws: the league's, as far as the week holds them.
+int BoardSlots(const WeekBoardRows& board, const ScheduleWeek& week) {
+  return std::min<int>(board.slots, static_cast<int>(week.matchups.size()));
+}
+
 void SetBoardText() {
   SetTextStyle(SmallFont, HorizDir, 1);
   SetUserCharSize(7, 6, 5, 4);
   SetTextJustify(LeftText, TopText);
 }
 
-void DrawSide(const SideCell& cell, int row_top, int team, std::string_view name, bool favourite) {
-  DrawTeamTile({cell.left, row_top, cell.right, row_top + kWeekBoardRowHeight}, team);
+// A team's cell of a row: filled light grey down to the next row's top,
+// the logo cut to the row.
+void DrawCell(const WeekBoardRows& board, int left, int right, int row_top, int team) {
+  DrawTeamTile({left, row_top, right, row_top + board.row_height}, team, board.row_height);
+}
+
+void DrawSide(const WeekBoardRows& board, const SideCell& cell, int row_top, int team,
+              std::string_view name, bool favourite) {
+  DrawCell(board, cell.left, cell.right, row_top, team);
   const TeamNameRows rows = SplitTeamName(name);
   SetBoardText();
   SetColor(favourite ? Colour::Red : Colour::Black);
-  OutTextXY(cell.name_x, row_top + 2, rows.first);
-  OutTextXY(cell.name_x, row_top + 17, rows.second);
+  OutTextXY(cell.name_x, row_top + board.upper_text_y, rows.first);
+  OutTextXY(cell.name_x, row_top + board.lower_text_y, rows.second);
 }
 
-void DrawSeparator(int row_top) {
+void DrawSeparator(const WeekBoardRows& board, int row_top, int right) {
   SetColor(Colour::White);
-  Line(0, row_top + 31, kSeparatorRight, row_top + 31);
+  Line(0, row_top + board.row_height - 1, right, row_top + board.row_height - 1);
 }
 
 }  // namespace
@@ -76,14 +110,19 @@ bool PicksWeekHasGames(int week) {
                           ".  Press any key or click either mouse button to continue");
 }
 
-void DrawWeekGames(const ScheduleWeek& week) {
+const WeekBoardRows& BoardRowsOf(const League& league) {
+  return kBoardRows.For(league);
+}
+
+void DrawWeekGames(const League& league, const ScheduleWeek& week) {
+  const WeekBoardRows& board = BoardRowsOf(league);
   const std::vector<std::string> team_table = OrStop(ReadTeamTable());
   const GraphicsState saved = GetGraphicsState();
-  for (int slot = 1; slot <= kWeekBoardSlots; ++slot) {
+  for (int slot = 1; slot <= BoardSlots(board, week); ++slot) {
     const auto index = static_cast<std::size_t>(slot - 1);
     const Matchup& game = week.matchups[index];
     if (game.Empty()) continue;
-    const int row_top = kWeekBoardRowHeight * (slot - 1);
+    const int row_top = board.Top(slot);
     const int home = game.home;
     const int visitor = game.visitor;
     const Sides& sides = week.sides[index];
@@ -91,43 +130,48 @@ void DrawWeekGames(const ScheduleWeek& week) {
 
     // One line a game: of two parts set, the home team's.
     const Favourite favourite = sides.FavouriteSide();
-    DrawSide(kGamesHome, row_top, home, TeamName(team_table, home), favourite == Favourite::Home);
-    DrawSide(kGamesVisitor, row_top, visitor, TeamName(team_table, visitor),
+    DrawSide(board, kGamesHome, row_top, home, TeamName(team_table, home),
+             favourite == Favourite::Home);
+    DrawSide(board, kGamesVisitor, row_top, visitor, TeamName(team_table, visitor),
              favourite == Favourite::Visitor);
 
     // The scores as stored: an unplayed game shows 00 for each team.
     SetTextStyle(TriplexFont, HorizDir, 1);
     SetColor(Colour::Blue);
-    OutTextXY(kGamesHome.score_x, row_top + 5, ZeroPad(score.home, 2));
-    OutTextXY(kGamesVisitor.score_x, row_top + 5, ZeroPad(score.visitor, 2));
+    OutTextXY(kGamesHome.score_x, row_top + board.score_y, ZeroPad(score.home, 2));
+    OutTextXY(kGamesVisitor.score_x, row_top + board.score_y, ZeroPad(score.visitor, 2));
 
     SetFillStyle(SolidFill, Colour::LightGrey);
-    Bar(kLineCellLeft, row_top, kLineCellRight, row_top + kWeekBoardRowHeight);
+    Bar(kLineCellLeft, row_top, kLineCellRight, row_top + board.row_height);
     SetBoardText();
     SetColor(Colour::Black);
     if (sides.SpreadTenths() != 0) {
-      OutTextXY(kLineTextX, row_top + 2, TenthsDisplay(ZeroPad(sides.SpreadTenths(), 3)));
+      OutTextXY(kLineTextX, row_top + board.upper_text_y,
+                TenthsDisplay(ZeroPad(sides.SpreadTenths(), 3)));
     }
     const int total_tenths = week.totals[index];
     if (total_tenths != 0) {
-      OutTextXY(kLineTextX, row_top + 17, TenthsDisplay(ZeroPad(total_tenths, 3)));
+      OutTextXY(kLineTextX, row_top + board.lower_text_y, TenthsDisplay(ZeroPad(total_tenths, 3)));
     }
 
-    DrawSeparator(row_top);
+    DrawSeparator(board, row_top, kSeparatorRight);
   }
   SetGraphicsState(saved);
 }
 
-void DrawTeamPairList(std::string_view matchup_line, std::span<const std::string> team_table) {
+void DrawTeamPairList(const League& league, std::string_view matchup_line,
+                      std::span<const std::string> team_table) {
+  const WeekBoardRows& board = BoardRowsOf(league);
   const Matchups matchups = ParseMatchups(matchup_line);
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  for (int slot = 1; slot <= std::min<int>(board.slots, static_cast<int>(matchups.size()));
+       ++slot) {
     if (MatchupGroup(matchup_line, slot) == "0000") continue;
     const Matchup& game = matchups[static_cast<std::size_t>(slot - 1)];
-    const int top = kWeekBoardRowHeight * (slot - 1);
+    const int top = board.Top(slot);
     SetFillStyle(SolidFill, Colour::LightGrey);
-    Bar(0, top, 284, top + kWeekBoardRowHeight);
-    DrawIcon(kTeamsLibrary, 0, top, game.home);
-    DrawIcon(kTeamsLibrary, 140, top, game.visitor);
+    Bar(0, top, 284, top + board.row_height);
+    DrawIcon(kTeamsLibrary, 0, top, game.home, board.row_height);
+    DrawIcon(kTeamsLibrary, 140, top, game.visitor, board.row_height);
 
     SetTextStyle(SmallFont, HorizDir, 1);
     SetUserCharSize(7, 6, 5, 4);
@@ -135,24 +179,24 @@ void DrawTeamPairList(std::string_view matchup_line, std::span<const std::string
     const TeamNameRows home = SplitTeamName(TeamName(team_table, game.home));
     const TeamNameRows visitor = SplitTeamName(TeamName(team_table, game.visitor));
     SetColor(Colour::Blue);
-    OutTextXY(45, top + 2, home.first);
-    OutTextXY(45, top + 17, home.second);
+    OutTextXY(45, top + board.upper_text_y, home.first);
+    OutTextXY(45, top + board.lower_text_y, home.second);
     SetColor(Colour::LightBlue);
-    OutTextXY(185, top + 2, visitor.first);
-    OutTextXY(185, top + 17, visitor.second);
+    OutTextXY(185, top + board.upper_text_y, visitor.first);
+    OutTextXY(185, top + board.lower_text_y, visitor.second);
 
-    SetColor(Colour::White);
-    Line(0, top + 31, 284, top + 31);
+    DrawSeparator(board, top, 284);
   }
 }
 
-int TakeGameClick(std::string_view matchup_line, const Rect& done, int board_right) {
+int TakeGameClick(const League& league, std::string_view matchup_line, const Rect& done,
+                  int board_right) {
   for (;;) {
     int x = 0, y = 0;
     TakeClick(x, y);
     if (StrictlyInside(done, x, y)) return 0;
     if (x >= board_right) continue;
-    const int slot = WeekBoardRowAt(y);
+    const int slot = WeekBoardRowAt(league, y);
     if (slot != 0 && MatchupGroup(matchup_line, slot) != "0000") return slot;
   }
 }
@@ -170,9 +214,9 @@ constexpr std::array<const char*, 4> kComparisonHints = {
 
 }  // namespace
 
-void DrawComparisonChoice(int week, std::string_view title) {
+void DrawComparisonChoice(const League& league, int week, std::string_view title) {
   ClearViewPort();
-  DrawWeekGames(OrStop(ReadScheduleWeek(week)));
+  DrawWeekGames(league, OrStop(ReadScheduleWeek(week)));
 
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
@@ -194,21 +238,20 @@ void DrawComparisonChoice(int week, std::string_view title) {
   OutTextXY(515, 408, "DONE");
 }
 
-int TakeComparisonGame(std::string_view matchup_line) {
-  return TakeGameClick(matchup_line, kComparisonDone, kComparisonBoardRight);
+int TakeComparisonGame(const League& league, std::string_view matchup_line) {
+  return TakeGameClick(league, matchup_line, kComparisonDone, kComparisonBoardRight);
 }
 
-void DrawWeekLogos(const ScheduleWeek& week) {
+void DrawWeekLogos(const League& league, const ScheduleWeek& week) {
+  const WeekBoardRows& board = BoardRowsOf(league);
   const GraphicsState saved = GetGraphicsState();
-  for (int slot = 1; slot <= kWeekBoardSlots; ++slot) {
+  for (int slot = 1; slot <= BoardSlots(board, week); ++slot) {
     const Matchup& game = week.matchups[static_cast<std::size_t>(slot - 1)];
     if (game.Empty()) continue;
-    const int row_top = kWeekBoardRowHeight * (slot - 1);
-    DrawTeamTile({kLogosHome.left, row_top, kLogosHome.right, row_top + kWeekBoardRowHeight},
-                 game.home);
-    DrawTeamTile({kLogosVisitor.left, row_top, kLogosVisitor.right, row_top + kWeekBoardRowHeight},
-                 game.visitor);
-    DrawSeparator(row_top);
+    const int row_top = board.Top(slot);
+    DrawCell(board, kLogosHome.left, kLogosHome.right, row_top, game.home);
+    DrawCell(board, kLogosVisitor.left, kLogosVisitor.right, row_top, game.visitor);
+    DrawSeparator(board, row_top, kSeparatorRight);
   }
   SetGraphicsState(saved);
 }
@@ -225,7 +268,8 @@ TeamNameRows SplitTeamName(std::string_view name) {
           .second = std::string(name.substr(blank + 1))};
 }
 
-int WeekBoardRowAt(int y) {
-  if (y < 0 || y >= kWeekBoardRowHeight * kWeekBoardSlots) return 0;
-  return y / kWeekBoardRowHeight + 1;
+int WeekBoardRowAt(const League& league, int y) {
+  const WeekBoardRows& board = BoardRowsOf(league);
+  if (y < 0 || y >= board.Top(board.slots + 1)) return 0;
+  return y / board.row_height + 1;
 }

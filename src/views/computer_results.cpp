@@ -14,6 +14,7 @@
 
 #include "engine/engine.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -164,7 +165,7 @@ void DrawWeekSidePanel(int week, const GradeCounts& counts) {
 
 void DrawWeekResults(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  DrawWeekGames(ParseScheduleWeek(schedule, week));
+  DrawWeekGames(InstallationLeague(), ParseScheduleWeek(schedule, week));
 
   const std::vector<std::string> picks = OrStop(ReadLines(DataPath("com_pick.dat")));
   const std::string matchups = FitLine(LineAt(schedule, week), 60);

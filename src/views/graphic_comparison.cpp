@@ -16,6 +16,7 @@
 
 #include "engine/comparison.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -267,8 +268,8 @@ void GraphicComparison() {
 
     for (;;) {
       const std::string matchup_line = ReadMatchupLine(week);
-      DrawComparisonChoice(week, "Graphic Comparison");
-      const int slot = TakeComparisonGame(matchup_line);
+      DrawComparisonChoice(InstallationLeague(), week, "Graphic Comparison");
+      const int slot = TakeComparisonGame(InstallationLeague(), matchup_line);
       ClearViewPort();
       if (slot == 0) break;
       if (ShowGame(week, slot, matchup_line) == AfterGame::EndScreen) {

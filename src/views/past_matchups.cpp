@@ -16,6 +16,7 @@
 #include "engine/past_meetings.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/hit_rect.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -79,7 +80,7 @@ constexpr Label kMeetingsHint = {170, 465, "Click either MOUSE BUTTON to continu
 
 void DrawGameList(int week, std::string_view matchup_line,
                   std::span<const std::string> team_table) {
-  DrawTeamPairList(matchup_line, team_table);
+  DrawTeamPairList(InstallationLeague(), matchup_line, team_table);
 
   RaisedPanel(kDone.left, kDone.top, kDone.bottom - kDone.top, kDone.right - kDone.left,
               Colour::LightGrey);
@@ -208,7 +209,7 @@ void PastMatchUps() {
       }
       const std::vector<std::string> team_table = OrStop(ReadTeamTable());
       DrawGameList(week, matchup_line, team_table);
-      const int slot = TakeGameClick(matchup_line, kDone, kListRight);
+      const int slot = TakeGameClick(InstallationLeague(), matchup_line, kDone, kListRight);
       ClearViewPort();
       if (slot == 0) break;
       ShowMeetings(ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)]);

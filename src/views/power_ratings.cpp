@@ -14,6 +14,7 @@
 #include "engine/team_ratings.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/hit_rect.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -86,7 +87,7 @@ constexpr int kFirstBarOffset = 1, kSecondBarOffset = 7, kBarThickness = 5;
 
 void DrawGameList(int week, std::string_view matchup_line,
                   std::span<const std::string> team_table) {
-  DrawTeamPairList(matchup_line, team_table);
+  DrawTeamPairList(InstallationLeague(), matchup_line, team_table);
 
   RaisedPanel(kDoneRect.left, kDoneRect.top, kDonePanelHeight, kDoneRect.right - kDoneRect.left,
               Colour::LightGrey);
@@ -187,7 +188,7 @@ void PowerRatings() {
       }
       const std::vector<std::string> team_table = OrStop(ReadTeamTable());
       DrawGameList(week, matchup_line, team_table);
-      const int slot = TakeGameClick(matchup_line, kDoneRect, GetMaxX() + 1);
+      const int slot = TakeGameClick(InstallationLeague(), matchup_line, kDoneRect, GetMaxX() + 1);
       if (slot == 0) break;
       const Matchup game = ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)];
       ShowPowerRatings(week, game.home, game.visitor);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
+#include <iterator>
+
 #include "engine/engine.h"
 #include "engine_test_support.h"
 
@@ -60,6 +64,9 @@ TEST(PickGrade, AgainstTheSpreadAndTheTotal) {
       {"a shutout is scored", "091", Line(30, 0, 410), {0, 3}, Grade::Win, Grade::Loss},
       {"over on a game without a total", "071", Line(30, 0, 0), {24, 20}, Grade::Win, Grade::None},
       {"under without a total", "002", Line(30, 0, 0), {0, 3}, Grade::None, Grade::None},
+      // A team part that is no number is no pick, as the sheets show it.
+      {"team part no number", "x71", Line(30, 0, 410), {24, 20}, Grade::None, Grade::Win},
+      {"team part blank", " 7 ", Line(30, 0, 410), {24, 20}, Grade::None, Grade::None},
   };
   for (const auto& c : cases) {
     for (GradeView view : {GradeView::Week, GradeView::Season}) {
@@ -151,6 +158,28 @@ TEST(GradeWeek, ReadsTheScheduleAndTheComputerPicks) {
   EXPECT_EQ(first.value().ou, Grade::Win);
   EXPECT_EQ(GradeGame(6, 2).value().ats, Grade::None) << "the week view shows no grade";
   EXPECT_EQ(GradeWeek(6, GradeView::Week).value().counts.ats_losses, 0);
+
+  // The schedule and the picks read alike whatever ends their lines: bare
+  // CR, or CR, LF and CR LF mixed.
+  for (const char* name : {"schedule.dat", "com_pick.dat"}) {
+    const std::string path = install.DataFile(name);
+    std::ifstream in(path, std::ios::binary);
+    const std::string crlf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const bool mixed : {false, true}) {
+      std::string text;
+      int line = 0;
+      for (std::size_t at = 0; at < crlf.size(); at = crlf.find("\r\n", at) + 2) {
+        text += crlf.substr(at, crlf.find("\r\n", at) - at);
+        text += !mixed ? "\r" : std::array{"\r", "\n", "\r\n"}[++line % 3];
+      }
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+      const WeekGrades again = GradeWeek(6).value();
+      EXPECT_EQ(again.counts.ats_wins, 1) << name << (mixed ? " mixed" : " bare CR");
+      EXPECT_EQ(again.counts.ats_losses, 1) << name << (mixed ? " mixed" : " bare CR");
+      EXPECT_EQ(again.counts.ou_wins, 1) << name << (mixed ? " mixed" : " bare CR");
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << crlf;
+  }
 }
 
 TEST(WinPercentage, CutToOneDecimal) {

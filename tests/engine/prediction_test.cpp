@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/engine_internal.h"
+#include "engine/past_meetings.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -124,7 +125,9 @@ TEST_F(HistoryTest, SeasonsAreFoundFromTheEndOfTheText) {
   install.AddHistorySeason({{.week = 2, .slot = 15, .home = 1, .visitor = 2, .score = "3010"}});
   install.AddHistorySeason({{.week = 25, .slot = 1, .home = 1, .visitor = 2, .score = "1020"}});
   std::string lf;
+  std::string cr;
   for (const std::string& line : install.history) lf += line + "\n";
+  for (const std::string& line : install.history) cr += line + "\r";
   const std::string crlf = JoinLines(install.history);
   const struct {
     const char* name;
@@ -132,6 +135,7 @@ TEST_F(HistoryTest, SeasonsAreFoundFromTheEndOfTheText) {
   } cases[] = {
       {"CR LF", crlf},
       {"LF", lf},
+      {"bare CR", cr},
       {"no final line end", lf.substr(0, lf.size() - 1)},
       {"stray lines first", "1234\r\n0102\r\n" + crlf},
   };
@@ -147,6 +151,29 @@ TEST_F(HistoryTest, SeasonsAreFoundFromTheEndOfTheText) {
   // A season cut short at the start of the file is no season.
   const std::string cut = crlf.substr(crlf.find("\r\n") + 2);
   EXPECT_EQ(AverageHistory(cut, 2, 1, 2)->meetings, 1);
+}
+
+// The prediction and the past match-ups (screen and printout) read one
+// damaged file alike: lines before the first whole block are in no season,
+// and a matchup group cut short by its line's end reads "0" where it ends.
+TEST_F(HistoryTest, PredictionAndPastMeetingsFindTheSameMeetings) {
+  install.AddHistorySeason({{.week = 4, .slot = 1, .home = 1, .visitor = 10, .score = "0707"}});
+  install.AddHistorySeason({{.week = 1, .slot = 1, .home = 1, .visitor = 10, .score = "2010"},
+                            {.week = 2, .slot = 3, .home = 1, .visitor = 10, .score = "3014"}});
+  std::vector<std::string> lines = install.history;
+  lines.erase(lines.begin(), lines.begin() + 30);  // the first season loses its start
+  lines[45 + 1].resize(11);                        // week 2's matchups end in "011"
+  const std::string text = JoinLines(lines);
+  const std::optional<HistoryAverage> predicted = AverageHistory(text, 2, 1, 10);
+  const PastMeetings past = FindPastMeetings(SplitLines(text), 2001, 2, 1, 10);
+  ASSERT_TRUE(predicted);
+  EXPECT_EQ(predicted->meetings, 2);
+  EXPECT_DOUBLE_EQ(predicted->home, 25.0);
+  ASSERT_EQ(past.meetings.size(), 2u);
+  EXPECT_EQ(past.meetings[1].week, 2);
+  EXPECT_EQ(past.home_sum, 50);
+  EXPECT_EQ(past.visitor_sum, 24);
+  EXPECT_DOUBLE_EQ(predicted->visitor, 12.0);
 }
 
 // --- PredictGame ---------------------------------------------------------------

@@ -317,12 +317,16 @@ TEST(Import, HistoryTakesEarlierSeasonsAsBlocksEndingWithLastSeason) {
   EXPECT_NE(run.out.find("no games for season 1995"), std::string::npos) << run.out;
   std::vector<std::string> history = folder.DataLines(kHistoryName);
   ASSERT_EQ(history.size(), 225u);
-  EXPECT_EQ(history[HistoryLine(1, HistoryMatchupLine(1)) - 1].substr(0, 4), "0102");
-  EXPECT_EQ(history[HistoryLine(1, HistoryScoresLine(1)) - 1].substr(0, 4), "2107");
-  EXPECT_EQ(history[HistoryLine(1, HistorySidesLine(1)) - 1].substr(0, 6), "000030");
-  EXPECT_EQ(history[HistoryLine(1, HistoryMatchupLine(2)) - 1].substr(0, 4), "0304");
-  EXPECT_EQ(history[HistoryLine(2, 1) - 1], std::string(60, '0'));
-  EXPECT_EQ(history[HistoryLine(3, HistoryMatchupLine(2)) - 1].substr(0, 4), "0506");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryMatchupLine(1)) - 1].substr(0, 4),
+            "0102");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryScoresLine(1)) - 1].substr(0, 4), "2107");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistorySidesLine(1)) - 1].substr(0, 6),
+            "000030");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryMatchupLine(2)) - 1].substr(0, 4),
+            "0304");
+  EXPECT_EQ(history[HistoryLine(history.size(), 2, 1) - 1], std::string(60, '0'));
+  EXPECT_EQ(history[HistoryLine(history.size(), 3, HistoryMatchupLine(2)) - 1].substr(0, 4),
+            "0506");
   EXPECT_EQ(WeekGamesState(folder.DataLine(kScheduleName, MatchupLine(1))), WeekGames::None);
 
   // An older season goes in front; the blocks there keep every byte.

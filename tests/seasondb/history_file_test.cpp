@@ -52,7 +52,7 @@ TEST(HistoryFile, FindsAPairWithItsScoreAndSides) {
   EXPECT_EQ(games[0].score.visitor, 10);
   EXPECT_EQ(games[0].sides_group, "035000");
   EXPECT_EQ(games[0].sides.FavouriteSide(), Favourite::Home);
-  EXPECT_EQ(HistoryLine(2, HistoryScoresLine(5)), 105);
+  EXPECT_EQ(HistoryLine(history.size(), 2, HistoryScoresLine(5)), 105);
 
   EXPECT_TRUE(FindPairInSeason(history, 1, 7, 12).empty());
   EXPECT_TRUE(FindPairInSeason(history, 3, 7, 12).empty()) << "past the last block";
@@ -84,12 +84,55 @@ TEST(HistoryFile, AppendAddsOneWholeSeason) {
   EXPECT_EQ(lines[0].substr(0, 4), "0102");
   EXPECT_EQ(install.Listing(), (std::vector<std::string>{"data", "data/history.dat"}));
 
-  // A damaged tail that is no whole block is cut so seasons still count back.
+  // Lines before the first whole block belong to no season: they go, and
+  // the two seasons stay whole and in their places.
   auto damaged = lines;
-  damaged.resize(160, "junk");
+  damaged.insert(damaged.begin(), 10, "junk");
   install.WriteData("history.dat", damaged);
   ASSERT_TRUE(AppendHistorySeason(block).ok());
-  EXPECT_EQ(install.DataLines("history.dat").size(), 225u);
+  auto after = lines;
+  after.insert(after.end(), block.begin(), block.end());
+  EXPECT_EQ(install.DataLines("history.dat"), after);
+}
+
+// Every reader finds block k at the same lines: counted back from the end,
+// so in a file that is no whole number of blocks the first lines are in no
+// season, and a group cut short by a short line reads "0" where it ends.
+TEST(HistoryFile, BlocksCountBackFromTheEndAndShortGroupsReadZeros) {
+  auto season = ZeroBlock();
+  season[HistoryMatchupLine(2) - 1] = "00000110";  // slot 2 is 01 at home to 10
+  season[HistoryScoresLine(2) - 1] = "00001714";
+  season[HistoryMatchupLine(3) - 1] = "0000011";  // slot 2 cut short: "0110"
+  season[HistoryScoresLine(3) - 1] = "000021";    // and its score "2100"
+  std::vector<std::string> history(40, std::string(60, '0'));
+  history.front().replace(0, 4, "0110");  // in no season
+  history.insert(history.end(), season.begin(), season.end());
+  ASSERT_EQ(HistorySeasonCount(history), 1);
+  EXPECT_EQ(HistoryLine(history.size(), 1, 1), 41);
+
+  const auto games = FindPairInSeason(history, 1, 1, 10);
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games[0].week, 2);
+  EXPECT_EQ(games[0].score_group, "1714");
+  EXPECT_EQ(games[1].week, 3);
+  EXPECT_EQ(games[1].slot, 2);
+  EXPECT_EQ(games[1].score_group, "2100");
+  EXPECT_EQ(games[1].score.home, 21);
+
+  struct Case {
+    std::string_view line;
+    int slot;
+    std::string_view pair;
+    bool is;
+  };
+  const Case cases[] = {
+      {"0110", 1, "0110", true},     {"011", 1, "0110", true},  {"01", 1, "0100", true},
+      {"", 1, "0000", true},         {"011", 1, "0111", false}, {"0000011", 2, "0110", true},
+      {"0000011", 2, "0111", false}, {"0000", 2, "0000", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchupGroupIs(c.line, c.slot, c.pair), c.is) << c.line << " slot " << c.slot;
+  }
 }
 
 }  // namespace

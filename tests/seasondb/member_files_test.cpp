@@ -150,6 +150,24 @@ TEST(MemberList, EmptyFileAndBareCrLineEnds) {
   EXPECT_EQ(ReadBytes(install.Data("users.dat")), CrLf({"Pool Members", "ann a", "cy c"}));
 }
 
+// An empty line names no member: not at the end of the file, not between
+// two names. Member numbers count the members alone, and a change writes
+// the list back without the empty lines.
+TEST(MemberList, EmptyLinesAreNoMembers) {
+  TempInstall install;
+  WriteBytes(install.Data("users.dat"), "Pool Members\r\nann a\r\n\r\nbob b\r\n\r\n");
+  EXPECT_EQ(OrStop(ReadMemberNames()), (std::vector<std::string>{"ann a", "bob b"}));
+  EXPECT_EQ(OrStop(ReadMemberName(2)), "bob b");
+  EXPECT_EQ(OrStop(ReadMemberName(3)), "");
+  EXPECT_EQ(MemberNames(std::vector<std::string>{"Pool Members", "", "cy c", ""}),
+            std::vector<std::string>{"cy c"});
+  ASSERT_TRUE(AddMember("cy c").ok());
+  EXPECT_EQ(ReadBytes(install.Data("users.dat")), CrLf({"Pool Members", "ann a", "bob b", "cy c"}));
+  WriteBytes(install.Data("users.dat"), "Pool Members\r\n\r\nann a\r\nbob b\r\n");
+  ASSERT_TRUE(RemoveMember(2).ok());
+  EXPECT_EQ(ReadBytes(install.Data("users.dat")), CrLf({"Pool Members", "ann a"}));
+}
+
 TEST(MemberList, MissingFileIsAFileError) {
   TempInstall install;
   EXPECT_FALSE(ReadMemberNames().ok());

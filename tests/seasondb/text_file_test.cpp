@@ -31,8 +31,10 @@ TEST(TextFile, SplitEdgeCases) {
       {"\r\n", {""}},
       {"a", {"a"}},
       {"a\r\n\r\n", {"a", ""}},
-      {"a\rb\n", {"a\rb"}},  // a bare CR inside a line is kept
-      {"x\r", {"x\r"}},      // and so is a CR with no LF after it
+      {"a\rb\n", {"a", "b"}},  // a bare CR ends a line
+      {"x\r", {"x"}},
+      {"\r\r\n\n\r", {"", "", "", ""}},  // CR, CR LF, LF, CR
+      {"a\n\rb\r\nc", {"a", "", "b", "c"}},
   };
   for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << "text: " << c.text;
 }
@@ -84,36 +86,38 @@ TEST(TextFile, KeptBufferAndLineIndexReadAsTheWholeFileReaders) {
 
 // Line ends are looked for 64 characters at a time. Texts whose lines and
 // line ends fall on every side of those blocks (a CR LF split by one, empty
-// lines, runs of line feeds, a bare CR, no final line end) are split alike
+// lines, runs of line ends, bare CRs, no final line end) are split alike
 // front to back, by line as asked for, and back to front in steps of every
 // size, passing over lines or giving them.
 TEST(TextFile, LineWalksSplitAlikeAcrossBlocks) {
-  // The lines a plain reading gives: each LF ends a line, less a CR just
-  // before it; a last line without an LF counts when it is not empty.
+  // The lines a plain reading gives: CR LF, LF and CR each end a line; a
+  // last line without a line end counts when it is not empty.
   auto plain_split = [](const std::string& text) {
     std::vector<std::string> lines;
     std::string line;
-    for (const char c : text) {
-      if (c != '\n') {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c != '\n' && c != '\r') {
         line += c;
         continue;
       }
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       lines.push_back(line);
       line.clear();
     }
     if (!line.empty()) lines.push_back(line);
     return lines;
   };
-  std::vector<std::string> texts = {"", "\n", "\r\n", "\n\n\n", "x", "\r", "a\rb"};
-  const char* ends[] = {"\r\n", "\n", "\r\n", "\n\n"};
+  std::vector<std::string> texts = {"",   "\n",   "\r\n", "\n\n\n", "x",
+                                    "\r", "a\rb", "\r\r", "\n\r",   "a\r\r\n"};
+  const char* ends[] = {"\r\n", "\n", "\r", "\r\n", "\n\n", "\r\r"};
   for (const int length : {0, 1, 5, 31, 61, 62, 63, 64, 65, 68, 90, 127, 128, 129, 200}) {
     for (int shift = 0; shift < 3; ++shift) {
       std::string text(static_cast<std::size_t>(shift), 'y');
       for (int n = 0; n < 9; ++n) {
         text += std::string(static_cast<std::size_t>(length + n % 3), static_cast<char>('a' + n));
-        if (n == 4) text += "\rq";  // a bare CR stays in its line
-        text += ends[(n + shift) % 4];
+        if (n == 4) text += "\rq";
+        text += ends[(n + shift) % 6];
       }
       texts.push_back(text);
       texts.push_back(text.substr(0, text.size() - 1));  // cut in its last line end

@@ -277,7 +277,7 @@ TEST_F(DemoInstallation, HistoryHoldsTwentySevenSeasonsEndingWithLastSeason) {
   EXPECT_EQ(HistorySeasonCount(history), kHistorySeasons);
   std::map<std::pair<int, int>, int> seasons_met;  // unordered pair -> seasons
   for (int block = 1; block <= kHistorySeasons; ++block) {
-    const auto first = static_cast<std::size_t>(HistoryLine(block, 1) - 1);
+    const auto first = static_cast<std::size_t>(HistoryLine(history.size(), block, 1) - 1);
     const std::span<const std::string> matchups = std::span(history).subspan(first, 25);
     const std::string what = "history block " + std::to_string(block);
     ExpectFullWeeks(matchups, what);
@@ -322,7 +322,8 @@ TEST_F(DemoInstallation, HistoryHoldsTwentySevenSeasonsEndingWithLastSeason) {
 TEST_F(DemoInstallation, PreviousSeasonStatisticsAreTheLastHistorySeason) {
   const std::vector<std::string> history = Lines("data/history.dat");
   ASSERT_EQ(history.size(), 27u * 75);
-  const std::size_t last = static_cast<std::size_t>(HistoryLine(kHistorySeasons, 1) - 1);
+  const std::size_t last =
+      static_cast<std::size_t>(HistoryLine(history.size(), kHistorySeasons, 1) - 1);
   ExpectStatisticsMatchScores(Lines("data/22_stat.dat"), std::span(history).subspan(last, 25),
                               std::span(history).subspan(last + 25, 25), kSeasonWeeks, "22_stat");
 }

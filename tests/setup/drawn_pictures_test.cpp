@@ -37,7 +37,7 @@ TEST_F(DrawnInstallation, DrawIconPutsEveryLibraryPixelWhereItBelongs) {
     std::vector<Canvas> images;
   };
   for (const Library& library :
-       {Library{"teams.lib", TeamLogos()}, Library{"menu.lib", MenuPictures()},
+       {Library{"teams.lib", TeamLogos(kClassicLeague)}, Library{"menu.lib", MenuPictures()},
         Library{"general.lib", GeneralSymbols()}}) {
     for (std::size_t n = 0; n < library.images.size(); ++n) {
       const Canvas& image = library.images[n];

@@ -110,6 +110,81 @@ TEST_F(NewInstallation, EmptySeasonFilesHaveTheirFreshForms) {
   }
 }
 
+// Every file of an empty installation of either league: its line count and
+// the length of every line, as the league's layout gives them.
+TEST(EmptyInstallationOfEachLeague, EveryFileHasTheLinesOfItsLeague) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> options;
+    std::size_t teams;
+    std::size_t slots;
+    std::size_t schedule_lines;
+    std::size_t stat_lines;
+  };
+  const std::vector<Case> cases = {
+      {"classic by default", {}, 30, 15, 500, 630},
+      {"classic", {"--teams", "30"}, 30, 15, 500, 630},
+      {"modern", {"--teams", "32"}, 32, 16, 525, 704},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const std::string text = folder.path().string();
+    std::vector<std::string_view> arguments = {text, "--year", "2027"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    ASSERT_EQ(RunSetup(arguments, 2024, 6), kSetupOk);
+    const auto lines = [&](const std::string& relative) {
+      return ReadCrLfLines(folder.Sub(relative));
+    };
+
+    // The team table: 25 prompts, the names, the two factors, the year.
+    const std::vector<std::string> table = lines("data/football.dat");
+    ASSERT_EQ(table.size(), 28 + c.teams);
+    for (std::size_t i = 25; i < 25 + c.teams; ++i) {
+      EXPECT_NE(table[i].find(' '), std::string::npos) << "line " << i + 1 << ": " << table[i];
+      EXPECT_NE(table[i].size(), 4u) << "line " << i + 1;
+      for (std::size_t j = 25; j < i; ++j) EXPECT_NE(table[i], table[j]) << "line " << i + 1;
+    }
+    EXPECT_EQ(table[25 + c.teams], "160");
+    EXPECT_EQ(table[26 + c.teams], "160");
+    EXPECT_EQ(table[27 + c.teams], "2027");
+
+    // schedule.dat: five blocks of 25 week lines, then the adjustments of
+    // 25 weeks of S games, then 25 formulas.
+    const std::vector<std::string> schedule = lines("data/schedule.dat");
+    ASSERT_EQ(schedule.size(), c.schedule_lines);
+    const std::size_t adjustments_end = 100 + 25 * c.slots;
+    for (std::size_t line = 1; line <= schedule.size(); ++line) {
+      const std::size_t length = line <= 25                ? 4 * c.slots
+                                 : line <= 50              ? 6 * c.slots
+                                 : line <= 75              ? 3 * c.slots
+                                 : line <= 100             ? 4 * c.slots
+                                 : line <= adjustments_end ? 52
+                                                           : 9;
+      EXPECT_EQ(schedule[line - 1], std::string(length, '0')) << "schedule line " << line;
+    }
+    EXPECT_EQ(lines("data/27_stat.dat"),
+              std::vector<std::string>(c.stat_lines, std::string(68, '0')));
+    EXPECT_EQ(lines("data/com_pick.dat"),
+              std::vector<std::string>(25, std::string(3 * c.slots, '0')));
+    EXPECT_EQ(lines("data/users.dat"), std::vector<std::string>{"Pool Members"});
+    EXPECT_TRUE(ReadBytes(folder.Sub("data/history.dat")).empty());
+
+    // One logo a club; the other libraries and the title do not depend on
+    // the league.
+    EXPECT_EQ(lines("teams.lib").size(), 32 * c.teams);
+    EXPECT_EQ(lines("menu.lib").size(), 32u * 25);
+    EXPECT_EQ(lines("general.lib").size(), 32u * 10);
+    EXPECT_EQ(ReadBytes(folder.Sub("main.scn")).size(), 118u + 320 * 480);
+    EXPECT_EQ(lines("gzr.cfg").size(), 11u);
+    std::size_t entries = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+      if (entry.is_regular_file()) ++entries;
+    }
+    EXPECT_EQ(entries, 11u) << "the ten files gzr.cfg lists and gzr.cfg itself";
+  }
+}
+
 TEST(SetupRefusal, ExistingInstallationIsLeftAloneWithoutForce) {
   struct Case {
     const char* name;

@@ -18,12 +18,14 @@ struct LibraryCase {
   std::size_t max_width;
 };
 
+// A modern installation: its teams.lib holds the classic league's 30 logos
+// and the two clubs more.
 class InstalledPictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new ScratchFolder;
     const std::string text = folder_->path().string();
-    const std::array<std::string_view, 1> arguments = {text};
+    const std::array<std::string_view, 3> arguments = {text, "--teams", "32"};
     ASSERT_EQ(RunSetup(arguments, 2024, 6), kSetupOk);
   }
   static void TearDownTestSuite() {
@@ -37,7 +39,7 @@ ScratchFolder* InstalledPictures::folder_ = nullptr;
 TEST_F(InstalledPictures, LibrariesHoldTheirImagesAsRectanglesOfPaletteDigits) {
   // Logos leave room for the name 45 pixels on; menu pictures end before the
   // caption 37 pixels into their button; symbols fit a message box's indent.
-  for (const LibraryCase& c : {LibraryCase{"teams.lib", 30, 44}, LibraryCase{"menu.lib", 25, 36},
+  for (const LibraryCase& c : {LibraryCase{"teams.lib", 32, 44}, LibraryCase{"menu.lib", 25, 36},
                                LibraryCase{"general.lib", 10, 35}}) {
     const std::vector<std::string> lines = ReadCrLfLines(folder_->Sub(c.file));
     ASSERT_EQ(lines.size(), 32 * c.images) << c.file;
@@ -68,8 +70,8 @@ TEST_F(InstalledPictures, LibrariesHoldTheirImagesAsRectanglesOfPaletteDigits) {
 
 TEST_F(InstalledPictures, TeamLogosShowEachClubsOwnColours) {
   const std::vector<std::string> lines = ReadCrLfLines(folder_->Sub("teams.lib"));
-  ASSERT_EQ(lines.size(), 32u * kTeamCount);
-  for (int team = 1; team <= kTeamCount; ++team) {
+  ASSERT_EQ(lines.size(), 32u * kModernLeague.teams);
+  for (int team = 1; team <= kModernLeague.teams; ++team) {
     const TeamLook& look = kTeamRoster[static_cast<std::size_t>(team - 1)];
     EXPECT_NE(look.shell, 7) << "team " << team << ": a grey shell vanishes into the board";
     std::size_t shell_pixels = 0;

@@ -21,9 +21,19 @@ TEST(SetupArguments, AcceptsEveryOptionInAnyOrder) {
   EXPECT_EQ(parsed.options->season_year, 2019);
   EXPECT_EQ(parsed.options->seed, 42u);
 
+  const std::vector<std::string_view> modern = {"dir", "--teams", "32"};
+  const ParsedArguments parsed_modern = ParseSetupArguments(modern);
+  ASSERT_TRUE(parsed_modern.options.has_value()) << parsed_modern.error;
+  EXPECT_EQ(parsed_modern.options->league, kModernLeague);
+  const std::vector<std::string_view> classic = {"--teams", "30", "dir"};
+  const ParsedArguments parsed_classic = ParseSetupArguments(classic);
+  ASSERT_TRUE(parsed_classic.options.has_value()) << parsed_classic.error;
+  EXPECT_EQ(parsed_classic.options->league, kClassicLeague);
+
   const std::vector<std::string_view> plain = {"dir"};
   const ParsedArguments defaults = ParseSetupArguments(plain);
   ASSERT_TRUE(defaults.options.has_value());
+  EXPECT_EQ(defaults.options->league, kClassicLeague);
   EXPECT_FALSE(defaults.options->demo);
   EXPECT_FALSE(defaults.options->force);
   EXPECT_EQ(defaults.options->season_year, 0);
@@ -52,6 +62,11 @@ TEST(SetupArguments, RefusesBadArgumentsWithAReasonAndWritesNothing) {
       {"negative seed", {target, "--seed", "-1"}},
       {"seed too large", {target, "--seed", "18446744073709551616"}},
       {"empty folder name", {""}},
+      {"teams without value", {target, "--teams"}},
+      {"a league of 31", {target, "--teams", "31"}},
+      {"teams of no league", {target, "--teams", "0"}},
+      {"teams not a number", {target, "--teams", "thirty"}},
+      {"teams with a sign", {target, "--teams", "+32"}},
   };
   for (const Case& c : cases) {
     const ParsedArguments parsed = ParseSetupArguments(c.arguments);
@@ -60,6 +75,15 @@ TEST(SetupArguments, RefusesBadArgumentsWithAReasonAndWritesNothing) {
     EXPECT_EQ(RunSetup(c.arguments, 2024, 6), kSetupBadArguments) << c.name;
     EXPECT_FALSE(std::filesystem::exists(target)) << c.name;
   }
+  // The message says which leagues there are.
+  const std::vector<std::string_view> league_of_31 = {target, "--teams", "31"};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunSetup(league_of_31, 2024, 6), kSetupBadArguments);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(
+      err.starts_with("gzr-setup: --teams needs 30 (the classic league) or 32 (the modern "
+                      "league), not \"31\"\n"))
+      << err;
 }
 
 TEST(SetupArguments, HelpAndVersionGoToStandardOutputAndWriteNothing) {

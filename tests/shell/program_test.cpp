@@ -180,11 +180,8 @@ std::vector<std::string> ChangedFiles(const std::map<std::string, std::string>& 
 TEST_F(ProgramTest, DamagedYearLineStopsTheStartUpAndChangesNothing) {
   const std::string table = install_.ReadBytes("data/football.dat");
   const std::string without_year = table.substr(0, table.size() - 6);  // "2001\r\n" off
-  std::string bare_cr = table;
-  std::erase(bare_cr, '\n');
   const std::pair<const char*, std::string> damages[] = {
       {"trailing blank", without_year + "2001 \r\n"},
-      {"bare CR line ends", bare_cr},
       {"truncated", table.substr(0, table.size() / 2)},
       {"year line missing", without_year},
       {"empty", ""},

@@ -34,13 +34,21 @@ TEST(SplitTeamName, LastWordGoesToTheSecondRow) {
   }
 }
 
-TEST(WeekBoardRowAt, RowBandsOf32Pixels) {
-  EXPECT_EQ(WeekBoardRowAt(0), 1);
-  EXPECT_EQ(WeekBoardRowAt(31), 1);
-  EXPECT_EQ(WeekBoardRowAt(32), 2);
-  EXPECT_EQ(WeekBoardRowAt(479), 15);
-  EXPECT_EQ(WeekBoardRowAt(480), 0);
-  EXPECT_EQ(WeekBoardRowAt(-1), 0);
+TEST(WeekBoardRowAt, RowBandsOfEachLeague) {
+  struct Case {
+    const League& league;
+    int y;
+    int slot;
+  } const cases[] = {
+      {kClassicLeague, 0, 1},    {kClassicLeague, 31, 1},  {kClassicLeague, 32, 2},
+      {kClassicLeague, 479, 15}, {kClassicLeague, 480, 0}, {kClassicLeague, -1, 0},
+      {kModernLeague, 0, 1},     {kModernLeague, 29, 1},   {kModernLeague, 30, 2},
+      {kModernLeague, 449, 15},  {kModernLeague, 450, 16}, {kModernLeague, 479, 16},
+      {kModernLeague, 480, 0},   {kModernLeague, -1, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WeekBoardRowAt(c.league, c.y), c.slot) << c.league.teams << " teams, y " << c.y;
+  }
 }
 
 }  // namespace
@@ -96,7 +104,7 @@ class WeekBoardFiles : public ::testing::Test {
     schedule_[54] = totals + std::string(45 - totals.size(), '0');
     WriteLinesCrLf(dir_.File("data/schedule.dat"), schedule_);
     ClearViewPort();
-    DrawWeekGames(OrStop(ReadScheduleWeek(5)));
+    DrawWeekGames(kClassicLeague, OrStop(ReadScheduleWeek(5)));
     std::vector<int> pixels;
     for (int y = 0; y < 96; ++y) {
       for (int x = 0; x < 640; ++x) pixels.push_back(GetPixel(x, y));
@@ -116,7 +124,7 @@ TEST_F(WeekBoardFiles, DamagedLineFieldsReadAsNumbers) {
 }
 
 TEST_F(WeekBoardFiles, GamesBoardDrawsOnlyTheSlotsWithGames) {
-  DrawWeekGames(OrStop(ReadScheduleWeek(5)));
+  DrawWeekGames(kClassicLeague, OrStop(ReadScheduleWeek(5)));
   EXPECT_EQ(GetPixel(30, 10), 7) << "home cell of slot 1 (no logo library)";
   EXPECT_EQ(GetPixel(30, 45), 0) << "slot 2 has no game";
   EXPECT_EQ(GetPixel(30, 75), 7) << "home cell of slot 3";
@@ -138,7 +146,7 @@ TEST_F(WeekBoardFiles, GamesBoardDrawsOnlyTheSlotsWithGames) {
 }
 
 TEST_F(WeekBoardFiles, LogosBoardHasWiderCellsAndNoTexts) {
-  DrawWeekLogos(OrStop(ReadScheduleWeek(5)));
+  DrawWeekLogos(kClassicLeague, OrStop(ReadScheduleWeek(5)));
   EXPECT_EQ(GetPixel(190, 10), 7) << "home cell reaches x 199";
   EXPECT_EQ(GetPixel(390, 10), 7) << "visiting cell reaches x 399";
   EXPECT_EQ(Count(0, 0, 399, 30, 4) + Count(0, 0, 399, 30, 1), 0) << "no names or scores";
@@ -152,6 +160,72 @@ TEST_F(WeekBoardFiles, WeekHasGamesAsksNothingOfAWeekWithGames) {
   ASSERT_TRUE(StartScriptBackendFromText("key Enter\n", error)) << error;
   EXPECT_TRUE(WeekHasGames(5));
   EXPECT_FALSE(WeekHasGames(6));
+}
+
+}  // namespace
+
+// --- The modern league's board ----------------------------------------------------------
+
+namespace {
+
+// A modern installation: 60-line team table, a teams.lib whose logos fill
+// all 32 rows with light red, and week 3 with games in slots 1 and 15.
+class ModernWeekBoard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir_.Path() / "data");
+    std::vector<std::string> table(25, "Prompt 2");
+    for (int team = 1; team <= 32; ++team) table.push_back("Town" + std::to_string(team) + " Nick");
+    table.insert(table.end(), {"160", "160", "2001"});
+    WriteLinesCrLf(dir_.File("data/football.dat"), table);
+    std::string library;
+    for (int line = 0; line < 32 * 32; ++line) library += std::string(40, 'c') + "\r\n";
+    WriteText(dir_.File("teams.lib"), library);
+
+    std::vector<std::string> schedule;
+    for (int i = 0; i < 25; ++i) schedule.emplace_back(64, '0');
+    for (int i = 0; i < 25; ++i) schedule.emplace_back(96, '0');
+    for (int i = 0; i < 25; ++i) schedule.emplace_back(48, '0');
+    for (int i = 0; i < 25; ++i) schedule.emplace_back(64, '0');
+    for (int i = 0; i < 400; ++i) schedule.emplace_back(52, '0');
+    for (int i = 0; i < 25; ++i) schedule.emplace_back(9, '0');
+    schedule[2] = "0102" + std::string(52, '0') + "3132" + "0000";
+    schedule[52] = "415" + std::string(45, '0');
+    WriteLinesCrLf(dir_.File("data/schedule.dat"), schedule);
+    SetWorkDir(dir_.Path().string());
+    InitGraph();
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(ModernWeekBoard, RowsOfThirtyPixelsWithTheLogoCutAtTheRule) {
+  // Icon libraries are found in the current folder.
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir_.Path());
+  DrawWeekGames(kModernLeague, OrStop(ReadScheduleWeek(3)));
+  std::filesystem::current_path(previous);
+  struct Pixel {
+    int x, y, colour;
+    const char* what;
+  } const pixels[] = {
+      {10, 28, 12, "slot 1's logo"},
+      {10, 29, 15, "slot 1's white rule at the row's foot"},
+      {10, 30, 7, "the cell's fill below the rule: the logo's rows 31 and 32 are cut"},
+      {10, 31, 0, "slot 2 has no game"},
+      {10, 420, 12, "slot 15's logo at 30 x 14"},
+      {10, 448, 12, "slot 15's logo"},
+      {190, 449, 15, "slot 15's rule"},
+      {10, 451, 0, "slot 16 has no game"},
+  };
+  for (const Pixel& p : pixels) EXPECT_EQ(GetPixel(p.x, p.y), p.colour) << p.what;
+  // The total of slot 1 in the line cell's upper and lower rows, between
+  // the row's top and its rule.
+  int ink = 0;
+  for (int y = 15; y <= 28; ++y) {
+    for (int x = 366; x <= 399; ++x) ink += GetPixel(x, y) == 0 ? 1 : 0;
+  }
+  EXPECT_GT(ink, 0) << "slot 1's total in the line cell's lower row";
 }
 
 }  // namespace
