@@ -13,6 +13,7 @@
 #
 # Every program runs with a cleared environment (TZ, locale, HOME fixed),
 # fixed dates and seeds, so two runs of the same build give the same bytes.
+# The usage texts of the three programs are not kept (see run_clean).
 # The scratch folder's path is written as @WORK@ in the standard output and
 # error texts, which is the only thing rewritten (the folder is fixed, so
 # this changes nothing today; it keeps a move of the folder from showing).
@@ -71,8 +72,11 @@ run_clean() {
   (cd "$dir" && env -i HOME="$work/home" TZ=UTC LC_ALL=C LANG=C PATH="$path" "$@") \
     > "$case_dir/stdout.raw" 2> "$case_dir/stderr.raw" < /dev/null || rc=$?
   echo "$rc" > "$case_dir/exit"
+  # The usage (a --help, or what follows a command-line error) lists the
+  # options, which a new option extends: it is left out, from its "usage: "
+  # line to the end of the stream.
   for stream in stdout stderr; do
-    sed "s|$work|@WORK@|g" "$case_dir/$stream.raw" > "$case_dir/$stream"
+    sed "s|$work|@WORK@|g" "$case_dir/$stream.raw" | awk '/^usage: /{skip = 1} !skip' > "$case_dir/$stream"
     rm "$case_dir/$stream.raw"
   done
 }
