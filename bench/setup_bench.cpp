@@ -19,9 +19,15 @@ BENCHMARK(BM_DemoInstallation)->Unit(benchmark::kMillisecond);
 
 static void BM_DemoSeasonOnly(benchmark::State& state) {
   std::uint64_t seed = 1;
-  for (auto _ : state) benchmark::DoNotOptimize(MakeDemoSeason(seed++));
+  for (auto _ : state) benchmark::DoNotOptimize(MakeDemoSeason(kClassicLeague, 2023, seed++));
 }
 BENCHMARK(BM_DemoSeasonOnly)->Unit(benchmark::kMillisecond);
+
+static void BM_ModernDemoSeasonOnly(benchmark::State& state) {
+  std::uint64_t seed = 1;
+  for (auto _ : state) benchmark::DoNotOptimize(MakeDemoSeason(kModernLeague, 2023, seed++));
+}
+BENCHMARK(BM_ModernDemoSeasonOnly)->Unit(benchmark::kMillisecond);
 
 static void BM_TitlePicture(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(EncodeBitmap4(TitlePicture(), kPicturePalette));

@@ -12,11 +12,16 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: gzr-data COMMAND [OPTIONS]   (run in the folder of an installation)\n"
-    "  import [--dry-run] [--replace] [--history] [--aliases FILE] [--weeks A-B] FILE.csv\n"
-    "        the season's games, lines, totals and scores into schedule.dat;\n"
-    "        with --history every earlier season of the file into history.dat\n"
-    "  import-stats [--dry-run] [--replace] [--aliases FILE] FILE.csv\n"
-    "        a team's 25 statistics a row and week into the season's statistics file\n"
+    "  import [--dry-run] [--replace] [--history] [--aliases FILE] [--weeks A-B]\n"
+    "         [--seasons A-B] [--show-history N] [--skip-refused] [--all-problems] FILE.csv\n"
+    "        the season's games, lines, totals and scores into schedule.dat\n"
+    "        (--show-history N: the formula of the weeks imported shows N seasons of history);\n"
+    "        with --history every earlier season of the file (or seasons A to B)\n"
+    "        into history.dat\n"
+    "  import-stats [--dry-run] [--replace] [--aliases FILE] [--skip-refused]\n"
+    "         [--all-problems] FILE.csv\n"
+    "        the public team statistics (a team and game a row) as season-to-date\n"
+    "        records, or a team's 25 statistics a row and week, into the statistics files\n"
     "  teams [--dry-run] FILE.csv\n"
     "        names the team table's teams after the clubs of the season in the file\n"
     "  export [--week N] [--members] FILE.csv\n"
@@ -24,19 +29,25 @@ constexpr std::string_view kUsage =
     "  summary\n"
     "        records against the spread and the total, win %, units and return at -110\n"
     "  --help, --version\n"
+    "  --skip-refused  imports every row that can be taken and lists each one passed over\n"
+    "  --all-problems  lists every problem of a refused file, not a summary by reason\n"
     "Exit codes: 0 done, 1 bad arguments, 2 a file operation failed, 3 the input was\n"
-    "refused (nothing written), 4 no installation here or a damaged team table.\n";
+    "refused (nothing written), 4 no installation here or a damaged team table,\n"
+    "5 done with --skip-refused, refused rows passed over (listed).\n";
 
 int BadArguments(std::ostream& err, const std::string& why) {
   err << "gzr-data: " << why << "\n" << kUsage;
   return kDataBadArguments;
 }
 
-std::optional<std::pair<int, int>> ParseWeeks(std::string_view text) {
+// "A-B" or "A" within `lowest` to `highest`.
+std::optional<std::pair<int, int>> ParseRange(std::string_view text, int lowest, int highest) {
   const std::size_t dash = text.find('-');
   const auto first = ParseCount(text.substr(0, dash));
   const auto last = dash == std::string_view::npos ? first : ParseCount(text.substr(dash + 1));
-  if (!first || !last || *first < 1 || *last > 21 || *first > *last) return std::nullopt;
+  if (!first || !last || *first < lowest || *last > highest || *first > *last) {
+    return std::nullopt;
+  }
   return std::pair{*first, *last};
 }
 
@@ -77,12 +88,29 @@ int RunData(std::span<const std::string_view> arguments, std::ostream& out, std:
       if (!has_value) return BadArguments(err, "--aliases needs a file");
       options.aliases = std::string(arguments[++i]);
     } else if (argument == "--weeks" && importing) {
-      const auto weeks = has_value ? ParseWeeks(arguments[i + 1]) : std::nullopt;
-      if (!weeks) return BadArguments(err, "--weeks needs A-B with 1 <= A <= B <= 21");
+      const auto weeks = has_value ? ParseRange(arguments[i + 1], 1, 25) : std::nullopt;
+      if (!weeks) return BadArguments(err, "--weeks needs A-B with 1 <= A <= B <= 25");
       ++i;
       options.first_week = weeks->first;
       options.last_week = weeks->second;
       options.weeks_given = true;
+    } else if (argument == "--seasons" && importing) {
+      const auto seasons = has_value ? ParseRange(arguments[i + 1], 1000, 9999) : std::nullopt;
+      if (!seasons) return BadArguments(err, "--seasons needs A-B, two years, A <= B");
+      ++i;
+      options.first_season = seasons->first;
+      options.last_season = seasons->second;
+    } else if (argument == "--show-history" && importing) {
+      const auto years = has_value ? ParseCount(arguments[i + 1]) : std::nullopt;
+      if (!years || *years < 1 || *years > 99) {
+        return BadArguments(err, "--show-history needs a number of seasons, 1 to 99");
+      }
+      ++i;
+      options.show_history = *years;
+    } else if (argument == "--skip-refused" && (importing || options.command == "import-stats")) {
+      options.skip_refused = true;
+    } else if (argument == "--all-problems" && reads) {
+      options.all_problems = true;
     } else if (argument == "--week" && options.command == "export") {
       const auto week = has_value ? ParseCount(arguments[i + 1]) : std::nullopt;
       if (!week || *week < 1 || *week > 21) return BadArguments(err, "--week needs 1 to 21");
@@ -100,6 +128,14 @@ int RunData(std::span<const std::string_view> arguments, std::ostream& out, std:
   }
   if (!have_file && options.command != "summary") {
     return BadArguments(err, options.command + " needs a CSV file");
+  }
+  if (options.first_season && !options.history) {
+    return BadArguments(err, "--seasons chooses seasons of a history import (--history)");
+  }
+  if (options.show_history && options.history) {
+    return BadArguments(err,
+                        "--show-history sets the formula of the season's weeks; "
+                        "use it with the season's import, not with --history");
   }
   if (options.command == "import") return RunImport(options, out, err);
   if (options.command == "import-stats") return RunImportStats(options, out, err);
@@ -148,7 +184,7 @@ std::optional<TeamMatcher> MakeMatcher(const DataInstallation& installation,
   if (!options.aliases.empty()) {
     const auto text = ReadWholeFile(options.aliases, err);
     if (!text) return std::nullopt;
-    for (const std::string& refusal : matcher.AddAliases(*text, true)) {
+    for (const std::string& refusal : matcher.AddAliases(*text)) {
       refusals.push_back(options.aliases + ": " + refusal);
     }
   }
@@ -159,19 +195,18 @@ std::optional<DataInput> OpenInput(const DataOptions& options, std::ostream& err
   auto installation = OpenInstallation(err, exit_code);
   if (!installation) return std::nullopt;
   exit_code = kDataFileError;
-  std::vector<std::string> refusals;
-  auto matcher = MakeMatcher(*installation, options, refusals, err);
+  std::vector<std::string> fatal;
+  auto matcher = MakeMatcher(*installation, options, fatal, err);
   if (!matcher) return std::nullopt;
   const auto text = ReadWholeFile(options.file, err);
   if (!text) return std::nullopt;
   CsvFile csv = ParseCsv(*text);
   if (csv.open_quote_line) {
-    refusals.push_back("line " + std::to_string(*csv.open_quote_line) +
-                       ": a quoted field is never closed (the file is cut off)");
+    fatal.push_back("line " + std::to_string(*csv.open_quote_line) +
+                    ": a quoted field is never closed (the file is cut off)");
   }
   exit_code = kDataOk;
-  return DataInput{std::move(*installation), std::move(*matcher), std::move(csv),
-                   std::move(refusals)};
+  return DataInput{std::move(*installation), std::move(*matcher), std::move(csv), std::move(fatal)};
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::ostream& err) {
@@ -209,11 +244,133 @@ std::string LineList(const std::vector<int>& lines) {
   return text;
 }
 
-int Refuse(std::ostream& err, const std::vector<std::string>& refusals) {
+namespace {
+
+constexpr std::size_t kListedProblems = 12;  // more are summarised by reason
+constexpr std::size_t kExamplesOfAReason = 3;
+
+// A problem's reason: its text without the lines it names, its numbers and
+// its quoted names, so that the same fault of many rows reads the same.
+std::string ReasonOf(std::string_view text) {
+  if (text.starts_with("line")) {
+    const std::size_t colon = text.find(": ");
+    if (colon != std::string_view::npos) text.remove_prefix(colon + 2);
+  }
+  std::string reason;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      if (!quoted) reason += "\"...\"";
+      quoted = !quoted;
+    } else if (quoted) {
+      continue;
+    } else if (c >= '0' && c <= '9') {
+      if (reason.empty() || reason.back() != '#') reason += '#';
+    } else if (c == ',' && !reason.empty() && reason.back() == '#' && i + 2 < text.size() &&
+               text[i + 1] == ' ' && text[i + 2] >= '0' && text[i + 2] <= '9') {
+      ++i;  // "lines 3, 7, 9" reads "lines #"
+    } else {
+      reason += c;
+    }
+  }
+  constexpr std::string_view kUnknown = "unknown team \"...\" on line";
+  if (reason.starts_with(kUnknown)) {
+    const std::size_t colon = reason.find(": ");
+    if (colon != std::string::npos) reason.replace(0, colon, kUnknown);
+  }
+  return reason;
+}
+
+// The options that would take the file, from what its problems say.
+std::vector<std::string> HelpfulOptions(const std::vector<std::string>& reasons,
+                                        const DataOptions& options, std::size_t count,
+                                        bool summarised, bool skippable) {
+  const bool imports =
+      skippable && (options.command == "import" || options.command == "import-stats");
+  bool unknown = false;
+  bool late_week = false;
+  for (const std::string& reason : reasons) {
+    unknown = unknown || reason.starts_with("unknown team");
+    late_week = late_week || reason.find("reaches week") != std::string::npos;
+  }
+  std::vector<std::string> help;
+  if (unknown && imports) {
+    help.push_back("--aliases FILE  names the club of each unknown name (rows NAME,CLUB)");
+  }
+  if (late_week && options.command == "import" && !options.history) {
+    help.push_back("--weeks A-B     imports only the weeks A to B the schedule holds");
+  }
+  if (options.command == "import" && options.history) {
+    help.push_back("--seasons A-B   imports only the seasons A to B");
+  }
+  if (imports) {
+    help.push_back("--skip-refused  imports every other row and lists each one passed over");
+  }
+  if (summarised) {
+    help.push_back("--all-problems  lists all " + std::to_string(count) + " problems");
+  }
+  return help;
+}
+
+}  // namespace
+
+int Refuse(std::ostream& err, const std::vector<std::string>& refusals, const DataOptions& options,
+           bool skippable) {
   err << "gzr-data: nothing was written; " << refusals.size()
-      << (refusals.size() == 1 ? " problem:\n" : " problems:\n");
-  for (const std::string& refusal : refusals) err << "  " << refusal << "\n";
+      << (refusals.size() == 1 ? " problem" : " problems");
+  std::vector<std::string> reasons;
+  std::vector<std::vector<std::size_t>> of_reason;
+  for (std::size_t i = 0; i < refusals.size(); ++i) {
+    const std::string reason = ReasonOf(refusals[i]);
+    std::size_t r = 0;
+    while (r < reasons.size() && reasons[r] != reason) ++r;
+    if (r == reasons.size()) {
+      reasons.push_back(reason);
+      of_reason.emplace_back();
+    }
+    of_reason[r].push_back(i);
+  }
+  const bool summarised = refusals.size() > kListedProblems && !options.all_problems;
+  if (!summarised) {
+    err << ":\n";
+    for (const std::string& refusal : refusals) err << "  " << refusal << "\n";
+  } else {
+    err << " of " << reasons.size() << (reasons.size() == 1 ? " kind" : " kinds") << ":\n";
+    for (std::size_t r = 0; r < reasons.size(); ++r) {
+      const std::vector<std::size_t>& all = of_reason[r];
+      err << "  " << all.size() << " x " << reasons[r] << "\n";
+      for (std::size_t e = 0; e < all.size() && e < kExamplesOfAReason; ++e) {
+        err << "      " << refusals[all[e]] << "\n";
+      }
+      if (all.size() > kExamplesOfAReason) {
+        err << "      and " << all.size() - kExamplesOfAReason << " more\n";
+      }
+    }
+  }
+  const std::vector<std::string> help =
+      HelpfulOptions(reasons, options, refusals.size(), summarised, skippable);
+  if (!help.empty()) {
+    err << "Options that may help:\n";
+    for (const std::string& line : help) err << "  " << line << "\n";
+  }
   return kDataRefused;
+}
+
+std::optional<int> CheckRefusals(std::ostream& out, std::ostream& err,
+                                 const std::vector<std::string>& fatal,
+                                 const std::vector<std::string>& rows, const DataOptions& options) {
+  if (!fatal.empty() || (!rows.empty() && !options.skip_refused)) {
+    std::vector<std::string> all = fatal;
+    all.insert(all.end(), rows.begin(), rows.end());
+    return Refuse(err, all, options, fatal.empty());
+  }
+  if (!rows.empty()) {
+    out << "gzr-data: " << rows.size() << (rows.size() == 1 ? " problem" : " problems")
+        << " passed over (--skip-refused); the rows they name are not taken:\n";
+    for (const std::string& row : rows) out << "  " << row << "\n";
+  }
+  return std::nullopt;
 }
 
 int FileFailure(std::ostream& err, const FileError& error) {

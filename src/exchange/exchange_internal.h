@@ -22,13 +22,21 @@ struct DataOptions {
   int first_week = 1;
   int last_week = 21;
   bool weeks_given = false;  // --weeks: rows outside the weeks are passed over
-  int week = 0;              // export --week; 0: every week
+  int first_season = 0;      // --seasons of a history import; 0: every season
+  int last_season = 0;
+  bool skip_refused = false;  // take the rows that can be taken, list the others
+  bool all_problems = false;  // list every problem, not a summary by reason
+  int show_history = 0;       // import: the formula of the weeks imported shows this many seasons
+  int week = 0;               // export --week; 0: every week
 };
 
 // The installation as every command starts from it.
 struct DataInstallation {
   std::vector<std::string> team_table;
   int season_year = 0;
+  int teams = kTeamCount;  // the league's sizes
+  int slots = kGameSlots;
+  int weeks = kStatWeeks;  // the weeks a schedule and a statistics file hold
 };
 
 // Reads the team table and checks the installation; on failure prints why
@@ -45,12 +53,13 @@ std::optional<TeamMatcher> MakeMatcher(const DataInstallation& installation,
 
 // What an import starts from: the installation, its team matcher (with the
 // user's aliases) and the CSV file read; refusals of the alias file and an
-// unclosed quote are already in `refusals`.
+// unclosed quote are already in `fatal`: problems no --skip-refused passes
+// over (those of the whole file, not of a row).
 struct DataInput {
   DataInstallation installation;
   TeamMatcher matcher;
   CsvFile csv;
-  std::vector<std::string> refusals;
+  std::vector<std::string> fatal;
 };
 // On failure prints why and gives the exit code.
 std::optional<DataInput> OpenInput(const DataOptions& options, std::ostream& err, int& exit_code);
@@ -78,8 +87,19 @@ std::string LineList(const std::vector<int>& lines);
 // The whole text of a file, or prints the failure.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::ostream& err);
 
-// Prints "gzr-data: nothing was written" and the refusals; kDataRefused.
-int Refuse(std::ostream& err, const std::vector<std::string>& refusals);
+// Prints "gzr-data: nothing was written" and the refusals, each one, or
+// when there are many a summary by reason (how many, the first lines) unless
+// --all-problems; then the options that would help (`skippable`: rows
+// were refused, not the whole file). kDataRefused.
+int Refuse(std::ostream& err, const std::vector<std::string>& refusals, const DataOptions& options,
+           bool skippable = false);
+
+// The end of a command's checks: with a problem of the whole file, or a
+// refused row without --skip-refused, refuses (the code to return);
+// otherwise lists each row passed over on `out` and gives nothing.
+std::optional<int> CheckRefusals(std::ostream& out, std::ostream& err,
+                                 const std::vector<std::string>& fatal,
+                                 const std::vector<std::string>& rows, const DataOptions& options);
 // Prints a file error; kDataFileError.
 int FileFailure(std::ostream& err, const FileError& error);
 

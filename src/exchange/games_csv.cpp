@@ -25,6 +25,19 @@ int PlayoffRound(std::string_view text) {
   return 0;
 }
 
+// The regular weeks of a season as the league played it: 14 from 1970,
+// 16 from 1978, 17 from 1990, 18 in 1993, 17 from 1994, 18 from 2021; 0
+// before 1970 (the file's own weeks tell).
+int RegularWeeks(int season) {
+  if (season >= 2021) return 18;
+  if (season >= 1994) return 17;
+  if (season == 1993) return 18;
+  if (season >= 1990) return 17;
+  if (season >= 1978) return 16;
+  if (season >= 1970) return 14;
+  return 0;
+}
+
 // "9/7/2017" or "2017-09-07" as 20170907.
 std::optional<long> ParseDate(std::string_view text) {
   int parts[3] = {0, 0, 0};
@@ -157,6 +170,9 @@ CsvGames ReadCsvGames(const CsvFile& file) {
       if (round == 0 && LowerCase(type) != "reg") {
         faults.push_back("the game type " + Quoted(type) + " is none of REG, WC, DIV, CON, SB");
       }
+      // The games layout numbers its play-off weeks; they are kept.
+      const auto week = ParseCount(week_text);
+      if (round > 0 && week && *week >= 1) game.week = *week;
     } else {
       round = ParseCount(week_text) ? 0 : PlayoffRound(week_text);
     }
@@ -243,18 +259,26 @@ CsvGames ReadCsvGames(const CsvFile& file) {
     result.games.push_back(std::move(game));
   }
 
-  // Each season's rounds, numbered in their order after its last regular week.
-  std::map<int, std::array<bool, 5>> seasons_rounds;
+  // A round's week follows the season's last regular week by its round,
+  // whatever other rounds the file holds.
+  std::vector<CsvGame> placed;
   for (std::size_t i = 0; i < result.games.size(); ++i) {
-    if (rounds[i] > 0) seasons_rounds[result.games[i].season][rounds[i]] = true;
-  }
-  for (std::size_t i = 0; i < result.games.size(); ++i) {
-    if (rounds[i] == 0) continue;
+    if (rounds[i] == 0 || result.games[i].week > 0) {
+      placed.push_back(std::move(result.games[i]));
+      continue;
+    }
     CsvGame& game = result.games[i];
-    const std::array<bool, 5>& present = seasons_rounds[game.season];
-    int week = last_regular_week[game.season];
-    for (int r = 1; r <= rounds[i]; ++r) week += present[r] ? 1 : 0;
-    game.week = week;
+    const int last = std::max(last_regular_week[game.season], RegularWeeks(game.season));
+    if (last > 0) {
+      game.week = last + rounds[i];
+      placed.push_back(std::move(game));
+      continue;
+    }
+    result.refusals.push_back("line " + std::to_string(game.line) + ": the file holds no " +
+                              "regular-season game of " + std::to_string(game.season) +
+                              ", so the week of its play-off round is not known");
+    result.refusal_seasons.push_back(game.season);
   }
+  result.games = std::move(placed);
   return result;
 }

@@ -8,8 +8,10 @@
 // - the games layout: season, game_type (REG, WC, DIV, CON, SB), week,
 //   gameday (YYYY-MM-DD), home_team, away_team, home_score, away_score,
 //   spread_line (positive when the home team is favoured), total_line.
-// Regular season weeks keep their numbers; the play-off rounds of a season
-// follow its last regular week in their order. Empty fields are values not
+// Regular season weeks keep their numbers. A play-off round of the
+// scores-and-lines layout goes to the season's last regular week + 1 (wild
+// card) to + 4 (the final), whatever other rounds the file holds; the games
+// layout's play-off weeks keep their numbers. Empty fields are values not
 // known: no line, no total, a game not played.
 
 #include <optional>

@@ -12,7 +12,13 @@
 
 namespace {
 
-constexpr int kLastWeek = 21;
+// Whether a history import takes the rows of `season`.
+bool WantedSeason(const DataOptions& options, int season_year, int season) {
+  if (!options.history) return season == season_year;
+  if (season >= season_year) return false;
+  return options.first_season == 0 ||
+         (season >= options.first_season && season <= options.last_season);
+}
 
 // One week of a schedule or of a history block, parsed.
 struct WeekGrid {
@@ -195,8 +201,8 @@ WeekGrid GridOf(std::string_view matchups, std::string_view sides, std::string_v
 // The file's rows as matched games, by season and week; unknown names and
 // bad rows go to `refusals`.
 std::map<int, std::map<int, std::vector<ImportGame>>> MatchGames(
-    const CsvGames& games, const DataOptions& options, int season_year, TeamMatcher& matcher,
-    std::vector<std::string>& refusals) {
+    const CsvGames& games, const DataOptions& options, int season_year, int last_week,
+    TeamMatcher& matcher, std::vector<std::string>& refusals) {
   std::map<int, std::map<int, std::vector<ImportGame>>> seasons;
   UnknownTeams unknown;
   auto match = [&](const std::string& name, int line) {
@@ -205,16 +211,19 @@ std::map<int, std::map<int, std::vector<ImportGame>>> MatchGames(
     return found.team;
   };
   for (const CsvGame& row : games.games) {
-    const bool wanted_season =
-        options.history ? row.season < season_year : row.season == season_year;
-    if (!wanted_season) continue;
+    if (!WantedSeason(options, season_year, row.season)) continue;
     const std::string where = "line " + std::to_string(row.line) + ": ";
-    if (row.week > kLastWeek && !options.weeks_given) {
+    if (row.week > last_week && !(options.weeks_given && !options.history)) {
       refusals.push_back(where + "season " + std::to_string(row.season) + " reaches week " +
-                         std::to_string(row.week) + "; the schedule holds weeks 1 to 21");
+                         std::to_string(row.week) + "; " +
+                         (options.history ? "a season of the history holds weeks 1 to "
+                                          : "the schedule holds weeks 1 to ") +
+                         std::to_string(last_week));
       continue;
     }
-    if (row.week < options.first_week || row.week > options.last_week) continue;
+    if (row.week < options.first_week || (options.weeks_given && row.week > options.last_week)) {
+      continue;
+    }
     ImportGame game{&row, match(row.home, row.line), match(row.visitor, row.line), std::nullopt};
     if (game.home == 0 || game.visitor == 0) continue;
     if (game.home == game.visitor) {
@@ -277,32 +286,75 @@ void Report(std::ostream& out, const DataOptions& options, const std::vector<std
                           : " imported into " + into + "\n");
 }
 
+// Switches the history prediction on in a formula line, over `seasons`
+// seasons, keeping its other switches; the first character is "1" as the
+// formula settings write it.
+void ShowHistory(std::string& line, int seasons) {
+  PredictionFormula formula = ParseFormula(line);
+  if (formula.window_mode == '0') formula.window_mode = '1';
+  formula.history = true;
+  formula.history_seasons = seasons;
+  line = JoinFormula(formula);
+}
+
+// The computer's picks use the history in every week; the picks screen
+// shows its column only where the week's formula has it on. Tells how many
+// of the season's weeks with games do (of `weeks`, when given: the weeks
+// just imported), and how to turn it on for all of them at once.
+void TellHowToShowHistory(std::ostream& out, const std::vector<std::string>& schedule,
+                          const std::map<int, std::vector<ImportGame>>& weeks, int last_week) {
+  int with_games = 0;
+  int showing = 0;
+  for (int week = 1; week <= last_week; ++week) {
+    if (!weeks.empty() && !weeks.contains(week)) continue;
+    if (WeekGamesState(LineAt(schedule, MatchupLine(week))) == WeekGames::None) continue;
+    ++with_games;
+    showing += ParseFormula(LineAt(schedule, FormulaLine(week))).history ? 1 : 0;
+  }
+  if (showing == with_games && with_games > 0) return;
+  out << "gzr-data: the computer's picks use the last 10 seasons of the history in every week;\n"
+      << "  the picks screen shows the history column only in weeks whose formula has History\n"
+      << "  on ("
+      << (with_games ? std::to_string(showing) + " of the " + std::to_string(with_games) +
+                           " weeks with games do"
+                     : "the schedule holds no games yet")
+      << "). \"gzr-data import --show-history 10 FILE.csv\" (the season's\n"
+      << "  games) turns it on for every week it imports; Adjust, Formula sets one week.\n";
+}
+
 }  // namespace
 
 int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) {
   int code = kDataOk;
   auto input = OpenInput(options, err, code);
   if (!input) return code;
-  auto& [installation, matcher, csv, refusals] = *input;
+  auto& [installation, matcher, csv, fatal] = *input;
   const CsvGames games = ReadCsvGames(csv);
   if (!games.layout) {
-    refusals.push_back(options.file +
-                       ": the header is neither the scores-and-lines layout (schedule_week, "
-                       "team_home, ...) nor the games layout (game_type, home_team, ...)");
-    return Refuse(err, refusals);
+    fatal.push_back(options.file +
+                    ": the header is neither the scores-and-lines layout (schedule_week, "
+                    "team_home, ...) nor the games layout (game_type, home_team, ...)");
+    return Refuse(err, fatal, options);
   }
   const int year = installation.season_year;
-  const std::vector<std::string> bad_rows = RefusalsOf(
-      games, [&](int season) { return options.history ? season < year : season == year; });
-  refusals.insert(refusals.end(), bad_rows.begin(), bad_rows.end());
-  auto seasons = MatchGames(games, options, year, matcher, refusals);
+  const int last_week = options.history ? kHistoryWeeks : installation.weeks;
+  if (!options.history && options.weeks_given && options.last_week > last_week) {
+    err << "gzr-data: --weeks: the schedule holds weeks 1 to " << last_week << "\n";
+    return kDataBadArguments;
+  }
+  std::vector<std::string> refusals =
+      RefusalsOf(games, [&](int season) { return WantedSeason(options, year, season); });
+  auto seasons = MatchGames(games, options, year, last_week, matcher, refusals);
   if (seasons.empty() && refusals.empty()) {
-    refusals.push_back(options.file + " holds no game of " +
-                       (options.history ? "a season before " + std::to_string(year)
-                                        : "the " + std::to_string(year) + " season") +
-                       " in weeks " + std::to_string(options.first_week) + " to " +
-                       std::to_string(options.last_week) + " (its seasons: " + SeasonsText(games) +
-                       ")");
+    const std::string which = !options.history ? "the " + std::to_string(year) + " season"
+                              : options.first_season
+                                  ? "the seasons " + std::to_string(options.first_season) + " to " +
+                                        std::to_string(std::min(options.last_season, year - 1))
+                                  : "a season before " + std::to_string(year);
+    fatal.push_back(options.file + " holds no game of " + which + " in weeks " +
+                    std::to_string(options.first_week) + " to " +
+                    std::to_string(options.weeks_given ? options.last_week : last_week) +
+                    " (its seasons: " + SeasonsText(games) + ")");
   }
 
   Merger merger(installation, options.replace, !options.history);
@@ -312,8 +364,8 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   auto merge = [&](const std::string& name, WeekGrid& grid, const std::vector<ImportGame>& list) {
     const auto week_changes = merger.MergeWeek(name, grid, list, refusals);
     changes.insert(changes.end(), week_changes.begin(), week_changes.end());
-    game_count += static_cast<int>(list.size());
-    ++week_count;
+    game_count += static_cast<int>(week_changes.size());
+    week_count += week_changes.empty() ? 0 : 1;
   };
 
   if (!options.history) {
@@ -330,13 +382,28 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       lines[SidesLine(week) - 1] = JoinSides(grid.sides);
       lines[TotalsLine(week) - 1] = JoinTotals(grid.totals);
       lines[ScoresLine(week) - 1] = JoinScores(grid.scores);
+      if (options.show_history) ShowHistory(lines[FormulaLine(week) - 1], options.show_history);
     }
-    if (!refusals.empty()) return Refuse(err, refusals);
+    if (const auto refused = CheckRefusals(out, err, fatal, refusals, options)) return *refused;
     Report(out, options, changes, game_count, week_count, "", DataPath(kScheduleName));
-    if (options.dry_run) return kDataOk;
-    const auto written =
-        WriteLinesAtomically(DataPath(kScheduleName), lines, WorkPath("import.tmp"));
-    return written ? kDataOk : FileFailure(err, written.error());
+    const int done = refusals.empty() ? kDataOk : kDataPassedOver;
+    if (!options.dry_run) {
+      const auto written =
+          WriteLinesAtomically(DataPath(kScheduleName), lines, WorkPath("import.tmp"));
+      if (!written) return FileFailure(err, written.error());
+    }
+    if (options.show_history) {
+      out << "gzr-data: the formula of the " << week_count << (week_count == 1 ? " week" : " weeks")
+          << " imported " << (options.dry_run ? "would show" : "shows")
+          << " the history of the last " << options.show_history
+          << " seasons on the computer picks screen\n";
+    } else {
+      auto history = ReadHistory();
+      if (history && HistorySeasonCount(history.value()) > 0) {
+        TellHowToShowHistory(out, lines, seasons[year], installation.weeks);
+      }
+    }
+    return done;
   }
 
   // History: one block a season up to the season before this one; the file's
@@ -375,7 +442,7 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       sides = JoinSides(grid.sides);
     }
   }
-  if (!refusals.empty()) return Refuse(err, refusals);
+  if (const auto refused = CheckRefusals(out, err, fatal, refusals, options)) return *refused;
   Report(out, options, changes, game_count, week_count,
          " in " + std::to_string(seasons.size()) + (seasons.size() == 1 ? " season" : " seasons"),
          DataPath(kHistoryName));
@@ -385,8 +452,13 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     out << "gzr-data: no games for season" << (empty_seasons.size() > 1 ? "s " : " ")
         << LineList(empty_seasons) << ": their blocks stay empty\n";
   }
-  if (options.dry_run) return kDataOk;
-  const auto written =
-      WriteLinesAtomically(DataPath(kHistoryName), lines, WorkPath(kHistoryTempName));
-  return written ? kDataOk : FileFailure(err, written.error());
+  const int done = refusals.empty() ? kDataOk : kDataPassedOver;
+  if (!options.dry_run) {
+    const auto written =
+        WriteLinesAtomically(DataPath(kHistoryName), lines, WorkPath(kHistoryTempName));
+    if (!written) return FileFailure(err, written.error());
+  }
+  auto schedule = ReadSchedule();
+  if (schedule) TellHowToShowHistory(out, schedule.value(), {}, installation.weeks);
+  return done;
 }

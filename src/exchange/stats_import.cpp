@@ -23,10 +23,10 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
   int code = kDataOk;
   auto input = OpenInput(options, err, code);
   if (!input) return code;
-  auto& [installation, matcher, csv, refusals] = *input;
+  auto& [installation, matcher, csv, refusals] = *input;  // problems of the file
   if (csv.rows.empty()) {
     refusals.push_back(options.file + " is empty");
-    return Refuse(err, refusals);
+    return Refuse(err, refusals, options);
   }
   const CsvHeader header(csv.rows[0]);
   const int team_column = header.Find("team");
@@ -47,7 +47,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
     refusals.push_back("line " + std::to_string(csv.rows[0].line) +
                        ": the header needs the columns \"team\" and \"week\"");
   }
-  if (!refusals.empty()) return Refuse(err, refusals);
+  if (!refusals.empty()) return Refuse(err, refusals, options);
 
   auto stat_path = CurrentStatPath();
   if (!stat_path) return FileFailure(err, stat_path.error());
@@ -126,7 +126,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
     }
   }
   unknown.AppendTo(refusals);
-  if (!refusals.empty()) return Refuse(err, refusals);
+  if (!refusals.empty()) return Refuse(err, refusals, options);
   if (options.dry_run) {
     for (const std::string& change : changes) out << "  " << change << "\n";
   }

@@ -1,8 +1,7 @@
 #include "exchange/team_match.h"
 
-#include <set>
-
 #include "exchange/csv.h"
+#include "exchange/franchises.h"
 
 std::string NameKey(std::string_view name) {
   const std::string lower = LowerCase(name);
@@ -16,18 +15,17 @@ std::string NameKey(std::string_view name) {
   return key;
 }
 
-TeamMatcher::TeamMatcher(std::vector<std::string> team_names) {
-  for (const std::string& name : team_names) {
+TeamMatcher::TeamMatcher(std::vector<std::string> team_names) : names_(std::move(team_names)) {
+  for (const std::string& name : names_) {
     const std::string key = NameKey(name);
     const std::size_t blank = key.rfind(' ');
     full_.push_back(key);
     nickname_.push_back(blank == std::string::npos ? key : key.substr(blank + 1));
     city_.push_back(blank == std::string::npos ? std::string() : key.substr(0, blank));
   }
-  AddAliases(ShippedAliases(), false);
 }
 
-std::vector<std::string> TeamMatcher::AddAliases(std::string_view csv_text, bool replace_shipped) {
+std::vector<std::string> TeamMatcher::AddAliases(std::string_view csv_text) {
   std::vector<std::string> refusals;
   const CsvFile file = ParseCsv(csv_text);
   if (file.open_quote_line) {
@@ -47,15 +45,14 @@ std::vector<std::string> TeamMatcher::AddAliases(std::string_view csv_text, bool
     }
     bool known = false;
     for (const std::string& full : full_) known = known || full == target;
-    // The shipped table names every name a club has had; only the user's
-    // rows must name a team of this table.
-    if (!known && replace_shipped) {
+    known = known || !FranchisesNamed(target).empty();
+    if (!known) {
       refusals.push_back(where + "\"" + std::string(CsvField(row, 1)) +
-                         "\" is no team of the team table");
+                         "\" is no team of the team table nor a name of a club");
       continue;
     }
     std::vector<std::string>& targets = aliases_[alias];
-    if (replace_shipped && replaced.insert(alias).second) targets.clear();
+    if (replaced.insert(alias).second) targets.clear();
     targets.push_back(target);
   }
   cache_.clear();
@@ -69,6 +66,39 @@ TeamMatch TeamMatcher::Match(std::string_view name) {
   TeamMatch match = MatchUncached(key);
   cache_.emplace(key, match);
   return match;
+}
+
+std::set<int> TeamMatcher::FranchiseTeams(const std::string& key, bool& known) const {
+  std::set<int> teams;
+  const std::vector<const Franchise*> franchises = FranchisesNamed(key);
+  known = !franchises.empty();
+  for (const Franchise* franchise : franchises) {
+    for (const ClubEra& era : franchise->eras) {
+      const std::string era_key = NameKey(era.name);
+      for (std::size_t n = 0; n < full_.size(); ++n) {
+        if (full_[n] == era_key) teams.insert(static_cast<int>(n) + 1);
+      }
+    }
+  }
+  return teams;
+}
+
+std::set<int> TeamMatcher::TargetTeams(const std::string& target) const {
+  for (std::size_t n = 0; n < full_.size(); ++n) {
+    if (full_[n] == target) return {static_cast<int>(n) + 1};
+  }
+  bool known = false;
+  return FranchiseTeams(target, known);
+}
+
+TeamMatch TeamMatcher::FromTeams(const std::set<int>& teams, const std::string& none) const {
+  if (teams.size() == 1) return {*teams.begin(), ""};
+  if (teams.empty()) return {0, none};
+  std::string both;
+  for (int team : teams) {
+    both += std::string(both.empty() ? "" : " or ") + "\"" + names_[team - 1] + "\"";
+  }
+  return {0, "it could be " + both + " of the team table"};
 }
 
 TeamMatch TeamMatcher::MatchUncached(const std::string& key) const {
@@ -86,14 +116,13 @@ TeamMatch TeamMatcher::MatchUncached(const std::string& key) const {
     if (count == 1 || (count > 1 && names == &full_)) return {found, ""};
   }
   const auto alias = aliases_.find(key);
-  if (alias == aliases_.end()) return {0, "no team of the team table has this name"};
-  std::set<int> teams;
-  for (const std::string& target : alias->second) {
-    for (std::size_t n = 0; n < full_.size(); ++n) {
-      if (full_[n] == target) teams.insert(static_cast<int>(n) + 1);
-    }
+  if (alias != aliases_.end()) {
+    std::set<int> teams;
+    for (const std::string& target : alias->second) teams.merge(TargetTeams(target));
+    return FromTeams(teams, "no team of the team table is the club its alias names");
   }
-  if (teams.size() == 1) return {*teams.begin(), ""};
-  if (teams.empty()) return {0, "no team of the team table has this name or one of its aliases"};
-  return {0, "its aliases name more than one team of the team table"};
+  bool known = false;
+  const std::set<int> teams = FranchiseTeams(key, known);
+  return FromTeams(teams, known ? "no team of the team table is that club"
+                                : "no team of the team table has this name");
 }

@@ -2,20 +2,17 @@
 // Club names of public data matched to the team table. A name is tried, case
 // and surrounding blanks ignored, against every team's full name, then its
 // nickname (the last word), then its city words (all before the last blank),
-// each only when exactly one team answers; then against an alias table: a
-// CSV of a name and a team table name ("NE,New England Patriots"). The table
-// gzr-data comes with holds the league's abbreviations and former names; an
-// alias file of the user's adds names, and its rows for a name replace the
-// shipped rows for that name.
+// each only when exactly one team answers; then against the user's alias
+// file (a CSV of a name and a club: "Big Apple,New York Jets"); then against
+// the franchise table (franchises.h): any name or abbreviation of a club, of
+// any season, names the team of the table that is that club, whichever of
+// its names the table holds.
 
 #include <map>
-#include <span>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The alias table gzr-data comes with, as CSV text with the header "name,team".
-std::string_view ShippedAliases();
 
 struct TeamMatch {
   int team = 0;        // TeamNumber, 0 when no team or more than one answers
@@ -24,23 +21,31 @@ struct TeamMatch {
 
 class TeamMatcher {
  public:
-  // `team_names`: the 30 name lines of the team table, team 1 first.
+  // `team_names`: the name lines of the team table, team 1 first.
   explicit TeamMatcher(std::vector<std::string> team_names);
 
-  // Adds the rows of an alias CSV (two columns; a first row "name,team" is
-  // its header). With `replace_shipped`, the rows for a name replace those
-  // read before for it. Returns one refusal per bad row ("line 3: ...").
-  std::vector<std::string> AddAliases(std::string_view csv_text, bool replace_shipped);
+  // Adds the user's alias rows (two columns; a first row "name,team" is its
+  // header). The second field is a team table name or any name or
+  // abbreviation of a club; the rows for a name replace what the franchise
+  // table says of it. Returns one refusal per bad row ("line 3: ...").
+  std::vector<std::string> AddAliases(std::string_view csv_text);
 
   TeamMatch Match(std::string_view name);
 
  private:
   TeamMatch MatchUncached(const std::string& key) const;
+  // The teams a key names through the franchise table; `known` tells
+  // whether the key is a name of a club at all.
+  std::set<int> FranchiseTeams(const std::string& key, bool& known) const;
+  // A table name gives its team; any other name the franchise's teams.
+  std::set<int> TargetTeams(const std::string& target) const;
+  TeamMatch FromTeams(const std::set<int>& teams, const std::string& none) const;
 
-  std::vector<std::string> full_;  // lower case, blanks collapsed
+  std::vector<std::string> names_;  // as the table writes them
+  std::vector<std::string> full_;   // lower case, blanks collapsed
   std::vector<std::string> nickname_;
   std::vector<std::string> city_;
-  std::map<std::string, std::vector<std::string>> aliases_;  // key -> full names (lower case)
+  std::map<std::string, std::vector<std::string>> aliases_;  // key -> targets (keys)
   std::map<std::string, TeamMatch> cache_;
 };
 

@@ -66,7 +66,7 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
       RefusalsOf(games, [&](int season) { return season == installation->season_year; });
   if (!games.layout) {
     refusals.push_back(options.file + ": the header is neither layout of a games file");
-    return Refuse(err, refusals);
+    return Refuse(err, refusals, options);
   }
   std::vector<std::string> clubs;
   std::set<std::string> keys;
@@ -96,7 +96,7 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
   if (!held.empty()) {
     refusals.push_back(held + ": renaming the teams would hand its games to other clubs");
   }
-  if (!refusals.empty()) return Refuse(err, refusals);
+  if (!refusals.empty()) return Refuse(err, refusals, options);
 
   std::sort(clubs.begin(), clubs.end());
   std::vector<LineReplacement> replacements;

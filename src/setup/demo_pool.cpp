@@ -30,9 +30,13 @@ std::string PickField(int ats_team, int totals_pick) {
 std::string WeekPicks(const SimulatedSeason& season, int week, Rng& rng) {
   const auto w = static_cast<std::size_t>(week - 1);
   std::string line;
-  for (std::size_t slot = 0; slot < kGameSlots; ++slot) {
+  for (std::size_t slot = 0; slot < season.schedule[w].size(); ++slot) {
     const Matchup& game = season.schedule[w][slot];
     const GameLine& game_line = season.lines[w][slot];
+    if (game.Empty()) {
+      line += PickField(0, 0);  // no game in the slot: nothing to pick
+      continue;
+    }
     const bool picks_side = rng.Chance(90);
     const bool takes_home = rng.Chance(50);
     const bool picks_total = rng.Chance(75);
@@ -54,9 +58,10 @@ DemoPool MakeDemoPool(const SimulatedSeason& season, Rng& rng) {
     MemberFile member;
     member.name = std::string(kMembers[m]);
     member.file_name = MemberFileName(member.name);
-    member.lines = EmptyPickFile();
-    const int last_week =
-        static_cast<int>(m) < kMembersWithNextWeekPicks ? kDemoWeeksLined : kDemoWeeksPlayed;
+    member.lines = EmptyLeaguePickFile(season.shape.league);
+    const int last_week = static_cast<int>(m) < kMembersWithNextWeekPicks
+                              ? DemoWeeksLined(season.shape)
+                              : DemoWeeksPlayed(season.shape);
     for (int week = 1; week <= last_week; ++week) {
       member.lines[static_cast<std::size_t>(week - 1)] = WeekPicks(season, week, rng);
     }

@@ -37,7 +37,7 @@ Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed,
   files.push_back({DataFile(kTeamTableName), TeamTableLines(season_year, league)});
   files.push_back({DataFile(kComputerPicksName), EmptyLeaguePickFile(league)});
   if (demo) {
-    DemoSeason season = MakeDemoSeason(seed);
+    DemoSeason season = MakeDemoSeason(league, season_year, seed);
     files.push_back({DataFile(kScheduleName), std::move(season.schedule)});
     files.push_back({DataFile(stat_name), std::move(season.current_stats)});
     files.push_back(

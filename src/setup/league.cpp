@@ -1,4 +1,5 @@
-// The clubs' strengths, season by season.
+// The league's seasons: their shape and the clubs' strengths, season by
+// season.
 
 #include <algorithm>
 
@@ -17,8 +18,24 @@ TeamRating Clamped(TeamRating rating) {
 
 }  // namespace
 
-LeagueRatings InitialRatings(Rng& rng) {
-  LeagueRatings ratings{};
+SeasonShape SeasonShapeOf(const League& league, int season_year) {
+  if (league == kClassicLeague) return {};
+  return {.league = league,
+          .regular_weeks = season_year >= 2021 ? 18 : 17,
+          .playoff_rounds = kPlayoffRounds,
+          .playoff_seeds = season_year >= 2020 ? 7 : 6};
+}
+
+int DemoWeeksPlayed(const SeasonShape& shape) {
+  return shape.regular_weeks / 2;
+}
+
+int DemoWeeksLined(const SeasonShape& shape) {
+  return DemoWeeksPlayed(shape) + 1;
+}
+
+LeagueRatings InitialRatings(int teams, Rng& rng) {
+  LeagueRatings ratings(static_cast<std::size_t>(teams));
   for (TeamRating& rating : ratings) {
     rating.offense_tenths = rng.Between(-60, 60);
     rating.defense_tenths = rng.Between(-60, 60);
@@ -28,7 +45,7 @@ LeagueRatings InitialRatings(Rng& rng) {
 }
 
 LeagueRatings NextSeasonRatings(const LeagueRatings& ratings, Rng& rng) {
-  LeagueRatings next{};
+  LeagueRatings next(ratings.size());
   for (std::size_t i = 0; i < ratings.size(); ++i) {
     TeamRating rating = ratings[i];
     const int offense_change = rng.Between(-35, 35);

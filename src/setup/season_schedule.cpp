@@ -1,4 +1,4 @@
-// A season's seventeen weeks of matchups.
+// The classic season's seventeen weeks of matchups.
 
 #include <algorithm>
 #include <array>
@@ -12,17 +12,9 @@ constexpr int kDivisionRounds = kDivisionSize - 1;               // 5
 constexpr int kCrossWeeks = kSeasonWeeks - 2 * kDivisionRounds;  // 7
 constexpr int kMatchingAttempts = 500;
 
-using Week = std::vector<Matchup>;
+constexpr int kTeams = kClassicLeague.teams;
 
-template <typename T>
-void Shuffle(std::vector<T>& items, Rng& rng) {
-  // Fisher-Yates with our own generator: std::shuffle's use of a generator
-  // differs between standard libraries.
-  for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
-    const int j = rng.Below(i + 1);
-    std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(j)]);
-  }
-}
+using Week = WeekMatchups;
 
 // Two rounds of every division among itself: the circle method pairs six
 // clubs in five rounds; the second time round the other club is at home.
@@ -54,13 +46,13 @@ std::vector<Week> DivisionWeeks(Rng& rng) {
   return weeks;
 }
 
-using MetTable = std::array<std::array<bool, kTeamCount + 1>, kTeamCount + 1>;
+using MetTable = std::array<std::array<bool, kTeams + 1>, kTeams + 1>;
 
 // One week pairing every club with one of another division that it has not
 // met yet; empty when the random pairing ran into a dead end.
 Week TryCrossWeek(const MetTable& met, Rng& rng) {
   std::vector<int> open;
-  for (int team = 1; team <= kTeamCount; ++team) open.push_back(team);
+  for (int team = 1; team <= kTeams; ++team) open.push_back(team);
   Shuffle(open, rng);
   Week week;
   while (!open.empty()) {
@@ -116,10 +108,6 @@ SeasonSchedule MakeSeasonSchedule(Rng& rng) {
   std::vector<Week> cross = CrossDivisionWeeks(rng);
   weeks.insert(weeks.end(), cross.begin(), cross.end());
   Shuffle(weeks, rng);
-  SeasonSchedule schedule{};
-  for (std::size_t w = 0; w < schedule.size(); ++w) {
-    Shuffle(weeks[w], rng);
-    for (std::size_t slot = 0; slot < kGameSlots; ++slot) schedule[w][slot] = weeks[w][slot];
-  }
-  return schedule;
+  for (Week& week : weeks) Shuffle(week, rng);
+  return weeks;
 }

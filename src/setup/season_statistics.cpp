@@ -7,10 +7,11 @@
 
 #include "seasondb/stat_file.h"
 #include "setup/demo_internal.h"
+#include "setup/setup_internal.h"
 
 namespace {
 
-using Records = std::array<StatRecord, kTeamCount>;  // club n at n - 1
+using Records = std::vector<StatRecord>;  // club n at n - 1
 
 void AddGame(StatRecord& record, const TeamGame& own, const TeamGame& opponent) {
   record[StatField::Games] += 1;
@@ -38,9 +39,9 @@ void AddGame(StatRecord& record, const TeamGame& own, const TeamGame& opponent) 
 
 enum class Better { More, Fewer };
 
-// Ranks 1 to 30 by yards a game; equal figures go to the lower club number.
+// Ranks 1 to N by yards a game; equal figures go to the lower club number.
 void Rank(Records& records, StatField yards, Better better, StatField rank) {
-  std::array<int, kTeamCount> order{};
+  std::vector<int> order(records.size());
   std::iota(order.begin(), order.end(), 0);
   const auto per_game_less = [&](int a, int b) {
     // a's yards / a's games < b's yards / b's games, without division.
@@ -51,7 +52,7 @@ void Rank(Records& records, StatField yards, Better better, StatField rank) {
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     return better == Better::More ? per_game_less(b, a) : per_game_less(a, b);
   });
-  for (int place = 0; place < kTeamCount; ++place) {
+  for (int place = 0; place < static_cast<int>(order.size()); ++place) {
     records[static_cast<std::size_t>(order[static_cast<std::size_t>(place)])][rank] = place + 1;
   }
 }
@@ -59,12 +60,15 @@ void Rank(Records& records, StatField yards, Better better, StatField rank) {
 }  // namespace
 
 std::vector<std::string> SeasonStatLines(const SimulatedSeason& season, int weeks_played) {
-  std::vector<std::string> lines = EmptyStatFile();
-  Records totals{};
-  for (int week = 1; week <= weeks_played && week <= kSeasonWeeks; ++week) {
+  const League& league = season.shape.league;
+  std::vector<std::string> lines = EmptyLeagueStatFile(league);
+  Records totals(static_cast<std::size_t>(league.teams));
+  for (int week = 1; week <= weeks_played && week <= static_cast<int>(season.schedule.size());
+       ++week) {
     const auto w = static_cast<std::size_t>(week - 1);
-    for (std::size_t slot = 0; slot < kGameSlots; ++slot) {
+    for (std::size_t slot = 0; slot < season.schedule[w].size(); ++slot) {
       const Matchup& game = season.schedule[w][slot];
+      if (game.Empty()) continue;
       const GameResult& result = season.results[w][slot];
       AddGame(totals[static_cast<std::size_t>(game.home - 1)], result.home, result.visitor);
       AddGame(totals[static_cast<std::size_t>(game.visitor - 1)], result.visitor, result.home);
@@ -75,8 +79,9 @@ std::vector<std::string> SeasonStatLines(const SimulatedSeason& season, int week
     Rank(week_records, StatField::PassingYards, Better::More, StatField::OffensivePassRank);
     Rank(week_records, StatField::RushingYardsAllowed, Better::Fewer, StatField::DefensiveRunRank);
     Rank(week_records, StatField::PassingYardsAllowed, Better::Fewer, StatField::DefensivePassRank);
-    for (int team = 1; team <= kTeamCount; ++team) {
-      lines[static_cast<std::size_t>(StatLine(team, week) - 1)] =
+    for (int team = 1; team <= league.teams; ++team) {
+      // Team t of week w is line (w - 1) N + t.
+      lines[static_cast<std::size_t>((week - 1) * league.teams + team - 1)] =
           JoinStatRecord(week_records[static_cast<std::size_t>(team - 1)]);
     }
   }

@@ -84,9 +84,6 @@ ParsedArguments ParseSetupArguments(std::span<const std::string_view> arguments)
     }
   }
   if (!have_folder) return Refuse("no folder given");
-  if (options.demo && options.league == kModernLeague) {
-    return Refuse("the demo season of the modern league is not available yet; use --teams 30");
-  }
   return {options, ""};
 }
 

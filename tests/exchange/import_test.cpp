@@ -136,8 +136,9 @@ TEST(Import, RefusedFilesWriteNothingAndNameTheirRows) {
   std::string cut = Csv(WholeWeek());
   cut += "9/14/1997,1997,2,FALSE,Chicago Be";  // the download stopped here
   std::string open_quote = Csv({Game{}}) + "9/14/1997,1997,2,FALSE,\"Chicago Bears,,";
+  // 18 regular weeks: the final goes to week 22.
   const std::vector<Game> late = {Game{.week = "Superbowl"},
-                                  Game{.week = "21", .home = 5, .visitor = 6}};
+                                  Game{.week = "18", .home = 5, .visitor = 6}};
   const std::vector<Case> cases = {
       {"a 16-game week",
        Csv(sixteen),
@@ -194,23 +195,43 @@ TEST(Import, ABadRowOfAnotherSeasonDoesNotStopTheSeasonsImport) {
   EXPECT_NE(history.err.find("line 2: the total \"4x\""), std::string::npos) << history.err;
 }
 
-TEST(Import, PlayoffRoundsFollowTheLastRegularWeekInOrder) {
-  DataFolder folder;
-  std::vector<Game> season;
-  for (int week = 1; week <= 14; ++week) {
-    season.push_back(Game{.week = std::to_string(week), .home = week, .visitor = week + 15});
+TEST(Import, PlayoffRoundsGoToTheWeekOfTheirRound) {
+  // 1997 had 17 regular weeks: wild card week 18 to the final week 21,
+  // whichever rounds the file holds and whatever weeks it reaches.
+  struct Case {
+    std::string name;
+    std::vector<Game> games;
+    std::vector<std::pair<int, std::string>> weeks;  // week, its first match-up
+  };
+  const std::vector<Case> cases = {
+      {"a conference round alone",
+       {Game{.date = "1/11/1998", .week = "Conference", .home = 7, .visitor = 8}},
+       {{20, "0708"}, {1, "0000"}}},
+      {"no divisional round",
+       {Game{.week = "14", .home = 14, .visitor = 29},
+        Game{.date = "1/20/1998", .week = "Superbowl", .home = 3, .visitor = 4},
+        Game{.date = "1/4/1998", .week = "Wildcard", .home = 5, .visitor = 6},
+        Game{.date = "1/11/1998", .week = "Conference", .home = 7, .visitor = 8}},
+       {{14, "1429"}, {18, "0506"}, {19, "0000"}, {20, "0708"}, {21, "0304"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataFolder folder;
+    const DataRun run = folder.Run({"import", folder.Write("season.csv", Csv(c.games))});
+    ASSERT_EQ(run.code, kDataOk) << run.err;
+    for (const auto& [week, matchup] : c.weeks) {
+      EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(week)).substr(0, 4), matchup) << week;
+    }
   }
-  // No wild card round that season: the rounds present follow week 14.
-  season.push_back(Game{.date = "1/20/1998", .week = "Superbowl", .home = 3, .visitor = 4});
-  season.push_back(Game{.date = "1/4/1998", .week = "Division", .home = 5, .visitor = 6});
-  season.push_back(Game{.date = "1/11/1998", .week = "Conference", .home = 7, .visitor = 8});
-  const DataRun run = folder.Run({"import", folder.Write("season.csv", Csv(season))});
-  ASSERT_EQ(run.code, kDataOk) << run.err;
-  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(14)).substr(0, 4), "1429");
-  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(15)).substr(0, 4), "0506");
-  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(16)).substr(0, 4), "0708");
-  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(17)).substr(0, 4), "0304");
-  EXPECT_EQ(WeekGamesState(folder.DataLine(kScheduleName, MatchupLine(18))), WeekGames::None);
+  // Before 1970 only the file's own regular weeks tell where the rounds go.
+  DataFolder folder(1969);
+  const DataRun run = folder.Run(
+      {"import", folder.Write("old.csv", Csv({Game{.week = "Division", .season = "1969"}}))});
+  EXPECT_EQ(run.code, kDataRefused);
+  EXPECT_NE(run.err.find("line 2: the file holds no regular-season game of 1969, so the week of "
+                         "its play-off round is not known"),
+            std::string::npos)
+      << run.err;
 }
 
 TEST(Import, TheGamesLayoutSignsItsSpreadForTheHomeTeam) {
@@ -236,8 +257,10 @@ TEST(Import, TheGamesLayoutSignsItsSpreadForTheHomeTeam) {
   EXPECT_EQ(JoinTotals(week1.totals).substr(0, 9), "490385000");
   EXPECT_EQ(JoinScores(week1.scores).substr(0, 12), "141727100000");
   EXPECT_EQ(folder.DataLine(kScheduleName, SidesLine(2)).substr(0, 6), "000000");  // pick'em
+  // Play-off weeks given as numbers are kept.
   EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(3)).substr(0, 4), "1126");
-  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(4)).substr(0, 4), "1109");
+  EXPECT_EQ(WeekGamesState(folder.DataLine(kScheduleName, MatchupLine(4))), WeekGames::None);
+  EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(5)).substr(0, 4), "1109");
 }
 
 TEST(Import, QuotingByteOrderMarkAndLineEndsGiveTheSameSchedule) {
@@ -322,7 +345,7 @@ TEST(Import, HistoryTakesEarlierSeasonsAsBlocksEndingWithLastSeason) {
   EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryScoresLine(1)) - 1].substr(0, 4), "2107");
   EXPECT_EQ(history[HistoryLine(history.size(), 1, HistorySidesLine(1)) - 1].substr(0, 6),
             "000030");
-  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryMatchupLine(2)) - 1].substr(0, 4),
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryMatchupLine(21)) - 1].substr(0, 4),
             "0304");
   EXPECT_EQ(history[HistoryLine(history.size(), 2, 1) - 1], std::string(60, '0'));
   EXPECT_EQ(history[HistoryLine(history.size(), 3, HistoryMatchupLine(2)) - 1].substr(0, 4),
@@ -339,6 +362,134 @@ TEST(Import, HistoryTakesEarlierSeasonsAsBlocksEndingWithLastSeason) {
   ASSERT_EQ(history.size(), 7u * 75u);
   EXPECT_EQ(history[0].substr(0, 4), "0910");
   EXPECT_EQ(std::vector<std::string>(history.end() - 225, history.end()), kept);
+}
+
+TEST(Import, HistoryTakesWholeSeasonsOfUpTo25WeeksAndTheSeasonsAsked) {
+  // 1993: 18 regular weeks, the final in week 22. 1990 holds a bad row.
+  std::vector<Game> games = {Game{.week = "18",
+                                  .home = 1,
+                                  .visitor = 2,
+                                  .home_score = "3",
+                                  .visitor_score = "0",
+                                  .season = "1993"},
+                             Game{.week = "Superbowl",
+                                  .home = 3,
+                                  .visitor = 4,
+                                  .home_score = "30",
+                                  .visitor_score = "13",
+                                  .season = "1993"},
+                             Game{.week = "5", .home = 5, .visitor = 6, .season = "1995"},
+                             Game{.week = "Wildcrad", .home = 7, .visitor = 8, .season = "1990"}};
+  DataFolder folder;  // the 1997 season
+  const std::string csv = folder.Write("past.csv", Csv(games));
+  DataRun run = folder.Run({"import", "--history", csv});
+  EXPECT_EQ(run.code, kDataRefused);
+  EXPECT_NE(run.err.find("line 5: the week \"Wildcrad\" is no week number"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("--seasons A-B"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--skip-refused"), std::string::npos) << run.err;
+  EXPECT_EQ(folder.DataLines(kHistoryName).size(), 0u);
+
+  run = folder.Run({"import", "--history", "--seasons", "1991-1996", csv});
+  ASSERT_EQ(run.code, kDataOk) << run.err;
+  std::vector<std::string> history = folder.DataLines(kHistoryName);
+  ASSERT_EQ(history.size(), 4u * 75u);  // 1993 to 1996
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryMatchupLine(18)) - 1].substr(0, 4),
+            "0102");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryMatchupLine(22)) - 1].substr(0, 4),
+            "0304");
+  EXPECT_EQ(history[HistoryLine(history.size(), 1, HistoryScoresLine(22)) - 1].substr(0, 4),
+            "3013");
+  EXPECT_EQ(history[HistoryLine(history.size(), 3, HistoryMatchupLine(5)) - 1].substr(0, 4),
+            "0506");
+  // Nothing shows the history yet: the user is told how to turn it on.
+  EXPECT_NE(run.out.find("--show-history 10"), std::string::npos) << run.out;
+
+  run = folder.Run({"import", "--history", "--seasons", "1990-1990", csv});
+  EXPECT_EQ(run.code, kDataRefused);
+  EXPECT_EQ(folder.DataLines(kHistoryName), history);
+
+  // The season's import says so too, until --show-history turns it on for
+  // the weeks it imports.
+  const std::string season = folder.Write("season.csv", Csv({Game{.week = "2"}}));
+  run = folder.Run({"import", "--dry-run", season});
+  EXPECT_NE(run.out.find("(0 of the 1 weeks with games do)"), std::string::npos) << run.out;
+  run = folder.Run({"import", "--show-history", "8", season});
+  ASSERT_EQ(run.code, kDataOk) << run.err;
+  EXPECT_EQ(folder.DataLine(kScheduleName, FormulaLine(2)), "100010800");
+  EXPECT_EQ(folder.DataLine(kScheduleName, FormulaLine(1)), "000000000");
+  EXPECT_EQ(run.out.find("--show-history 10"), std::string::npos) << run.out;
+}
+
+TEST(Import, SkipRefusedTakesTheOtherRowsAndListsEachOnePassedOver) {
+  DataFolder folder;
+  std::vector<Game> games = WholeWeek();
+  games[3].total = "4x";                                        // a bad row
+  games.push_back(Game{.week = "2", .home = 1, .visitor = 3});  // fine
+  games.push_back(Game{.week = "2", .home = 3, .visitor = 5});  // team 3 twice
+  std::string csv = Csv(games);
+  csv += "9/14/1997,1997,3,FALSE,Cleveland Browns,,,Chicago Bears,,,,x,FALSE,,,,\n";
+  const std::string path = folder.Write("some.csv", csv);
+  const std::string before = folder.Bytes("data/schedule.dat");
+  DataRun run = folder.Run({"import", "--dry-run", "--skip-refused", path});
+  EXPECT_EQ(run.code, kDataPassedOver);
+  EXPECT_TRUE(folder.Bytes("data/schedule.dat") == before);
+  run = folder.Run({"import", "--skip-refused", path});
+  EXPECT_EQ(run.code, kDataPassedOver) << run.err;
+  EXPECT_NE(run.out.find("3 problems passed over"), std::string::npos) << run.out;
+  for (const char* row :
+       {"line 5: the total \"4x\"", "line 18: Baltimore Ravens already plays in week 2",
+        "unknown team \"Cleveland Browns\" on line 19"}) {
+    EXPECT_NE(run.out.find(row), std::string::npos) << row << "\n" << run.out;
+  }
+  EXPECT_NE(run.out.find("15 games of 2 weeks imported"), std::string::npos) << run.out;
+  const ScheduleWeek week1 = ParseScheduleWeek(folder.DataLines(kScheduleName), 1);
+  const ScheduleWeek week2 = ParseScheduleWeek(folder.DataLines(kScheduleName), 2);
+  EXPECT_EQ(JoinMatchups(week1.matchups).substr(0, 16), "0102030405060910");  // not 0708
+  EXPECT_EQ(JoinMatchups(week2.matchups).substr(0, 8), "01030000");
+  EXPECT_EQ(WeekGamesState(folder.DataLine(kScheduleName, MatchupLine(3))), WeekGames::None);
+
+  // A fault of the file itself is never passed over.
+  run = folder.Run({"import", "--skip-refused", "--aliases",
+                    folder.Write("a.csv", "Oops,Nowhere Team\n"), path});
+  EXPECT_EQ(run.code, kDataRefused);
+}
+
+TEST(Import, ManyRefusalsAreSummarisedByReasonWithTheOptionsThatHelp) {
+  DataFolder folder;
+  std::vector<Game> games;
+  for (int week = 22; week <= 25; ++week) {
+    for (int g = 1; g <= 5; ++g) {
+      games.push_back(Game{.week = std::to_string(week), .home = 2 * g - 1, .visitor = 2 * g});
+    }
+  }
+  std::string csv = Csv(games);
+  for (int i = 0; i < 4; ++i) {
+    csv += "9/14/1997,1997,3,FALSE,Houston Texans,,,Chicago Bears,,,,x,FALSE,,,,\n";
+  }
+  const std::string path = folder.Write("many.csv", csv);
+  DataRun run = folder.Run({"import", path});
+  EXPECT_EQ(run.code, kDataRefused);
+  const std::vector<std::string> expected = {
+      "nothing was written; 21 problems of 2 kinds:",
+      "  20 x season # reaches week #; the schedule holds weeks # to #\n"
+      "      line 2: season 1997 reaches week 22; the schedule holds weeks 1 to 21\n"
+      "      line 3: season 1997 reaches week 22; the schedule holds weeks 1 to 21\n"
+      "      line 4: season 1997 reaches week 22; the schedule holds weeks 1 to 21\n"
+      "      and 17 more\n",
+      "  1 x unknown team \"...\" on line: no team of the team table is that club\n"
+      "      unknown team \"Houston Texans\" on lines 22, 23, 24, 25",
+      "--aliases FILE",
+      "--weeks A-B",
+      "--skip-refused",
+      "--all-problems  lists all 21 problems"};
+  for (const std::string& text : expected) {
+    EXPECT_NE(run.err.find(text), std::string::npos) << text << "\n" << run.err;
+  }
+  EXPECT_EQ(run.err.find("line 21:"), std::string::npos) << run.err;
+  run = folder.Run({"import", "--all-problems", path});
+  EXPECT_EQ(run.code, kDataRefused);
+  EXPECT_NE(run.err.find("  line 21: season 1997 reaches week 25"), std::string::npos) << run.err;
 }
 
 TEST(ImportStats, ColumnsByPromptOrNumberAtTheirWidths) {

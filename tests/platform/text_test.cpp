@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/framebuffer.h"
@@ -380,10 +382,12 @@ TEST_F(Text, CountersStayOpenAtEverySize) {
   }
 }
 
-// At the narrow sizes of the menu the single-storey "a" of the small font
-// and its "o" are four pixels wide: the "a" is told by its straight stem
-// (square right corners), the round letters by their round corners.
-TEST_F(Text, SmallFontRoundLettersAreRoundAndTheAKeepsItsStem) {
+// The small font at the sizes of the message boxes, the pool screens and the
+// team tiles has four to six rows to a lower-case letter. There the "a" is
+// told from the "o" by its hook, open on the left over a bowl at the
+// bottom; "c", "e" and "s" keep their open sides; the round letters their
+// round corners.
+TEST_F(Text, SmallFontLettersKeepTheirOpenSides) {
   const auto corners = [](const Glyph& g) {
     const std::size_t r = g[0].size() - 1;
     return std::string{g.front()[0], g.front()[r], g.back()[0], g.back()[r]};
@@ -391,15 +395,73 @@ TEST_F(Text, SmallFontRoundLettersAreRoundAndTheAKeepsItsStem) {
   for (const Style& style : kStyles) {
     if (style.font != SmallFont) continue;
     const Glyph a = DrawnGlyph(style, 'a');
-    EXPECT_EQ(corners(a), ".#.#") << style.name << " a\n" << Picture(a);
-    for (const char c : std::string("oce")) {
-      const Glyph round = DrawnGlyph(style, c);
-      EXPECT_EQ(corners(round).substr(0, 1) + corners(round).substr(2, 1), "..")
-          << style.name << " '" << c << "'\n"
-          << Picture(round);
+    const std::size_t right = a[0].size() - 1;
+    ASSERT_GE(a.size(), 4u) << style.name;
+    EXPECT_TRUE(a[1][0] == '.' && a[1][right] == '#') << style.name << " a\n" << Picture(a);
+    EXPECT_EQ(a[a.size() - 2][0], '#') << style.name << " a\n" << Picture(a);
+    const Glyph c = DrawnGlyph(style, 'c');
+    for (std::size_t row = 1; row + 1 < c.size(); ++row) {
+      EXPECT_EQ(c[row].back(), '.') << style.name << " c\n" << Picture(c);
+    }
+    const Glyph e = DrawnGlyph(style, 'e');
+    EXPECT_EQ(e[e.size() - 2].back(), '.') << style.name << " e\n" << Picture(e);
+    const Glyph s = DrawnGlyph(style, 's');
+    EXPECT_TRUE(s[1].back() == '.' && s[s.size() - 2].front() == '.') << style.name << " s\n"
+                                                                      << Picture(s);
+    for (const char round : std::string("oce")) {
+      const Glyph g = DrawnGlyph(style, round);
+      EXPECT_EQ(corners(g).substr(0, 1) + corners(g).substr(2, 1), "..")
+          << style.name << " '" << round << "'\n"
+          << Picture(g);
     }
     const Glyph o = DrawnGlyph(style, 'o');
     EXPECT_EQ(corners(o), "....") << style.name << " o\n" << Picture(o);
+  }
+}
+
+// The pixels `text` puts on a blank screen at (20, 20).
+std::vector<std::pair<int, int>> InkPixels(const Style& style, std::string_view text, int x) {
+  InitGraph();
+  Apply(style);
+  SetColor(Colour::White);
+  OutTextXY(x, 20, text);
+  std::vector<std::pair<int, int>> pixels;
+  for (int y = 0; y < 80; ++y) {
+    for (int px = 0; px < kScreenWidth; ++px) {
+      if (GetPixel(px, y) == Colour::White) pixels.push_back({px, y});
+    }
+  }
+  return pixels;
+}
+
+// The "w" of the small font, its widest lower-case letter, stays in its own
+// cell and keeps a blank column against every letter after it that leaves
+// its cell's first column blank; the "#" of "Week#" stands on the line as
+// the letters do.
+TEST_F(Text, SmallFontWKeepsClearOfTheNextAndTheHashStandsOnTheLine) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+  for (const Style& style : kStyles) {
+    if (style.font != SmallFont) continue;
+    const auto w = InkPixels(style, "w", 0);
+    Apply(style);
+    const int advance = TextWidth("w");
+    for (const char next : letters) {
+      const auto after = InkPixels(style, std::string(1, next), advance);
+      if (std::any_of(after.begin(), after.end(), [&](auto p) { return p.first == advance; })) {
+        continue;
+      }
+      bool touch = false;
+      for (const auto& [x2, y2] : after) {
+        for (const auto& [x1, y1] : w) touch = touch || (x2 - x1 <= 1 && y2 == y1);
+      }
+      EXPECT_FALSE(touch) << style.name << ": 'w" << next << "' run together";
+    }
+    const auto bottom = [](const std::vector<std::pair<int, int>>& pixels) {
+      int low = 0;
+      for (const auto& pixel : pixels) low = std::max(low, pixel.second);
+      return low;
+    };
+    EXPECT_LE(bottom(InkPixels(style, "#", 20)), bottom(InkPixels(style, "x", 20))) << style.name;
   }
 }
 

@@ -163,6 +163,121 @@ bool ReadConsoleFont(const std::string& path, std::array<std::array<std::uint8_t
   return true;
 }
 
+// Letters of the small font drawn anew for the sizes the screens give it,
+// four to six pixels to the height of "x": there the design's single-storey
+// "a" fills in to an "o", the end of the "e" closes its eye, "c" and "s"
+// close to "o" and "8", the tail of the "9" makes an "8" of it, the "#" leans
+// down into the next line and the "w" reaches into the next letter. These
+// keep the design's edges, so every text keeps its width.
+struct Redrawn {
+  char c;
+  std::vector<std::array<int, 2>> points;  // {kPenUp, 0} lifts the pen
+};
+
+const Redrawn kSmallRedrawn[] = {
+    // A two-storey "a": a hook over the stem, and a bowl at the bottom left.
+    {'a',
+     {{-5, -4},
+      {-3, -5},
+      {3, -5},
+      {5, -3},
+      {5, 9},
+      {kPenUp, 0},
+      {5, 1},
+      {-3, 1},
+      {-5, 2},
+      {-6, 4},
+      {-6, 7},
+      {-4, 9},
+      {2, 9},
+      {5, 7}}},
+    // The bar and the bowl as before; the tail stops short of the bar.
+    {'e',
+     {{-6, 1},
+      {6, 1},
+      {6, -1},
+      {5, -3},
+      {4, -4},
+      {2, -5},
+      {-1, -5},
+      {-3, -4},
+      {-5, -2},
+      {-6, 1},
+      {-6, 6},
+      {-4, 9},
+      {5, 9}}},
+    // The ends of "c" and "s" turned in, so that their open sides show.
+    {'c', {{5, -4}, {3, -5}, {-1, -5}, {-3, -4}, {-5, -2}, {-6, 1}, {-6, 6}, {-4, 9}, {5, 9}}},
+    {'s',
+     {{5, -4},
+      {2, -5},
+      {-1, -5},
+      {-4, -4},
+      {-5, -2},
+      {-4, 0},
+      {-2, 1},
+      {3, 2},
+      {5, 3},
+      {6, 5},
+      {6, 7},
+      {4, 9},
+      {-5, 9}}},
+    // A straight stem under the bowl of the "9", so that its tail does not
+    // curl up into a second bowl.
+    {'9',
+     {{6, -5},
+      {5, -2},
+      {3, 0},
+      {0, 1},
+      {-1, 1},
+      {-4, 0},
+      {-6, -2},
+      {-7, -5},
+      {-7, -6},
+      {-6, -9},
+      {-4, -11},
+      {-1, -12},
+      {0, -12},
+      {3, -11},
+      {5, -9},
+      {6, -5},
+      {6, 6},
+      {4, 9},
+      {-5, 9}}},
+    // Upright and standing on the baseline.
+    {'#',
+     {{-3, -11},
+      {-3, 9},
+      {kPenUp, 0},
+      {4, -11},
+      {4, 9},
+      {kPenUp, 0},
+      {-7, -4},
+      {8, -4},
+      {kPenUp, 0},
+      {-7, 3},
+      {8, 3}}},
+    // Narrower by a unit on each side, clear of the next letter.
+    {'w',
+     {{-7, -5},
+      {-4, 9},
+      {kPenUp, 0},
+      {0, -5},
+      {-4, 9},
+      {kPenUp, 0},
+      {0, -5},
+      {4, 9},
+      {kPenUp, 0},
+      {7, -5},
+      {4, 9}}},
+};
+
+void RedrawSmallGlyphs(std::vector<Glyph>& glyphs) {
+  for (const Redrawn& redrawn : kSmallRedrawn) {
+    glyphs[static_cast<std::size_t>(redrawn.c - kFirstChar)].points = redrawn.points;
+  }
+}
+
 void WriteStrokeFont(std::FILE* out, const char* name, const std::vector<Glyph>& glyphs) {
   int top = 0;
   int bottom = 0;
@@ -208,6 +323,7 @@ int main(int argc, char** argv) {
       !ReadConsoleFont(argv[4], bitmap)) {
     return 1;
   }
+  RedrawSmallGlyphs(small);
   const std::string out_path = argv[1];
   const std::string temp_path = out_path + ".tmp";
   std::FILE* out = std::fopen(temp_path.c_str(), "wb");
