@@ -8,7 +8,8 @@
 #   scripts/compare-classic.sh [BASE_COMMIT]
 #   scripts/compare-classic.sh --write-manifest [BASE_COMMIT]
 #       runs the corpus with the base build only and writes its sums to
-#       tests/classic/manifest.sha256 (the ctest guard's reference)
+#       tests/classic/manifest.sha256 (the ctest guard's reference), with
+#       the base's commit id on its first line
 #
 # Environment: CURRENT_BUILD (default build/) the current tree's build folder;
 # JOBS (default 4) parallel compile jobs.
@@ -34,14 +35,15 @@ fi
 programs=(gzr gzr-setup gzr-data)
 
 build() {  # build SOURCE BUILD TARGET...
-  local source=$1 dir=$2
+  local source=$1 dir=$2 log
+  log=$scratch/$(basename "$dir")
   shift 2
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$source" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" > "$dir.configure.log" 2>&1 ||
-      { cat "$dir.configure.log"; exit 2; }
+    cmake -S "$source" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" > "$log.configure.log" 2>&1 ||
+      { cat "$log.configure.log"; exit 2; }
   fi
-  cmake --build "$dir" -j"$jobs" --target "$@" > "$dir.build.log" 2>&1 ||
-    { tail -50 "$dir.build.log"; exit 2; }
+  cmake --build "$dir" -j"$jobs" --target "$@" > "$log.build.log" 2>&1 ||
+    { tail -50 "$log.build.log"; exit 2; }
 }
 
 mkdir -p "$scratch"
@@ -71,8 +73,12 @@ run() {  # run BUILD OUT
 start=$SECONDS
 run "$scratch/base" "$scratch/out-base"
 if [ $write_manifest -eq 1 ]; then
-  "$root/tests/classic/digest.sh" "$pixels" "$scratch/out-base" > "$root/tests/classic/manifest.sha256"
-  echo "tests/classic/manifest.sha256: $(wc -l < "$root/tests/classic/manifest.sha256") outputs of $base" \
+  manifest=$root/tests/classic/manifest.sha256
+  {
+    echo "# base $base_commit"
+    "$root/tests/classic/digest.sh" "$pixels" "$scratch/out-base"
+  } > "$manifest"
+  echo "tests/classic/manifest.sha256: $(grep -vc '^#' "$manifest") outputs of $base" \
     "($((SECONDS - start)) s)"
   exit 0
 fi
@@ -113,7 +119,7 @@ LC_ALL=C sort -u "$tmp/list" | while IFS= read -r file; do
     *.png)
       "$pixels" "$a" "$tmp/a.ppm"
       "$pixels" "$b" "$tmp/b.ppm"
-      first=$(cmp "$tmp/a.ppm" "$tmp/b.ppm" 2> /dev/null | sed -n 's/.* byte \([0-9]*\),.*/\1/p' || true)
+      first=$(cmp "$tmp/a.ppm" "$tmp/b.ppm" 2> /dev/null | sed -n 's/.* \(byte\|char\) \([0-9]*\),.*/\2/p' || true)
       if [ -z "$first" ]; then
         echo "note: $file: the PNG bytes differ but every pixel is the same"
         continue
@@ -125,7 +131,7 @@ LC_ALL=C sort -u "$tmp/list" | while IFS= read -r file; do
         "($((pixel % 640)), $((pixel / 640))): base rgb($(colour "$tmp/a.ppm")), current rgb($(colour "$tmp/b.ppm"))"
       ;;
     *)
-      position=$(cmp "$a" "$b" 2> /dev/null | sed -n 's/.* byte \([0-9]*\), line \([0-9]*\).*/byte \1, line \2/p' || true)
+      position=$(cmp "$a" "$b" 2> /dev/null | sed -n 's/.* \(byte\|char\) \([0-9]*\), line \([0-9]*\).*/byte \2, line \3/p' || true)
       [ -n "$position" ] || position="one is a prefix of the other (sizes $(stat -c %s "$a") and $(stat -c %s "$b"))"
       report "$file: first difference at $position"
       diff -u --label base --label current "$a" "$b" 2> /dev/null | head -12 | sed 's/^/    /' || true

@@ -8,14 +8,17 @@ out=$(mktemp -d "${TMPDIR:-/tmp}/gzr-classic-check.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 "$here/run-corpus.sh" "$1" "$2" "$3" "$out/run"
 "$here/digest.sh" "$4" "$out/run" > "$out/manifest"
-if ! diff -u "$5" "$out/manifest" > "$out/diff"; then
-  echo "The classic league's outputs differ from the manifest (- expected, + this build):"
+# The first line names the commit the sums were made from.
+base=$(sed -n 's/^# base //p' "$5")
+grep -v '^#' "$5" > "$out/expected"
+if ! diff -u "$out/expected" "$out/manifest" > "$out/diff"; then
+  echo "The classic league's outputs differ from those of ${base:-the base} (- the manifest, + this build):"
   grep '^[-+][^-+]' "$out/diff" | head -100
   echo
   echo "See every difference, with the first differing byte or pixel:"
-  echo "    scripts/compare-classic.sh"
+  echo "    scripts/compare-classic.sh ${base:0:10}"
   echo "After a change to the corpus itself, make the manifest again from the base commit:"
-  echo "    scripts/compare-classic.sh --write-manifest"
+  echo "    scripts/compare-classic.sh --write-manifest ${base:0:10}"
   exit 1
 fi
-echo "$(wc -l < "$5") outputs as in the manifest"
+echo "$(wc -l < "$out/expected") outputs as those of ${base:-the base}"
