@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libpng-dev zlib1g-dev
+  libsdl2-dev libpng-dev zlib1g-dev libhpdf-dev
   hershey-fonts-data console-setup-linux
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 clang-format-14 libfuzzer-14-dev libclang-rt-14-dev

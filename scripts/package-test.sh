@@ -22,7 +22,7 @@ fail() {
 
 echo "== the package's fields"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0-0 libpng16-16; do
+for library in libsdl2-2.0-0 libpng16-16 libhpdf-2.3.0; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = cups-client ] || fail "Recommends is not cups-client"

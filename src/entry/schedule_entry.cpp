@@ -59,8 +59,8 @@ struct WeekScreen {
   League league;
   int week = 0;
   std::vector<std::string> team_table;
-  std::array<bool, kTeamCount + 1> used{};  // by TeamNumber; [0] unused
-  std::array<std::string, kGameSlots> slots{};
+  std::array<bool, kMaxTeams + 1> used{};          // by TeamNumber; [0] unused
+  std::array<std::string, kMaxGameSlots> slots{};  // the league's first S are the week's
 };
 
 enum class Phase { Home, Visiting };
@@ -118,17 +118,18 @@ int FreeTeamAt(const WeekScreen& screen, int x, int y) {
 void OpenWeek(WeekScreen& screen) {
   ClearViewPort();
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  const std::string line = FitLine(LineAt(schedule, MatchupLine(screen.week)), kMatchupLineLength);
+  const League& league = screen.league;
+  const std::string line = FitLine(LineAt(schedule, MatchupLine(screen.week)), 4 * league.slots);
   screen.used.fill(false);
-  for (int k = 0; k < 2 * kGameSlots; ++k) {
+  for (int k = 0; k < 2 * league.slots; ++k) {
     const int team = FieldNumber(line, 2 * k + 1, 2);
-    if (team >= 1 && team <= kTeamCount) screen.used[static_cast<std::size_t>(team)] = true;
+    if (team >= 1 && team <= league.teams) screen.used[static_cast<std::size_t>(team)] = true;
   }
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  for (int slot = 1; slot <= league.slots; ++slot) {
     screen.slots[static_cast<std::size_t>(slot - 1)] = FieldText(line, MatchupPosition(slot), 4);
   }
 
-  for (int team = 1; team <= kTeamCount; ++team) {
+  for (int team = 1; team <= league.teams; ++team) {
     if (!screen.used[static_cast<std::size_t>(team)]) {
       DrawTeamTile(screen.league, screen.team_table, team);
     }
@@ -188,9 +189,10 @@ Outcome EnterGame(WeekScreen& screen) {
   UseTeam(screen, visitor);
   ClearWordArea();
 
-  for (std::string& slot : screen.slots) {
-    if (slot == kEmptySlot) {
-      slot = WeekText(home) + WeekText(visitor);
+  for (int slot = 1; slot <= screen.league.slots; ++slot) {
+    std::string& group = screen.slots[static_cast<std::size_t>(slot - 1)];
+    if (group == kEmptySlot) {
+      group = WeekText(home) + WeekText(visitor);
       break;
     }
   }
@@ -209,7 +211,9 @@ void RunScheduleWeek(int week) {
 
   if (outcome == Outcome::Save) {
     std::string line;
-    for (const std::string& slot : screen.slots) line += slot;
+    for (int slot = 1; slot <= screen.league.slots; ++slot) {
+      line += screen.slots[static_cast<std::size_t>(slot - 1)];
+    }
     OrStop(WriteWeekMatchups(week, line));
   }
   ClearViewPort();

@@ -11,6 +11,7 @@
 #include "entry/entry.h"
 #include "entry/week_entry_internal.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -19,7 +20,25 @@ namespace {
 
 // --- Layout ----------------------------------------------------------------------
 
-constexpr int kRowHeight = 32;  // slot s's bar starts at y = 32 (s - 1)
+// The game bars, one a slot: the classic league's 15 bars 32 pixels high
+// and the modern league's 16 bars 30 high both fill the screen's height, so
+// the help, the buttons and every x below stay where they are. A logo stands
+// one pixel below its bar's top and shows as many rows as fit above the
+// bar's foot.
+struct BarRows {
+  int row_height = 0;  // slot s's bar starts at y = row_height (s - 1) and is as high
+  int logo_rows = 0;
+  int box_height = 0;  // a typed score's box
+};
+constexpr LeagueLayouts<BarRows> kBars = {
+    .classic = {.row_height = 32, .logo_rows = 32, .box_height = 31},
+    .modern = {.row_height = 30, .logo_rows = 29, .box_height = 29},
+};
+static_assert(kBars.classic.row_height * kClassicLeague.slots == 480 &&
+                  kBars.modern.row_height * kModernLeague.slots == 480,
+              "the bars fill the screen's height");
+static_assert(kBars.modern.logo_rows + 1 == kBars.modern.row_height,
+              "a modern logo ends above the bar's foot");
 constexpr int kBarWidth = 364;
 constexpr int kClickRight = 380;  // bars are clicked left of x = 380
 
@@ -38,7 +57,7 @@ constexpr TeamColumn kVisitorColumn = {.logo_x = 185,
                                        .score_x = 337,
                                        .title = "VISITING Team Score"};
 constexpr std::array<int, 3> kWhiteRules = {140, 180, 325};
-constexpr int kScoreDy = 5, kScorePanelWidth = 39, kScorePanelHeight = 31;
+constexpr int kScoreDy = 5, kScorePanelWidth = 39;
 
 constexpr std::array<HelpLine, 13> kHelpLines = {{
     {80, "Teams are shown HOME team first "},
@@ -61,48 +80,57 @@ constexpr std::string_view kScoreForm = "a score is one or two digits (7 or 21).
 // --- State -----------------------------------------------------------------------
 
 struct ScoreWeek {
+  League league;
   int week = 0;
-  int games = 0;  // clicks count above y = 32 x games
+  int games = 0;  // clicks count above the foot of the bar of slot `games`
   Matchups matchups{};
-  std::array<std::string, kGameSlots> sides{};   // 6 digits, for the name colours only
-  std::array<std::string, kGameSlots> scores{};  // 4 digits: home points, visiting points
+  std::array<std::string, kMaxGameSlots> sides{};   // 6 digits, for the name colours only
+  std::array<std::string, kMaxGameSlots> scores{};  // 4 digits: home points, visiting points
   std::vector<std::string> team_table;
 };
 
-int RowTop(int slot) {
-  return kRowHeight * (slot - 1);
+const BarRows& Bars(const ScoreWeek& state) {
+  return kBars.For(state.league);
+}
+
+int RowTop(const ScoreWeek& state, int slot) {
+  return Bars(state).row_height * (slot - 1);
 }
 
 // --- Drawing ---------------------------------------------------------------------
 
 void DrawTeam(const ScoreWeek& state, int slot, const TeamColumn& column, int team,
               bool favourite) {
-  const int top = RowTop(slot);
-  DrawIcon(kTeamsLibrary, column.logo_x, top + 1, team);
+  const int top = RowTop(state, slot);
+  DrawIcon(kTeamsLibrary, column.logo_x, top + 1, team, Bars(state).logo_rows);
   GraphicsStateSaver saver;
   SetNameText();
   SetColor(favourite ? Colour::Red : Colour::Blue);
-  const TeamNameRows rows = SplitTeamName(TeamName(state.team_table, team));
+  // The name ends before the score's box, two pixels clear of it.
+  const TeamNameRows rows =
+      FitTeamNameRows(TeamName(state.team_table, team), column.score_box_left - column.name_x - 2);
   OutTextXY(column.name_x, top + 1, rows.first);
   OutTextXY(column.name_x, top + 14, rows.second);
 }
 
 // A score in its own box over the bar: what was typed, or what is kept.
-void DrawScoreBox(int slot, const TeamColumn& column, const std::string& score) {
+void DrawScoreBox(const ScoreWeek& state, int slot, const TeamColumn& column,
+                  const std::string& score) {
   GraphicsStateSaver saver;
-  RaisedPanel(column.score_box_left, RowTop(slot), kScorePanelHeight, kScorePanelWidth,
+  const int top = RowTop(state, slot);
+  RaisedPanel(column.score_box_left, top, Bars(state).box_height, kScorePanelWidth,
               Colour::LightGrey);
   SetValueText();
   SetColor(Colour::Black);
-  OutTextXY(column.score_x, kRowHeight * slot - 27, score);
+  OutTextXY(column.score_x, top + kScoreDy, score);
 }
 
 void DrawGameBar(const ScoreWeek& state, int slot) {
   const Matchup& game = state.matchups[slot - 1];
   const std::string& sides = state.sides[slot - 1];
   const std::string& score = state.scores[slot - 1];
-  const int top = RowTop(slot);
-  RaisedPanel(0, top, kRowHeight, kBarWidth, Colour::LightGrey);
+  const int top = RowTop(state, slot);
+  RaisedPanel(0, top, Bars(state).row_height, kBarWidth, Colour::LightGrey);
   DrawTeam(state, slot, kHomeColumn, game.home, sides.substr(0, 3) != "000");
   DrawTeam(state, slot, kVisitorColumn, game.visitor, sides.substr(3, 3) != "000");
 
@@ -115,12 +143,12 @@ void DrawGameBar(const ScoreWeek& state, int slot) {
 
 void DrawWeekScreen(const ScoreWeek& state) {
   ClearViewPort();
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  for (int slot = 1; slot <= state.league.slots; ++slot) {
     if (!state.matchups[slot - 1].Empty()) DrawGameBar(state, slot);
   }
   GraphicsStateSaver saver;
   SetColor(Colour::White);
-  for (const int x : kWhiteRules) Line(x, 0, x, kRowHeight * state.games);
+  for (const int x : kWhiteRules) Line(x, 0, x, Bars(state).row_height * state.games);
 
   DrawEntryHeading("Scores for", state.week);
   DrawHelpLines(kHelpLines);
@@ -143,7 +171,7 @@ std::optional<std::string> AskScore(const ScoreWeek& state, int slot, const Team
     ShowAnswerRefused(answer, kScoreForm);
     return std::nullopt;
   }
-  DrawScoreBox(slot, column, *score);
+  DrawScoreBox(state, slot, column, *score);
   return score;
 }
 
@@ -159,17 +187,18 @@ void OnGameClicked(ScoreWeek& state, int slot) {
     return;
   }
   // Only a pair is stored: show again what is kept for both teams.
-  DrawScoreBox(slot, kHomeColumn, group.substr(0, 2));
-  DrawScoreBox(slot, kVisitorColumn, group.substr(2, 2));
+  DrawScoreBox(state, slot, kHomeColumn, group.substr(0, 2));
+  DrawScoreBox(state, slot, kVisitorColumn, group.substr(2, 2));
 }
 
-ScoreWeek ReadScoreWeek(int week, const std::vector<std::string>& schedule) {
+ScoreWeek ReadScoreWeek(const League& league, int week, const std::vector<std::string>& schedule) {
   ScoreWeek state;
+  state.league = league;
   state.week = week;
   const std::string_view matchup_line = LineAt(schedule, MatchupLine(week));
   state.matchups = ParseMatchups(matchup_line);
-  state.games = EntryGameCount(matchup_line);
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  state.games = EntryGameCount(league, matchup_line);
+  for (int slot = 1; slot <= league.slots; ++slot) {
     state.sides[slot - 1] = SidesGroup(LineAt(schedule, SidesLine(week)), slot);
     state.scores[slot - 1] = ScoresGroup(LineAt(schedule, ScoresLine(week)), slot);
   }
@@ -179,7 +208,7 @@ ScoreWeek ReadScoreWeek(int week, const std::vector<std::string>& schedule) {
 void RunScoreWeek(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
   if (!EntryWeekHasGames(LineAt(schedule, MatchupLine(week)))) return;
-  ScoreWeek state = ReadScoreWeek(week, schedule);
+  ScoreWeek state = ReadScoreWeek(InstallationLeague(), week, schedule);
   state.team_table = OrStop(ReadTeamTable());
   DrawWeekScreen(state);
 
@@ -191,13 +220,14 @@ void RunScoreWeek(int week) {
     if (button == SaveCancelHit::Cancel) return;
     if (button == SaveCancelHit::Save) {
       std::string scores_line;
-      for (const std::string& group : state.scores) scores_line += group;
+      for (int slot = 1; slot <= state.league.slots; ++slot) scores_line += state.scores[slot - 1];
       OrStop(WriteWeekScores(week, scores_line));
       return;
     }
 
-    if (x >= kClickRight || y < 0 || y >= kRowHeight * state.games) continue;
-    const int slot = y / kRowHeight + 1;
+    const int row_height = Bars(state).row_height;
+    if (x >= kClickRight || y < 0 || y >= row_height * state.games) continue;
+    const int slot = y / row_height + 1;
     // A row left empty between games has no bar to click.
     if (state.matchups[slot - 1].Empty()) continue;
     OnGameClicked(state, slot);

@@ -11,6 +11,7 @@
 #include "entry/entry.h"
 #include "entry/week_entry_internal.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
 #include "toolkit/week_selector.h"
@@ -19,26 +20,45 @@ namespace {
 
 // --- Layout ----------------------------------------------------------------------
 
-constexpr int kRowHeight = 32;  // slot s's bar starts at y = 32 (s - 1)
+// The game bars, one a slot: the classic league's 15 bars 32 pixels high
+// and the modern league's 16 bars 30 high both fill the screen's height, so
+// the help, the buttons and every x below stay where they are. A logo stands
+// one pixel below its bar's top and shows as many rows as fit above the
+// bar's foot.
+struct BarRows {
+  int row_height = 0;  // slot s's bar starts at y = row_height (s - 1) and is as high
+  int logo_rows = 0;
+  int box_height = 0;  // a typed value's box and the favourite hint over the bar
+};
+constexpr LeagueLayouts<BarRows> kBars = {
+    .classic = {.row_height = 32, .logo_rows = 32, .box_height = 31},
+    .modern = {.row_height = 30, .logo_rows = 29, .box_height = 29},
+};
+static_assert(kBars.classic.row_height * kClassicLeague.slots == 480 &&
+                  kBars.modern.row_height * kModernLeague.slots == 480,
+              "the bars fill the screen's height");
+static_assert(kBars.modern.logo_rows + 1 == kBars.modern.row_height,
+              "a modern logo ends above the bar's foot");
 constexpr int kBarWidth = 364;
 
 struct TeamColumn {
   int logo_x;
   int name_x;
+  int name_right;  // the first column the name leaves clear: the next logo or the sides box
 };
-constexpr TeamColumn kHomeColumn = {.logo_x = 0, .name_x = 40};
-constexpr TeamColumn kVisitorColumn = {.logo_x = 140, .name_x = 180};
+constexpr TeamColumn kHomeColumn = {.logo_x = 0, .name_x = 40, .name_right = 138};
+constexpr TeamColumn kVisitorColumn = {.logo_x = 140, .name_x = 180, .name_right = 283};
 // Logo clicks: x < 40 for the home team, 140 < x < 180 for the visitor.
 constexpr int kHomeLogoRight = 40, kVisitorLogoLeft = 140, kVisitorLogoRight = 180;
 
 // The sides box and the totals box: hit strictly between the white rules.
 constexpr int kSidesLeft = 285, kTotalsLeft = 325, kBoxesRight = 365;
 constexpr int kSidesTextX = 290, kTotalsTextX = 330, kValueDy = 5;
-constexpr int kValuePanelWidth = 39, kValuePanelHeight = 31;
+constexpr int kValuePanelWidth = 39;
 
 // The hint shown while the user chooses the favourite.
 constexpr int kHintLeft = 325, kHintWidth = 300, kHintRight = 625, kHintTextX = 365;
-constexpr int kHintIconX = 327;
+constexpr int kHintIconX = 327, kHintLowerDy = 13;
 // Clicks that choose: on the home logo (x <= 39) or the visiting logo.
 constexpr int kHomeLogoLast = 39, kVisitorLogoFirst = 141, kVisitorLogoLast = 179;
 
@@ -72,16 +92,21 @@ constexpr std::string_view kTenthsForm =
 // --- State -----------------------------------------------------------------------
 
 struct SpreadWeek {
+  League league;
   int week = 0;
-  int games = 0;  // clicks count above y = 32 x games
+  int games = 0;  // clicks count above the foot of the bar of slot `games`
   Matchups matchups{};
-  std::array<std::string, kGameSlots> sides{};   // 6 digits: home part, visiting part
-  std::array<std::string, kGameSlots> totals{};  // 3 digits
+  std::array<std::string, kMaxGameSlots> sides{};   // 6 digits: home part, visiting part
+  std::array<std::string, kMaxGameSlots> totals{};  // 3 digits
   std::vector<std::string> team_table;
 };
 
-int RowTop(int slot) {
-  return kRowHeight * (slot - 1);
+const BarRows& Bars(const SpreadWeek& state) {
+  return kBars.For(state.league);
+}
+
+int RowTop(const SpreadWeek& state, int slot) {
+  return Bars(state).row_height * (slot - 1);
 }
 
 std::string HomePart(const std::string& group) {
@@ -97,9 +122,10 @@ void DrawTeamName(const SpreadWeek& state, int slot, const TeamColumn& column, i
                   bool favourite) {
   GraphicsStateSaver saver;
   SetNameText();
-  const int top = RowTop(slot);
+  const int top = RowTop(state, slot);
   // The same text in the other colour covers exactly the old pixels.
-  const TeamNameRows rows = SplitTeamName(TeamName(state.team_table, team));
+  const TeamNameRows rows =
+      FitTeamNameRows(TeamName(state.team_table, team), column.name_right - column.name_x);
   SetColor(favourite ? Colour::Red : Colour::Blue);
   OutTextXY(column.name_x, top + 1, rows.first);
   OutTextXY(column.name_x, top + 14, rows.second);
@@ -117,20 +143,23 @@ void DrawNamesByFavourite(const SpreadWeek& state, int slot) {
 }
 
 // A typed value in its own box over the bar.
-void DrawValueBox(int slot, int left, int text_x, const std::string& text) {
+void DrawValueBox(const SpreadWeek& state, int slot, int left, int text_x,
+                  const std::string& text) {
   GraphicsStateSaver saver;
-  RaisedPanel(left, RowTop(slot), kValuePanelHeight, kValuePanelWidth, Colour::LightGrey);
+  const int top = RowTop(state, slot);
+  RaisedPanel(left, top, Bars(state).box_height, kValuePanelWidth, Colour::LightGrey);
   SetValueText();
   SetColor(Colour::Black);
-  OutTextXY(text_x, kRowHeight * slot - 27, text);
+  OutTextXY(text_x, top + kValueDy, text);
 }
 
 void DrawGameBar(const SpreadWeek& state, int slot) {
   const Matchup& game = state.matchups[slot - 1];
-  const int top = RowTop(slot);
-  RaisedPanel(0, top, kRowHeight, kBarWidth, Colour::LightGrey);
-  DrawIcon(kTeamsLibrary, kHomeColumn.logo_x, top + 1, game.home);
-  DrawIcon(kTeamsLibrary, kVisitorColumn.logo_x, top + 1, game.visitor);
+  const BarRows& bars = Bars(state);
+  const int top = RowTop(state, slot);
+  RaisedPanel(0, top, bars.row_height, kBarWidth, Colour::LightGrey);
+  DrawIcon(kTeamsLibrary, kHomeColumn.logo_x, top + 1, game.home, bars.logo_rows);
+  DrawIcon(kTeamsLibrary, kVisitorColumn.logo_x, top + 1, game.visitor, bars.logo_rows);
   DrawNamesByFavourite(state, slot);
 
   GraphicsStateSaver saver;
@@ -142,13 +171,14 @@ void DrawGameBar(const SpreadWeek& state, int slot) {
 
 void DrawWeekScreen(const SpreadWeek& state) {
   ClearViewPort();
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  for (int slot = 1; slot <= state.league.slots; ++slot) {
     if (!state.matchups[slot - 1].Empty()) DrawGameBar(state, slot);
   }
   GraphicsStateSaver saver;
   SetColor(Colour::White);
-  Line(kSidesLeft, 0, kSidesLeft, kRowHeight * state.games);
-  Line(kTotalsLeft, 0, kTotalsLeft, kRowHeight * state.games);
+  const int rules_bottom = Bars(state).row_height * state.games;
+  Line(kSidesLeft, 0, kSidesLeft, rules_bottom);
+  Line(kTotalsLeft, 0, kTotalsLeft, rules_bottom);
 
   DrawEntryHeading("Spreads for", state.week);
   DrawHelpLines(kHelpLines);
@@ -172,17 +202,19 @@ void OnVisitorLogo(SpreadWeek& state, int slot) {
 
 // Shows the hint over the totals box and the help, and waits for a click on
 // one of the two logos of the row; the pointer is kept on the row's left.
-bool ChooseHomeFavourite(int slot) {
-  const int top = RowTop(slot);
-  MouseMoveTo(140, kRowHeight * slot - 16);
+bool ChooseHomeFavourite(const SpreadWeek& state, int slot) {
+  const BarRows& bars = Bars(state);
+  const int top = RowTop(state, slot);
+  const int next_top = top + bars.row_height;
+  MouseMoveTo(140, top + bars.row_height / 2);
   ShowPointer();
-  MouseWindow(0, top, kSidesLeft, kRowHeight * slot);
+  MouseWindow(0, top, kSidesLeft, next_top);
 
-  const SavedImage under_hint = GetImage(kHintLeft, top, kHintRight, kRowHeight * slot);
+  const SavedImage under_hint = GetImage(kHintLeft, top, kHintRight, next_top);
   {
     GraphicsStateSaver saver;
-    RaisedPanel(kHintLeft, top, kValuePanelHeight, kHintWidth, Colour::LightGrey);
-    DrawIcon(kGeneralLibrary, kHintIconX, top, ImageNumber(Symbol::PointerHint));
+    RaisedPanel(kHintLeft, top, bars.box_height, kHintWidth, Colour::LightGrey);
+    DrawIcon(kGeneralLibrary, kHintIconX, top, ImageNumber(Symbol::PointerHint), bars.row_height);
     // The narrower variant of the small font: the standard one would run
     // the first line past the hint's right edge.
     SetTextStyle(SmallFont, HorizDir, UserCharSize);
@@ -190,7 +222,7 @@ bool ChooseHomeFavourite(int slot) {
     SetTextJustify(LeftText, TopText);
     SetColor(Colour::Black);
     OutTextXY(kHintTextX, top, "To select favorite, position the pointer");
-    OutTextXY(kHintTextX, kRowHeight * slot - 19, "over team helmet and click button.");
+    OutTextXY(kHintTextX, top + kHintLowerDy, "over team helmet and click button.");
   }
 
   int x = 0, y = 0, buttons = 0;
@@ -224,7 +256,7 @@ void OnSidesBox(SpreadWeek& state, int slot) {
                                                    "   - Please enter the new SIDES or just " +
                                                    "press ENTER to keep the old SIDES.");
   if (!value) return;
-  DrawValueBox(slot, kSidesLeft, kSidesTextX, TenthsDisplay(*value));
+  DrawValueBox(state, slot, kSidesLeft, kSidesTextX, TenthsDisplay(*value));
 
   if (*value == "000") {
     // No favourite: not entered, off or a pick'em. Neither name stays red.
@@ -232,7 +264,7 @@ void OnSidesBox(SpreadWeek& state, int slot) {
     DrawNames(state, slot, false, false);
     return;
   }
-  const bool home = ChooseHomeFavourite(slot);
+  const bool home = ChooseHomeFavourite(state, slot);
   group = home ? *value + "000" : "000" + *value;
   DrawNames(state, slot, home, !home);
 }
@@ -244,17 +276,19 @@ void OnTotalsBox(SpreadWeek& state, int slot) {
                 "The current TOTALS line is " + TenthsDisplay(total) +
                     "Please enter the new TOTALS or just " + "press ENTER to keep the old TOTALS.");
   if (!value) return;
-  DrawValueBox(slot, kTotalsLeft, kTotalsTextX, TenthsDisplay(*value));
+  DrawValueBox(state, slot, kTotalsLeft, kTotalsTextX, TenthsDisplay(*value));
   total = *value;
 }
 
-SpreadWeek ReadSpreadWeek(int week, const std::vector<std::string>& schedule) {
+SpreadWeek ReadSpreadWeek(const League& league, int week,
+                          const std::vector<std::string>& schedule) {
   SpreadWeek state;
+  state.league = league;
   state.week = week;
   const std::string_view matchup_line = LineAt(schedule, MatchupLine(week));
   state.matchups = ParseMatchups(matchup_line);
-  state.games = EntryGameCount(matchup_line);
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  state.games = EntryGameCount(league, matchup_line);
+  for (int slot = 1; slot <= league.slots; ++slot) {
     state.sides[slot - 1] = SidesGroup(LineAt(schedule, SidesLine(week)), slot);
     state.totals[slot - 1] = TotalsGroup(LineAt(schedule, TotalsLine(week)), slot);
   }
@@ -264,7 +298,7 @@ SpreadWeek ReadSpreadWeek(int week, const std::vector<std::string>& schedule) {
 void RunSpreadWeek(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
   if (!EntryWeekHasGames(LineAt(schedule, MatchupLine(week)))) return;
-  SpreadWeek state = ReadSpreadWeek(week, schedule);
+  SpreadWeek state = ReadSpreadWeek(InstallationLeague(), week, schedule);
   state.team_table = OrStop(ReadTeamTable());
   DrawWeekScreen(state);
 
@@ -276,14 +310,17 @@ void RunSpreadWeek(int week) {
     if (button == SaveCancelHit::Cancel) return;
     if (button == SaveCancelHit::Save) {
       std::string sides_line, totals_line;
-      for (const std::string& group : state.sides) sides_line += group;
-      for (const std::string& total : state.totals) totals_line += total;
+      for (int slot = 1; slot <= state.league.slots; ++slot) {
+        sides_line += state.sides[slot - 1];
+        totals_line += state.totals[slot - 1];
+      }
       OrStop(WriteWeekLines(week, sides_line, totals_line));
       return;
     }
 
-    if (x >= kBoxesRight || y < 0 || y >= kRowHeight * state.games) continue;
-    const int slot = y / kRowHeight + 1;
+    const int row_height = Bars(state).row_height;
+    if (x >= kBoxesRight || y < 0 || y >= row_height * state.games) continue;
+    const int slot = y / row_height + 1;
     // A row left empty between games has no bar to click.
     if (state.matchups[slot - 1].Empty()) continue;
     if (x < kHomeLogoRight) {

@@ -295,13 +295,14 @@ void OpenStatsBoard(StatsBoard& board) {
   };
   const std::string zero_record(kStatRecordLength, '0');
 
-  board.base.assign(kTeamCount, zero_record);
+  board.base.assign(static_cast<std::size_t>(board.league.teams), zero_record);
   if (board.week > 1) {
     const std::vector<std::string> previous = StatWeekBlock(lines, board.week - 1);
-    for (int n = 1; n <= kTeamCount; ++n) TeamRecord(board.base, n) = normalised(previous[n - 1]);
+    for (int n = 1; n <= board.league.teams; ++n)
+      TeamRecord(board.base, n) = normalised(previous[n - 1]);
   }
   board.working = StatWeekBlock(lines, board.week);
-  for (int n = 1; n <= kTeamCount; ++n) {
+  for (int n = 1; n <= board.league.teams; ++n) {
     const std::string record = normalised(TeamRecord(board.working, n));
     if (board.week == 1 || record != zero_record) TeamRecord(board.base, n) = record;
   }
@@ -329,7 +330,8 @@ void RunStatsBoard(int week) {
       // The week is emptied in memory; the editor still starts from the
       // records read at the opening.
       DrawAllTeams(board.league, board.team_table);
-      board.working.assign(kTeamCount, std::string(kStatRecordLength, '0'));
+      board.working.assign(static_cast<std::size_t>(board.league.teams),
+                           std::string(kStatRecordLength, '0'));
       continue;
     }
 

@@ -114,8 +114,10 @@ void DrawTeamTile(const League& league, std::span<const std::string> team_table,
   DrawIcon(kTeamsLibrary, origin.x, origin.y, team, board.pitch);
   RaisedPanel(origin.x + kTileLogoWidth, origin.y, board.panel_height, kTilePanelWidth,
               Colour::LightGrey);
-  const TeamNameRows rows = SplitTeamName(TeamName(team_table, team));
   SetTileText();
+  // The name stays on its panel, two pixels inside its right edge.
+  const TeamNameRows rows = FitTeamNameRows(TeamName(team_table, team),
+                                            kTileLogoWidth + kTilePanelWidth - kNameOffsetX - 4);
   SetColor(Colour::Black);
   OutTextXY(origin.x + kNameOffsetX, origin.y + kFirstRowOffsetY, rows.first);
   OutTextXY(origin.x + kNameOffsetX, origin.y + kNicknameOffsetY, rows.second);

@@ -55,9 +55,9 @@ std::optional<std::string> ScoreFromAnswer(std::string_view answer) {
   return answer.size() == 1 ? "0" + std::string(answer) : std::string(answer);
 }
 
-int EntryGameCount(std::string_view matchup_line) {
+int EntryGameCount(const League& league, std::string_view matchup_line) {
   int games = 0;
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  for (int slot = 1; slot <= league.slots; ++slot) {
     if (MatchupGroup(matchup_line, slot) != "0000") ++games;
   }
   return games;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "seasondb/league.h"
+
 // --- Typed answers -----------------------------------------------------------------
 
 // A sides or totals answer: one or two digits, optionally a point and one
@@ -27,8 +29,9 @@ std::optional<std::string> ScoreFromAnswer(std::string_view answer);
 // returned once it is dismissed.
 bool EntryWeekHasGames(std::string_view matchup_line);
 
-// The number of games of a week: the matchup groups other than "0000".
-int EntryGameCount(std::string_view matchup_line);
+// The number of games of a week: the league's matchup groups other than
+// "0000".
+int EntryGameCount(const League& league, std::string_view matchup_line);
 
 // Small font 7/6 x 5/4 (team names) and 7/6 x 5/3 (values, help texts),
 // left and top justified.

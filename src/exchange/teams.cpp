@@ -1,6 +1,8 @@
 // gzr-data teams: names the team table's teams after the clubs that play in
 // the installation's season in a CSV file of games, before any game, past
-// season or statistic is entered (a team's number is its place in every file).
+// season or statistic is entered (a team's number is its place in every
+// file), and draws their pictures: each club's abbreviation on a helmet in
+// its colours.
 
 #include <algorithm>
 #include <ostream>
@@ -8,9 +10,46 @@
 
 #include "exchange/csv.h"
 #include "exchange/exchange_internal.h"
+#include "exchange/franchises.h"
 #include "exchange/games_csv.h"
+#include "setup/club_logos.h"
 
 namespace {
+
+constexpr std::string_view kTeamPictures = "teams.lib";
+
+struct Club {
+  std::string name;  // as the team table will hold it
+  ClubLogo logo;
+};
+
+// "New York Giants" -> "NYG": the letters of a club the franchise table
+// does not know.
+std::string Initials(std::string_view name) {
+  std::string letters;
+  bool start = true;
+  for (char c : name) {
+    if (start && c != ' ' && letters.size() < 3) letters += c;
+    start = c == ' ';
+  }
+  return letters;
+}
+
+// A club of the file by the name it played under in `season`, with its
+// picture; nothing for an abbreviation no franchise has.
+std::optional<Club> ClubOf(const std::string& name, int season) {
+  const std::vector<const Franchise*> franchises = FranchisesNamed(NameKey(name));
+  if (franchises.size() == 1) {
+    const Franchise& franchise = *franchises.front();
+    std::optional<ClubEra> era = EraOf(franchise, season);
+    if (!era) era = franchise.eras.back();
+    const ClubColours& c = franchise.colours;
+    return Club{std::string(era->name),
+                {std::string(era->abbreviation), c.shell, c.stripe, c.mask, c.letters}};
+  }
+  if (name.find(' ') == std::string::npos || name.size() == 4) return std::nullopt;
+  return Club{name, {Initials(name)}};
+}
 
 bool AllZeros(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c == '0'; });
@@ -59,36 +98,40 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
   int code = kDataOk;
   const auto installation = OpenInstallation(err, code);
   if (!installation) return code;
+  const int year = installation->season_year;
   const auto text = ReadWholeFile(options.file, err);
   if (!text) return kDataFileError;
   const CsvGames games = ReadCsvGames(ParseCsv(*text));
-  std::vector<std::string> refusals =
-      RefusalsOf(games, [&](int season) { return season == installation->season_year; });
+  std::vector<std::string> refusals = RefusalsOf(games, [&](int season) { return season == year; });
   if (!games.layout) {
     refusals.push_back(options.file + ": the header is neither layout of a games file");
     return Refuse(err, refusals, options);
   }
-  std::vector<std::string> clubs;
+  // Each club by the name it played under that season; an abbreviation of
+  // the franchise table gives that name too.
+  std::vector<Club> clubs;
   std::set<std::string> keys;
+  std::set<std::string> names;
   for (const CsvGame& game : games.games) {
-    if (game.season != installation->season_year) continue;
+    if (game.season != year) continue;
     for (const std::string& name : {game.home, game.visitor}) {
       if (!keys.insert(NameKey(name)).second) continue;
-      if (name.find(' ') == std::string::npos || name.size() == 4) {
+      const std::optional<Club> club = ClubOf(name, year);
+      if (!club) {
         refusals.push_back("line " + std::to_string(game.line) + ": \"" + name +
                            "\" is no team table name (city words and a nickname)");
+        continue;
       }
-      clubs.push_back(name);
+      if (names.insert(NameKey(club->name)).second) clubs.push_back(*club);
     }
   }
   if (clubs.empty() && refusals.empty()) {
-    refusals.push_back(options.file + " holds no game of the " +
-                       std::to_string(installation->season_year) + " season");
+    refusals.push_back(options.file + " holds no game of the " + std::to_string(year) + " season");
   }
-  if (clubs.size() > static_cast<std::size_t>(kTeamCount)) {
-    refusals.push_back("the " + std::to_string(installation->season_year) + " season has " +
+  if (clubs.size() > static_cast<std::size_t>(installation->teams)) {
+    refusals.push_back("the " + std::to_string(year) + " season has " +
                        std::to_string(clubs.size()) + " clubs; the team table holds " +
-                       std::to_string(kTeamCount));
+                       std::to_string(installation->teams));
   }
   bool failed = false;
   const std::string held = HeldData(err, failed);
@@ -98,17 +141,40 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (!refusals.empty()) return Refuse(err, refusals, options);
 
-  std::sort(clubs.begin(), clubs.end());
+  std::sort(clubs.begin(), clubs.end(),
+            [](const Club& a, const Club& b) { return a.name < b.name; });
   std::vector<LineReplacement> replacements;
+  std::vector<ClubLogo> logos;
   for (std::size_t i = 0; i < clubs.size(); ++i) {
     const int team = static_cast<int>(i) + 1;
-    out << "  team " << team << ": " << clubs[i] << "\n";
-    replacements.push_back({TeamNameLine(team), clubs[i]});
+    out << "  team " << team << ": " << clubs[i].name << "\n";
+    replacements.push_back({TeamNameLine(team), clubs[i].name});
+    logos.push_back(clubs[i].logo);
   }
   out << "gzr-data: " << clubs.size() << " teams"
       << (options.dry_run ? " would be named; nothing was written\n"
                           : " named in " + DataPath(kTeamTableName) + "\n");
   if (options.dry_run) return kDataOk;
+  // The pictures first: a stop between the two files leaves the old names,
+  // and the command can be run again.
+  std::vector<std::string> library = ClubLogoLibraryLines(logos);
+  auto old_library = ReadLines(WorkPath(kTeamPictures));
+  const std::vector<std::string> kept =
+      old_library ? std::move(old_library).value() : std::vector<std::string>();
+  const std::size_t whole = static_cast<std::size_t>(installation->teams) * kClubLogoRows;
+  for (std::size_t line = library.size(); line < whole; ++line) {
+    library.push_back(line < kept.size() ? kept[line] : std::string());
+  }
+  if (std::any_of(library.begin(), library.end(), [](const std::string& l) { return l.empty(); })) {
+    // No old picture to keep for a team line the season leaves unused.
+    std::vector<ClubLogo> all = logos;
+    all.resize(static_cast<std::size_t>(installation->teams));
+    library = ClubLogoLibraryLines(all);
+  }
+  const auto pictures =
+      WriteLinesAtomically(WorkPath(kTeamPictures), library, WorkPath("logos.tmp"));
+  if (!pictures) return FileFailure(err, pictures.error());
+  out << "gzr-data: their pictures drawn in " << WorkPath(kTeamPictures) << "\n";
   const auto written = RewriteLines(DataPath(kTeamTableName), "teams.tmp", replacements);
   return written ? kDataOk : FileFailure(err, written.error());
 }

@@ -17,7 +17,8 @@ namespace {
 std::unique_ptr<Backend> g_backend;
 
 constexpr const char* kUsage =
-    "usage: gzr [--user] [--headless] [--script FILE] [--shots DIR] [--date YYYY-MM-DD]";
+    "usage: gzr [--user] [--headless] [--script FILE] [--shots DIR] [--date YYYY-MM-DD]\n"
+    "           [--pdf-dir DIR]";
 constexpr const char* kOptionLines =
     "  --user       run in your own installation, made with the demo season the first time\n"
     "               ($XDG_DATA_HOME/gzr, else ~/.local/share/gzr); else in the current folder\n"
@@ -25,6 +26,8 @@ constexpr const char* kOptionLines =
     "  --script     take the input from FILE, one action a line\n"
     "  --shots      the folder where the script's shot lines save their PNG files\n"
     "  --date       use this date in place of the system's\n"
+    "  --pdf-dir    save the printed reports as PDF files in DIR instead of printing them\n"
+    "               (also set by the environment variable GZR_PDF_DIR)\n"
     "  --help, -h   show this help and end\n"
     "  --version    show the version and end\n";
 
@@ -89,6 +92,7 @@ bool ParseBackendOptions(int argc, char** argv, BackendOptions& options, std::st
     if (argument == "--script") value = &parsed.script_path;
     if (argument == "--shots") value = &parsed.shots_dir;
     if (argument == "--date") value = &parsed.date;
+    if (argument == "--pdf-dir") value = &parsed.pdf_dir;
     if (value == nullptr) {
       error = "unknown option \"" + std::string(argument) + "\"\n" + kUsage;
       return false;

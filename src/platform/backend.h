@@ -37,6 +37,7 @@ struct BackendOptions {
   std::string shots_dir;           // where `shot NAME` saves NAME.png
   std::string date;                // YYYY-MM-DD in place of the system date; empty: system
   bool user_installation = false;  // --user: run in the user's own installation
+  std::string pdf_dir;             // --pdf-dir: save printed reports there as PDF; empty: none
   bool help = false;               // --help or -h: show the options and end
   bool version = false;            // --version: show the version and end
 };

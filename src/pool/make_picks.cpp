@@ -243,8 +243,10 @@ void DrawTeamCell(const BoardState& board, const TeamCell& cell, int slot, int t
   const int y0 = RowTop(slot);
   DrawTeamTile({cell.left, y0, cell.right, y0 + kRowHeight}, team);
 
-  const TeamNameRows name = SplitTeamName(TeamName(board.team_table, team));
   SetPoolText();
+  // Both rows end before the score, which stands beside them.
+  const TeamNameRows name =
+      FitTeamNameRows(TeamName(board.team_table, team), cell.score_x - cell.name_x - 2);
   SetColor(spread_part != "000" ? Colour::Red : Colour::Black);
   OutTextXY(cell.name_x, y0 + kUpperTextDy, name.first);
   OutTextXY(cell.name_x, y0 + kLowerTextDy, name.second);

@@ -131,7 +131,7 @@ AfterGame PrintGame(int week, const Matchup& game) {
     lines.push_back(line);
   }
   OrStop(WriteReportFile(kComparisonReportName, lines));
-  PrintFile(kComparisonReportName, ReportTitle("comparison", week), DeleteAfter::Yes);
+  PrintFile(kComparisonReportName, {.name = "comparison", .week = week}, DeleteAfter::Yes);
   SetLineStyle(SolidLn, 0, NormWidth);
   return AfterGame::NextGame;
 }

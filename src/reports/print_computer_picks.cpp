@@ -200,7 +200,7 @@ void PrintComputerPicks() {
     OrStop(WriteReportFile(kComputerPicksReportName, *report));
     ClearViewPort();
     ShowReadyToPrint();
-    PrintFile(kComputerPicksReportName, ReportTitle("computer picks", week), DeleteAfter::Yes);
+    PrintFile(kComputerPicksReportName, {.name = "computer picks", .week = week}, DeleteAfter::Yes);
     ClearViewPort();
   }
 }

@@ -137,7 +137,7 @@ void PrintMemberPicks() {
 
     ClearViewPort();
     ShowReadyToPrint();
-    PrintFile(kMemberPicksReportName, ReportTitle("member picks", week), DeleteAfter::Yes);
+    PrintFile(kMemberPicksReportName, {.name = "member picks", .week = week}, DeleteAfter::Yes);
     ClearViewPort();
   }
 }

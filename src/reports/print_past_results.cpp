@@ -166,7 +166,7 @@ void PrintPastResults() {
       if (!report) continue;
       OrStop(WriteReportFile(kPastResultsReportName, *report));
       ShowReadyToPrint();
-      PrintFile(kPastResultsReportName, ReportTitle("past results", week), DeleteAfter::Yes);
+      PrintFile(kPastResultsReportName, {.name = "past results", .week = week}, DeleteAfter::Yes);
       ClearViewPort();
     }
   }

@@ -1,5 +1,6 @@
-// The report channel: report files in WorkDir, their way to the print
-// spooler, and the folder that keeps the reports the spooler did not take.
+// The report channel: report files in WorkDir, their PDF sheets' way to the
+// print spooler or to the user's folder, and the folder that keeps the
+// reports the spooler did not take.
 //
 // The spooler is started with a fixed argument list (no shell, nothing taken
 // from the season files but through an argument of its own), and the report
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/print_spooler.h"
+#include "reports/report_pdf.h"
 #include "reports/reports.h"
 #include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
@@ -40,12 +42,12 @@ std::string Sentence(std::string_view reason) {
   return text;
 }
 
-// --- Kept reports ----------------------------------------------------------------------
+constexpr std::string_view kPressToContinue =
+    "  Press any KEY or click either mouse BUTTON to continue.";
 
-// "temp.txt" gives "temp"; names come from the fixed report names only.
-std::string Stem(std::string_view name) {
-  const std::size_t dot = name.find('.');
-  return std::string(name.substr(0, dot));
+std::string& PdfFolderSetting() {
+  static std::string folder;
+  return folder;
 }
 
 }  // namespace
@@ -68,11 +70,11 @@ std::string ReportText(std::span<const std::string> lines) {
   return text;
 }
 
-PrintOutcome SendToPrinter(std::string_view text, std::string_view title, int timeout_ms) {
+PrintOutcome SendToPrinter(std::string_view document, std::string_view title, int timeout_ms) {
   // -s keeps lp's request id off the program's own standard output; -t
   // names the job in the queue (and the file a PDF printer makes).
   const std::vector<std::string> arguments = {"lp", "-s", "-t", std::string(title)};
-  const SpoolerRun run = RunSpooler(arguments, text, timeout_ms);
+  const SpoolerRun run = RunSpooler(arguments, document, timeout_ms);
   switch (run.end) {
     case SpoolerRun::End::NotStarted:
       if (run.start_error == ENOENT) return {false, "the print command lp was not found"};
@@ -95,63 +97,126 @@ PrintOutcome SendToPrinter(std::string_view text, std::string_view title, int ti
   return {true, ""};
 }
 
-Result<std::string> KeepUnprintedReport(std::string_view name, KeepMode mode) {
-  const std::string source = WorkPath(name);
-  const std::string folder = WorkPath(kUnprintedFolder);
-  std::error_code error;
-  fs::create_directory(folder, error);
-  if (error) return FileError{"create folder", folder, error.value()};
-
-  const std::string stem = Stem(name);
-  for (int number = 1; number < 100000; ++number) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "-%03d.txt", number);
-    const std::string relative = std::string(kUnprintedFolder) + "/" + stem + suffix;
-    const std::string target = WorkPath(relative);
-    // A hard link never replaces a file already there, so an earlier kept
-    // report cannot be overwritten; where the file system has no links the
-    // copy refuses an existing target as well.
-    std::error_code link_error;
-    fs::create_hard_link(source, target, link_error);
-    if (link_error == std::errc::file_exists) continue;
-    if (link_error) {
-      std::error_code copy_error;
-      if (fs::exists(target, copy_error)) continue;
-      fs::copy_file(source, target, fs::copy_options::none, copy_error);
-      if (copy_error == std::errc::file_exists) continue;
-      if (copy_error) return FileError{"copy", target, copy_error.value()};
-    }
-    if (mode == KeepMode::Move) {
-      const Result<void> removed = RemoveFile(source);
-      if (!removed.ok()) return removed.error();
-    }
-    return relative;
+Result<std::string> SaveNewPdf(const std::string& folder, std::string_view stem,
+                               std::string_view bytes) {
+  // The whole file is written under a name of its own first; a hard link
+  // then gives it its name, and a link never replaces a file already there.
+  const std::string partial = folder + "/." + std::string(stem) + ".pdf.part";
+  if (Result<void> written = WriteBytesAtomically(partial, bytes); !written.ok()) {
+    return written.error();
   }
-  return FileError{"create", folder + "/" + stem + "-*.txt", EEXIST};
+  for (int number = 1; number < 100000; ++number) {
+    const std::string name =
+        std::string(stem) + (number == 1 ? "" : "-" + std::to_string(number)) + ".pdf";
+    const std::string target = folder + "/" + name;
+    std::error_code error;
+    fs::create_hard_link(partial, target, error);
+    if (error == std::errc::file_exists) continue;
+    if (error) {
+      // A file system without links: the name is checked, then taken.
+      std::error_code exists_error;
+      if (fs::exists(target, exists_error)) continue;
+      fs::rename(partial, target, error);
+      if (error) return FileError{"rename", target, error.value()};
+      return name;
+    }
+    // The file has its name; a partial copy left behind would only be a
+    // hidden file, so its removal may fail without harm.
+    (void)RemoveFile(partial);
+    return name;
+  }
+  (void)RemoveFile(partial);
+  return FileError{"create", folder + "/" + std::string(stem) + "-*.pdf", EEXIST};
 }
 
 std::string ReportTitle(std::string_view report, int week) {
   return "GZR " + std::string(report) + ", week " + std::to_string(week);
 }
 
+std::string ReportFileStem(const PrintedReport& report) {
+  std::string stem(report.name);
+  for (char& c : stem) {
+    if (c == ' ') c = '-';
+  }
+  char week[16];
+  std::snprintf(week, sizeof week, "-week-%02d", report.week);
+  return stem + week;
+}
+
+void SetPdfFolder(std::string folder) {
+  PdfFolderSetting() = std::move(folder);
+}
+
+const std::string& PdfFolder() {
+  return PdfFolderSetting();
+}
+
 void ShowReadyToPrint() {
+  if (!PdfFolder().empty()) return;  // nothing goes to a printer
   ShowNotice(
       {.library = kMenuLibrary, .title = "Ready to print", .icon = IconText(MenuPicture::Print)},
       "Make sure that your printer is ON and full of PAPER.  Press any KEY or click either "
       "mouse BUTTON when ready.");
 }
 
-void PrintFile(std::string_view name, std::string_view title, DeleteAfter delete_after) {
+void PrintFile(std::string_view name, const PrintedReport& report, DeleteAfter delete_after) {
   const std::vector<std::string> lines = OrStop(ReadLines(WorkPath(name)));
-  const PrintOutcome outcome = SendToPrinter(ReportText(lines), title);
-  if (outcome.printed) {
-    if (delete_after == DeleteAfter::Yes) OrStop(RemoveFile(WorkPath(name)));
+  const std::string title = ReportTitle(report.name, report.week);
+  const BoxPlace warning{.title = "Warning", .icon = IconText(Symbol::Warning)};
+  const PdfMade pdf = ReportPdf(ReportText(lines), title, DefaultPaper());
+  if (!pdf.ok) {
+    // The report file stays, so nothing is lost.
+    ShowNotice(warning, "The report was not printed: " + Sentence(pdf.error) + "  It is kept as " +
+                            std::string(name) + " in the working folder." +
+                            std::string(kPressToContinue));
     return;
   }
-  const std::string kept = OrStop(KeepUnprintedReport(
-      name, delete_after == DeleteAfter::Yes ? KeepMode::Move : KeepMode::Copy));
-  ShowNotice({.title = "Warning", .icon = IconText(Symbol::Warning)},
-             "The report was not printed: " + Sentence(outcome.reason) + "  It is kept as " + kept +
-                 " in the working folder.  Press any KEY or click either mouse BUTTON to "
-                 "continue.");
+  const std::string stem = ReportFileStem(report);
+  const auto erase_report = [&] {
+    if (delete_after == DeleteAfter::Yes) OrStop(RemoveFile(WorkPath(name)));
+  };
+
+  std::string not_printed;   // why the spooler did not take it
+  std::string folder_error;  // why it could not be saved in the folder
+  const std::string& folder = PdfFolder();
+  if (!folder.empty()) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    Result<std::string> saved =
+        error ? Result<std::string>(FileError{"create folder", folder, error.value()})
+              : SaveNewPdf(folder, stem, pdf.bytes);
+    if (saved.ok()) {
+      erase_report();
+      const BoxPlace box{
+          .library = kMenuLibrary, .title = "Report saved", .icon = IconText(MenuPicture::Print)};
+      // The file's name stays whole on a line; a long folder is cut.
+      ShowNotice(box, MessageWithPath(box.title, box.icon,
+                                      "The report is saved as " + saved.value() + " in ", folder,
+                                      "." + std::string(kPressToContinue)));
+      return;
+    }
+    folder_error = std::strerror(saved.error().error_number);
+  } else {
+    const PrintOutcome outcome = SendToPrinter(pdf.bytes, title);
+    if (outcome.printed) {
+      erase_report();
+      return;
+    }
+    not_printed = outcome.reason;
+  }
+
+  const std::string kept_folder = WorkPath(kUnprintedFolder);
+  OrStop(MakeFolder(kept_folder));
+  const std::string kept =
+      std::string(kUnprintedFolder) + "/" + OrStop(SaveNewPdf(kept_folder, stem, pdf.bytes));
+  erase_report();
+  const std::string after =
+      "  It is kept as " + kept + " in the working folder." + std::string(kPressToContinue);
+  if (folder.empty()) {
+    ShowNotice(warning, "The report was not printed: " + Sentence(not_printed) + after);
+  } else {
+    ShowNotice(warning,
+               MessageWithPath(warning.title, warning.icon, "The report could not be saved in ",
+                               folder, ": " + Sentence(folder_error) + after));
+  }
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "setup/club_logos.h"
 #include "setup/pictures.h"
 #include "setup/pixel_font.h"
 
@@ -101,4 +102,23 @@ std::vector<Canvas> TeamLogos(const League& league) {
   logos.reserve(roster.size());
   for (const TeamLook& team : roster) logos.push_back(DrawTeamLogo(team));
   return logos;
+}
+
+std::vector<std::string> ClubLogoLibraryLines(std::span<const ClubLogo> clubs) {
+  static_assert(kClubLogoRows == kIconRows);
+  std::vector<Canvas> logos;
+  for (const ClubLogo& club : clubs) {
+    const TeamLook look{"", club.shell, club.stripe, club.mask, club.letters_colour, Emblem::Letter,
+                        ' '};
+    Canvas logo = MakeCanvas(kTeamLogoWidth, kIconRows, kBoard);
+    DrawShell(logo, look);
+    // The letters on the side of the shell, above the face opening, centred
+    // on the emblem's place.
+    const std::string letters = club.letters.substr(0, 3);
+    DrawPixelText(logo, 11 - PixelTextWidth(letters) / 2, 10, letters, club.letters_colour);
+    OutlineAll(logo, kBoard, kInk);
+    DrawFaceMask(logo, look);
+    logos.push_back(std::move(logo));
+  }
+  return IconLibraryLines(logos);
 }

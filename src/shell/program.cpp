@@ -5,10 +5,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "gzr_version.h"
 #include "platform/backend.h"
+#include "reports/reports.h"
 #include "seasondb/file_error.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
@@ -48,6 +51,24 @@ void FailedDisplayRequirement() {
   WaitConsoleKey();
 }
 
+// The folder of --pdf-dir, else of GZR_PDF_DIR, made absolute while the
+// current folder is still the one the user started in.
+std::string ChosenPdfFolder(const BackendOptions& options) {
+  std::string folder = options.pdf_dir;
+  if (folder.empty()) {
+    if (const char* setting = std::getenv("GZR_PDF_DIR")) folder = setting;
+  }
+  if (folder.empty()) return "";
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(folder, error).lexically_normal();
+  if (error) return folder;
+  // "/home/ann/reports/" is "/home/ann/reports".
+  if (!absolute.has_filename() && absolute != absolute.root_path()) {
+    absolute = absolute.parent_path();
+  }
+  return absolute.string();
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
@@ -65,6 +86,7 @@ int RunProgram(int argc, char** argv) {
     std::printf("gzr %s\n", kGzrVersion);
     return 0;
   }
+  SetPdfFolder(ChosenPdfFolder(options));
   if (!StartBackend(options)) {
     // The backend has said why on stderr; a desktop start or a script must
     // not take the failure for an orderly end.

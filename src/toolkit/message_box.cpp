@@ -143,6 +143,21 @@ std::string FitWidth(std::string_view text, int width) {
   return fitted;
 }
 
+std::string FitAtWord(std::string_view text, int width) {
+  const auto trimmed = [](std::string_view part) {
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    return part;
+  };
+  const std::string_view whole = trimmed(text);
+  if (TextWidth(whole) <= width) return std::string(text);
+  for (std::size_t blank = whole.rfind(' '); blank != std::string_view::npos && blank > 0;
+       blank = whole.rfind(' ', blank - 1)) {
+    const std::string_view words = trimmed(whole.substr(0, blank));
+    if (!words.empty() && TextWidth(words) <= width) return std::string(words);
+  }
+  return FitWidth(whole, width);
+}
+
 std::string MessageWithPath(std::string_view title, std::string_view icon_number_text,
                             std::string_view before, std::string_view path,
                             std::string_view after) {

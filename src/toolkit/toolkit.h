@@ -87,6 +87,11 @@ void DrawIcon(std::string_view library_name, int x, int y, int image_number, int
 // The longest start of `text` whose TextWidth, in the current text style, is
 // at most `width` pixels: a name longer than its place is cut to fit.
 std::string FitWidth(std::string_view text, int width);
+// `text` as it fits `width` pixels in the current text style, cut at a word
+// where one fits: the whole text when it fits (trailing blanks not
+// counted), else its words up to the last one after which it still fits
+// ("Washington Football" in room for "Washington"), else FitWidth of it.
+std::string FitAtWord(std::string_view text, int width);
 
 // --- Message box ---------------------------------------------------------------------
 

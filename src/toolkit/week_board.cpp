@@ -31,6 +31,12 @@ constexpr int kLineCellLeft = 365, kLineCellRight = 399, kLineTextX = 370;
 constexpr SideCell kLogosHome = {.left = 0, .right = 199, .name_x = 0, .score_x = 0};
 constexpr SideCell kLogosVisitor = {.left = 200, .right = 399, .name_x = 0, .score_x = 0};
 constexpr int kSeparatorRight = 400;
+// Pixels kept clear between a name and what follows it in its row.
+constexpr int kNameGap = 2;
+// The pair list: the names beside the logos, up to the visitor's logo and
+// the list's right edge.
+constexpr int kPairHomeNameX = 45, kPairVisitorLogoX = 140, kPairVisitorNameX = 185;
+constexpr int kPairListRight = 284;
 
 // The rows of the board in each league. The classic league's 15 rows of 32
 // pixels and the modern league's 16 rows of 30 both fill the screen's 480
@@ -72,8 +78,9 @@ void DrawCell(const WeekBoardRows& board, int left, int right, int row_top, int 
 void DrawSide(const WeekBoardRows& board, const SideCell& cell, int row_top, int team,
               std::string_view name, bool favourite) {
   DrawCell(board, cell.left, cell.right, row_top, team);
-  const TeamNameRows rows = SplitTeamName(name);
   SetBoardText();
+  // Both rows end before the score, which stands beside them.
+  const TeamNameRows rows = FitTeamNameRows(name, cell.score_x - cell.name_x - kNameGap);
   SetColor(favourite ? Colour::Red : Colour::Black);
   OutTextXY(cell.name_x, row_top + board.upper_text_y, rows.first);
   OutTextXY(cell.name_x, row_top + board.lower_text_y, rows.second);
@@ -169,23 +176,25 @@ void DrawTeamPairList(const League& league, std::string_view matchup_line,
     const Matchup& game = matchups[static_cast<std::size_t>(slot - 1)];
     const int top = board.Top(slot);
     SetFillStyle(SolidFill, Colour::LightGrey);
-    Bar(0, top, 284, top + board.row_height);
+    Bar(0, top, kPairListRight, top + board.row_height);
     DrawIcon(kTeamsLibrary, 0, top, game.home, board.row_height);
-    DrawIcon(kTeamsLibrary, 140, top, game.visitor, board.row_height);
+    DrawIcon(kTeamsLibrary, kPairVisitorLogoX, top, game.visitor, board.row_height);
 
     SetTextStyle(SmallFont, HorizDir, 1);
     SetUserCharSize(7, 6, 5, 4);
     SetTextJustify(LeftText, TopText);
-    const TeamNameRows home = SplitTeamName(TeamName(team_table, game.home));
-    const TeamNameRows visitor = SplitTeamName(TeamName(team_table, game.visitor));
+    const TeamNameRows home = FitTeamNameRows(TeamName(team_table, game.home),
+                                              kPairVisitorLogoX - kPairHomeNameX - kNameGap);
+    const TeamNameRows visitor = FitTeamNameRows(TeamName(team_table, game.visitor),
+                                                 kPairListRight - kPairVisitorNameX - kNameGap);
     SetColor(Colour::Blue);
-    OutTextXY(45, top + board.upper_text_y, home.first);
-    OutTextXY(45, top + board.lower_text_y, home.second);
+    OutTextXY(kPairHomeNameX, top + board.upper_text_y, home.first);
+    OutTextXY(kPairHomeNameX, top + board.lower_text_y, home.second);
     SetColor(Colour::LightBlue);
-    OutTextXY(185, top + board.upper_text_y, visitor.first);
-    OutTextXY(185, top + board.lower_text_y, visitor.second);
+    OutTextXY(kPairVisitorNameX, top + board.upper_text_y, visitor.first);
+    OutTextXY(kPairVisitorNameX, top + board.lower_text_y, visitor.second);
 
-    DrawSeparator(board, top, 284);
+    DrawSeparator(board, top, kPairListRight);
   }
 }
 
@@ -266,6 +275,13 @@ TeamNameRows SplitTeamName(std::string_view name) {
   if (blank == std::string_view::npos) return {.first = "", .second = std::string(name)};
   return {.first = std::string(name.substr(0, blank + 1)),
           .second = std::string(name.substr(blank + 1))};
+}
+
+TeamNameRows FitTeamNameRows(std::string_view name, int width) {
+  TeamNameRows rows = SplitTeamName(name);
+  rows.first = FitAtWord(rows.first, width);
+  rows.second = FitAtWord(rows.second, width);
+  return rows;
 }
 
 int WeekBoardRowAt(const League& league, int y) {

@@ -84,3 +84,6 @@ struct TeamNameRows {
 // empty first row and the whole name on the second. Trailing blanks are not
 // part of the name.
 TeamNameRows SplitTeamName(std::string_view name);
+// The two rows of SplitTeamName, each cut to `width` pixels in the current
+// text style by FitAtWord: what a board's or a list's cell shows of a name.
+TeamNameRows FitTeamNameRows(std::string_view name, int width);

@@ -100,7 +100,8 @@ bool ColumnShown(ScoreColumn column, int week, const PredictionFormula& formula)
 void DrawTeam(const TeamCell& cell, int y, int team, std::string_view name, bool favourite) {
   DrawTeamTile({cell.left, y, cell.right, y + kCellHeight}, team);
   SetColor(favourite ? Colour::Red : Colour::Blue);
-  OutTextXY(cell.nickname_x, y + kTextDrop, SplitTeamName(name).second);
+  OutTextXY(cell.nickname_x, y + kTextDrop,
+            FitAtWord(SplitTeamName(name).second, cell.right - cell.nickname_x - 2));
 }
 
 void DrawGameRow(const ComputerWeekPicks& picks, const ComputerGamePick& game,

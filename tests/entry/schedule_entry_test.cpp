@@ -118,6 +118,24 @@ TEST_F(ScheduleEntry, FourthGameJoinsThreeStoredOnesAndOnlyTheWeekLineChanges) {
   EXPECT_TRUE(TextAt(visitor, 397, 330, "HOME", 9, TextStyle::Tall));
 }
 
+// A club name longer than its tile's panel is cut at a word: "Washington
+// Football" would run off the panel's right edge.
+TEST_F(ScheduleEntry, ALongNameIsCutAtAWordToStayOnItsTile) {
+  install_.SetLine("data/football.dat", 25 + 7, "Washington Football Team");
+  const RunResult run = Run(std::string(kWeek4) + "shot board\n" + kCancel);
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  const RgbImage board = Shot("board");
+  const int y0 = 32 * 6;  // team 7's tile
+  int kept = 0, past = 0;
+  for (int y = y0 + 1; y < y0 + 15; ++y) {
+    for (int x = 42; x < 96; ++x) kept += ColourAt(board, x, y) == 0 ? 1 : 0;
+    for (int x = 98; x < 128; ++x) past += ColourAt(board, x, y) == 0 ? 1 : 0;
+  }
+  EXPECT_GT(kept, 20) << "\"Washington\" is written";
+  EXPECT_EQ(past, 0) << "nothing of \"Football\" after it";
+  EXPECT_EQ(ColourAt(board, 125, y0 + 16), 7) << "the panel";
+}
+
 TEST_F(ScheduleEntry, SaveWithoutVisitorIsRefusedAndTheHomeTeamStays) {
   const RunResult run = Run(std::string(kWeek4) + ClickTeam(10) + kSave + "shot refused\n" +
                             "key Enter\n" + "shot dismissed\n" + ClickTeam(11) + kSave);

@@ -3,8 +3,10 @@
 #include <cctype>
 
 #include "exchange/exchange.h"
+#include "exchange/franchises.h"
 #include "exchange_test_support.h"
 #include "seasondb/seasondb.h"
+#include "setup/club_logos.h"
 
 namespace {
 
@@ -538,12 +540,48 @@ TEST(Teams, NamesTheTableAfterTheSeasonsClubsOnlyBeforeAnyGame) {
   EXPECT_EQ(TeamName(table, 8), "Cleveland Browns");
   EXPECT_EQ(TeamName(table, 29), "Tennessee Titans");
   EXPECT_EQ(TeamName(table, 30), "Washington Redskins");
+  // Each team's picture is its club's: Cleveland's letters on team 8's helmet.
+  const std::vector<std::string> pictures = SplitLines(folder.Bytes("teams.lib"));
+  ASSERT_EQ(pictures.size(), 30u * 32u);
+  const Franchise& browns = *FranchisesNamed("cle").front();
+  const ClubColours& c = browns.colours;
+  const std::vector<ClubLogo> cleveland = {{"CLE", c.shell, c.stripe, c.mask, c.letters}};
+  EXPECT_EQ(std::vector<std::string>(pictures.begin() + 7 * 32, pictures.begin() + 8 * 32),
+            ClubLogoLibraryLines(cleveland));
+  EXPECT_NE(pictures[7 * 32 + 12], pictures[8 * 32 + 12]);  // Cleveland's letters, not Dallas's
   run = folder.Run({"import", sample});
   ASSERT_EQ(run.code, kDataOk) << run.err;
   EXPECT_EQ(folder.DataLine(kScheduleName, SidesLine(1)).substr(0, 6), "090000");
   run = folder.Run({"teams", sample});
   EXPECT_EQ(run.code, kDataRefused);
   EXPECT_NE(run.err.find("schedule.dat holds games"), std::string::npos) << run.err;
+}
+
+TEST(Teams, AbbreviationsOfTheGamesLayoutNameEachClubAsItWasCalledThatSeason) {
+  const std::string header =
+      "game_id,season,game_type,week,gameday,away_team,away_score,home_team,home_score,"
+      "spread_line,total_line\n";
+  const std::vector<std::pair<int, std::vector<std::string>>> cases = {
+      {2005, {"Oakland Raiders", "San Diego Chargers", "St. Louis Rams", "Washington Redskins"}},
+      {2021,
+       {"Las Vegas Raiders", "Los Angeles Chargers", "Los Angeles Rams",
+        "Washington Football Team"}}};
+  for (const auto& [season, names] : cases) {
+    SCOPED_TRACE(season);
+    DataFolder folder(season);
+    const bool old = season < 2016;
+    const std::string y = std::to_string(season);
+    const std::string csv = header + "a," + y + ",REG,1," + y + "-09-11," + (old ? "OAK" : "LV") +
+                            ",,WAS,,," + "\nb," + y + ",REG,1," + y + "-09-11," +
+                            (old ? "SD" : "LAC") + ",,LA,,,\nc," + y + ",REG,2," + y + "-09-18," +
+                            (old ? "STL" : "LAR") + ",,WAS,,,\n";
+    const DataRun run = folder.Run({"teams", folder.Write("games.csv", csv)});
+    ASSERT_EQ(run.code, kDataOk) << run.err;
+    const std::vector<std::string> table = folder.DataLines(kTeamTableName);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      EXPECT_EQ(TeamName(table, static_cast<int>(i) + 1), names[i]);
+    }
+  }
 }
 
 TEST(Command, ArgumentsAndFoldersThatAreRefused) {

@@ -6,7 +6,8 @@
 # - SDL headers appear only in src/platform/sdl_*.cpp;
 # - processes are started (fork, exec*, posix_spawn, popen, system) only in
 #   src/platform/print_spooler.cpp;
-# - exchange/ (gzr-data) includes only seasondb/ and engine/ of the program;
+# - exchange/ (gzr-data) includes only seasondb/ and engine/ of the program,
+#   and the installer's setup/club_logos.h for the pictures of `teams`;
 # - seasondb/ includes nothing of engine/;
 # - toolkit/ includes nothing of engine/, of a screen folder or of the shell:
 #   what several screens share lives in the toolkit as functions over plain
@@ -56,9 +57,9 @@ while IFS= read -r hit; do
 done < <(grep -rHn '#include "seasondb/seasondb_internal.h"' "$src" 2>/dev/null)
 
 while IFS= read -r hit; do
-  complain "exchange may use only seasondb and engine: $hit"
+  complain "exchange may use only seasondb, engine and the installer's club pictures: $hit"
 done < <(grep -Hn -E '#include "[A-Za-z_]+/' "$src/exchange"/* 2>/dev/null |
-         grep -v -E '#include "(seasondb|engine|exchange)/')
+         grep -v -E '#include "(seasondb|engine|exchange)/|#include "setup/club_logos.h"')
 
 while IFS= read -r hit; do
   case "$hit" in

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,30 @@ void MakeSeason(const Installation& install) {
   install.WriteLines("data/01_stat.dat", stats);
 }
 
+// The past results of game 1 of MakeSeason over 2 years.
+const std::vector<std::string> kGame1Past = {
+    "Past matchups - Millbrook Mustangs   hosting   Ashford Hawks",
+    "YEAR  WK  FAVORED                 SPRD  HM  VS",
+    "1999  07  Millbrook Mustangs      07.5  24  17",
+    "2000  07  " + std::string(30, ' ') + "30  21",
+    "",
+    "Home Team average score - 27 .. Visiting Team average score - 19",
+    "Average Total score is - 46",
+};
+
+// The comparison of game 1 of MakeSeason: the home block, then the visitor's.
+std::vector<std::string> Game1Comparison(const Installation& install) {
+  SetWorkDir(install.Dir().string());
+  const StatRecord home = SplitStatRecord(TestStatLine(13, 8));
+  const StatRecord visitor = SplitStatRecord(TestStatLine(1, 8));
+  std::vector<std::string> lines;
+  for (const std::string& line : ComparisonBlock("Millbrook Mustangs", CompareHalf(home, visitor)))
+    lines.push_back(line);
+  for (const std::string& line : ComparisonBlock("Ashford Hawks", CompareHalf(visitor, home)))
+    lines.push_back(line);
+  return lines;
+}
+
 class PrintedAnalysis : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -160,17 +185,8 @@ TEST_F(PrintedAnalysis, PastResultsOfAGameArePrintedEachTimeAsTheirOwnReport) {
       shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   ASSERT_EQ(lp.JobCount(), 2);
-  const std::string expected = CrLfText({
-      "Past matchups - Millbrook Mustangs   hosting   Ashford Hawks",
-      "YEAR  WK  FAVORED                 SPRD  HM  VS",
-      "1999  07  Millbrook Mustangs      07.5  24  17",
-      "2000  07  " + std::string(30, ' ') + "30  21",
-      "",
-      "Home Team average score - 27 .. Visiting Team average score - 19",
-      "Average Total score is - 46",
-  });
-  EXPECT_EQ(lp.Job(1), expected);
-  EXPECT_EQ(lp.Job(2), expected);
+  ExpectSheet(lp.JobPath(1), kGame1Past, 1);
+  ExpectSheet(lp.JobPath(2), kGame1Past, 1);
   EXPECT_EQ(lp.Arguments(1), "-s\n-t\nGZR past results, week 8\n");
   EXPECT_FALSE(fs::exists(install_.Path("past.tmp")));
 }
@@ -184,18 +200,11 @@ TEST_F(PrintedAnalysis, ComparisonIsPrintedWithoutNoticeAsTwoBlocks) {
       shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   ASSERT_EQ(lp.JobCount(), 1);
-  SetWorkDir(install_.Dir().string());
-  const StatRecord home = SplitStatRecord(TestStatLine(13, 8));
-  const StatRecord visitor = SplitStatRecord(TestStatLine(1, 8));
-  std::vector<std::string> expected;
-  for (const std::string& line : ComparisonBlock("Millbrook Mustangs", CompareHalf(home, visitor)))
-    expected.push_back(line);
-  for (const std::string& line : ComparisonBlock("Ashford Hawks", CompareHalf(visitor, home)))
-    expected.push_back(line);
-  const std::string job = lp.Job(1);
-  EXPECT_EQ(job, CrLfText(expected));
-  EXPECT_EQ(SplitLines(job).size(), 60u);
-  EXPECT_EQ(SplitLines(job)[30], "Ashford Hawks");
+  const std::vector<std::string> expected = Game1Comparison(install_);
+  ASSERT_EQ(expected.size(), 60u);
+  EXPECT_EQ(expected[30], "Ashford Hawks");
+  // Both blocks on one sheet, their bars drawn as boxes between the figures.
+  ExpectSheet(lp.JobPath(1), expected, 1);
   EXPECT_EQ(lp.Arguments(1), "-s\n-t\nGZR comparison, week 8\n");
   EXPECT_FALSE(fs::exists(install_.Path("compare.tmp")));
 }
@@ -210,9 +219,11 @@ TEST_F(PrintedAnalysis, WithoutPrintCommandTheReportIsKeptAndTheUserTold) {
       shots_, no_lp.Path().string());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_FALSE(fs::exists(install_.Path("past.tmp")));
-  const std::vector<std::string> kept = install_.ReadLines("printed/past-001.txt");
-  ASSERT_EQ(kept.size(), 7u);
-  EXPECT_EQ(kept[2], "1999  07  Millbrook Mustangs      07.5  24  17");
+  ExpectSheet(install_.Path("printed/past-results-week-08.pdf"), kGame1Past, 1);
+  ExpectMessageBox(shots_ / "warning.png", "Warning", "5",
+                   "The report was not printed: the print command lp was not found.  It is kept "
+                   "as printed/past-results-week-08.pdf in the working folder.  Press any KEY or "
+                   "click either mouse BUTTON to continue.");
 }
 
 TEST_F(PrintedAnalysis, ARefusingSpoolerIsQuotedWithOneFullStop) {
@@ -224,18 +235,36 @@ TEST_F(PrintedAnalysis, ARefusingSpoolerIsQuotedWithOneFullStop) {
           "click 465 465\n" + kSelectorExit + kExit,
       shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
-  const MessageLayout layout = LayoutMessageBox(
-      "Warning", "5",
-      "The report was not printed: lp: Error - no default destination available.  It is kept "
-      "as printed/past-001.txt in the working folder.  Press any KEY or click either mouse "
-      "BUTTON to continue.");
-  const RgbImage shot = ReadPng((shots_ / "warning.png").string());
-  for (int i = 1; i <= 8; ++i) {
-    const std::string& line = layout.lines[static_cast<std::size_t>(i - 1)];
-    if (line.empty()) continue;
-    EXPECT_TRUE(TextAt(shot, i <= 3 ? 243 : 208, 204 + 14 * i, line, 0, TextStyle::Standard))
-        << line;
-  }
+  ExpectMessageBox(shots_ / "warning.png", "Warning", "5",
+                   "The report was not printed: lp: Error - no default destination available.  "
+                   "It is kept as printed/past-results-week-08.pdf in the working folder.  Press "
+                   "any KEY or click either mouse BUTTON to continue.");
+  EXPECT_TRUE(fs::exists(install_.Path("printed/past-results-week-08.pdf")));
+}
+
+TEST_F(PrintedAnalysis, ARealPdfPrinterMakesBothSheetsWithTheirText) {
+  PrivateCups cups;
+  if (!cups.Started()) GTEST_SKIP() << "no private CUPS server here: " << cups.Reason();
+  const fs::path script = install_.Dir() / "print.txt";
+  // The comparison of game 1, then its past results over 2 years.
+  std::ofstream(script) << kPastTitle << "click 520 20\nclick 520 140\nclick 321 60\n"
+                        << "click 100 10\nwait 1\nclick 530 415\n"
+                        << kSelectorExit << "click 520 20\nclick 520 180\nclick 321 60\n"
+                        << "click 100 10\ntype 2\nkey Enter\nclick 320 240\nwait 1\n"
+                        << "click 465 465\n"
+                        << kSelectorExit << kExit;
+  const RunResult run = RunGzrArgs(install_.Dir(),
+                                   {"--headless", "--script", script.string(), "--shots",
+                                    shots_.string(), "--date", "2001-10-20"},
+                                   cups.Environment());
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_FALSE(fs::exists(install_.Path("printed"))) << "the server took both reports";
+  const fs::path comparison = cups.WaitForPdf("GZR comparison, week 8");
+  ASSERT_FALSE(comparison.empty()) << "the printer made no file of the comparison";
+  ExpectSheet(comparison, Game1Comparison(install_), 1);
+  const fs::path past = cups.WaitForPdf("GZR past results, week 8");
+  ASSERT_FALSE(past.empty()) << "the printer made no file of the past results";
+  ExpectSheet(past, kGame1Past, 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "shell/installation.h"
 #include "shell/screen_check.h"
 #include "shell/script_steps.h"
+#include "toolkit/toolkit.h"
 
 namespace fs = std::filesystem;
 
@@ -137,22 +138,10 @@ void MakeWeek8(const Installation& install) {
   install.SetLine("data/schedule.dat", 475 + 8, "100011010");
 }
 
-class PrintedComputerPicks : public ::testing::Test {
- protected:
-  void SetUp() override { shots_ = install_.Dir() / "shots"; }
-  RgbImage Shot(const std::string& name) const {
-    return ReadPng((shots_ / (name + ".png")).string());
-  }
-  Installation install_;
-  fs::path shots_;
-};
-
-TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
-  MakeWeek8(install_);
-  const std::string picks_before = install_.ReadBytes("data/com_pick.dat");
-
-  // The engine's figures for the three games, to fill the score columns.
-  SetWorkDir(install_.Dir().string());
+// The report of MakeWeek8, with the engine's figures for the three games
+// in the score columns.
+std::vector<std::string> Week8Report(const Installation& install) {
+  SetWorkDir(install.Dir().string());
   struct Expected {
     int home, visitor;
     std::string prefix;                   // names, spread and total, written out here
@@ -172,7 +161,7 @@ TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
     const Expected& g = games[i];
     const std::string r1 = OrStop(PredictGame(8, g.home, g.visitor, ComputerFormula(8)));
     const std::string r2 = OrStop(PredictGame(8, g.home, g.visitor, ParseFormula("100011010")));
-    ASSERT_NE(r1, kNoPrediction);
+    EXPECT_NE(r1, kNoPrediction);
     std::string line = g.prefix + r1.substr(0, 2) + "-" + r1.substr(2, 2) + "|" + "     |" +
                        r2.substr(8, 2) + "-" + r2.substr(10, 2) + "|" + r2.substr(12, 2) + "-" +
                        r2.substr(14, 2) + "||";
@@ -187,6 +176,24 @@ TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
     expected.push_back(kDashes);
   }
   expected.push_back("\f");
+  return expected;
+}
+
+class PrintedComputerPicks : public ::testing::Test {
+ protected:
+  void SetUp() override { shots_ = install_.Dir() / "shots"; }
+  RgbImage Shot(const std::string& name) const {
+    return ReadPng((shots_ / (name + ".png")).string());
+  }
+  Installation install_;
+  fs::path shots_;
+};
+
+TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
+  MakeWeek8(install_);
+  const std::string picks_before = install_.ReadBytes("data/com_pick.dat");
+
+  const std::vector<std::string> expected = Week8Report(install_);
 
   FakeLp lp;
   const RunResult run =
@@ -196,74 +203,83 @@ TEST_F(PrintedComputerPicks, WeekIsPrintedAsTheReportAndNothingIsStored) {
                      shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   ASSERT_EQ(lp.JobCount(), 1);
-  // The report ends at its form feed: no empty page after it.
-  const std::string crlf = CrLfText(expected);
-  EXPECT_EQ(lp.Job(1), crlf.substr(0, crlf.size() - 2));
+  // The sheet ends at the report's form feed: no empty page after it.
+  ExpectSheet(lp.JobPath(1), expected, 1);
   EXPECT_EQ(lp.Arguments(1), "-s\n-t\nGZR computer picks, week 8\n");
   EXPECT_FALSE(fs::exists(install_.Path("temp.txt"))) << "the report file is erased";
   EXPECT_FALSE(fs::exists(install_.Path("printed"))) << "nothing kept when printed";
   EXPECT_EQ(install_.ReadBytes("data/com_pick.dat"), picks_before) << "picks are not stored";
 }
 
-// --- A real print server --------------------------------------------------------------
+// --- A folder of PDFs ---------------------------------------------------------------------
 
-// A private CUPS server with a PDF printer for one test (private_cups.sh),
-// stopped when the test ends. Skips the test, saying why, when the server
-// cannot be started on this machine.
-class PrivateCups {
- public:
-  PrivateCups() : dir_(temp_.Path() / "cups") {
-    const std::string command = std::string(GZR_TESTS_DIR) + "/reports/private_cups.sh start '" +
-                                dir_.string() + "' > '" + (temp_.Path() / "why").string() + "'";
-    const int status = std::system(command.c_str());
-    started_ = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!started_) {
-      std::ifstream why(temp_.Path() / "why");
-      std::getline(why, reason_);
-    }
-  }
-  ~PrivateCups() {
-    const std::string command =
-        std::string(GZR_TESTS_DIR) + "/reports/private_cups.sh stop '" + dir_.string() + "'";
-    if (std::system(command.c_str()) != 0) ADD_FAILURE() << "the print server did not stop";
-  }
-  PrivateCups(const PrivateCups&) = delete;
-  PrivateCups& operator=(const PrivateCups&) = delete;
+TEST_F(PrintedComputerPicks, WithAPdfFolderEachReportIsSavedThereUnderANameOfItsOwn) {
+  MakeWeek8(install_);
+  const std::vector<std::string> expected = Week8Report(install_);
+  FakeLp lp;
+  ChildEnvironment environment = PrintEnvironment(lp.SearchPath());
+  // The option is taken relative to the folder the program starts in.
+  const fs::path script = install_.Dir() / "print.txt";
+  std::ofstream(script) << kPastTitle << kPrintComputerPicks << kWeek8 << "shot saved\n"
+                        << "click 320 240\n"
+                        << kWeek8 << "click 320 240\n"
+                        << kSelectorExit << kExit;
+  RunResult run = RunGzrArgs(install_.Dir(),
+                             {"--headless", "--script", script.string(), "--shots", shots_.string(),
+                              "--date", "2001-10-20", "--pdf-dir", "sheets/"},
+                             environment);
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_EQ(lp.JobCount(), 0) << "nothing is printed";
+  const fs::path folder = install_.Dir() / "sheets";
+  ExpectSheet(folder / "computer-picks-week-08.pdf", expected, 1);
+  ExpectSheet(folder / "computer-picks-week-08-2.pdf", expected, 1);
+  EXPECT_FALSE(fs::exists(install_.Path("temp.txt")));
+  EXPECT_FALSE(fs::exists(install_.Path("printed")));
+  // No "Ready to print": the box after the week says where the report went.
+  ExpectMessageBox(
+      shots_ / "saved.png", "Report saved", "16",
+      MessageWithPath("Report saved", "16", "The report is saved as computer-picks-week-08.pdf in ",
+                      folder.string(),
+                      ".  Press any KEY or click either mouse BUTTON to continue."));
 
-  bool Started() const { return started_; }
-  const std::string& Reason() const { return reason_; }
-  std::string Socket() const { return (dir_ / "cups.sock").string(); }
-  fs::path Out() const { return dir_ / "out"; }
+  // The environment variable does the same, and a folder that cannot be
+  // made sends the report to printed/ with the reason.
+  TempDir other;
+  environment.unset.clear();
+  environment.set.emplace_back("GZR_PDF_DIR", other.Path().string());
+  std::ofstream(script) << kPastTitle << kPrintComputerPicks << kWeek8 << "click 320 240\n"
+                        << kSelectorExit << kExit;
+  run =
+      RunGzrArgs(install_.Dir(),
+                 {"--headless", "--script", script.string(), "--date", "2001-10-20"}, environment);
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  ExpectSheet(other.Path() / "computer-picks-week-08.pdf", expected, 1);
 
- private:
-  TempDir temp_;
-  fs::path dir_;
-  bool started_ = false;
-  std::string reason_;
-};
-
-// The standard output of a shell command.
-std::string CommandOutput(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
-    pclose(pipe);
-  }
-  return text;
+  WriteText(other.File("a-file"), "");
+  const std::string unusable = other.File("a-file/sheets");
+  std::ofstream(script) << kPastTitle << kPrintComputerPicks << kWeek8 << "shot warning\n"
+                        << "click 320 240\n"
+                        << kSelectorExit << kExit;
+  run = RunGzrArgs(install_.Dir(),
+                   {"--headless", "--script", script.string(), "--shots", shots_.string(), "--date",
+                    "2001-10-20", "--pdf-dir", unusable},
+                   environment);
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  ExpectSheet(install_.Path("printed/computer-picks-week-08.pdf"), expected, 1);
+  ExpectMessageBox(shots_ / "warning.png", "Warning", "5",
+                   MessageWithPath("Warning", "5", "The report could not be saved in ", unusable,
+                                   ": Not a directory.  It is kept as "
+                                   "printed/computer-picks-week-08.pdf in the working folder.  "
+                                   "Press any KEY or click either mouse BUTTON to continue."));
+  EXPECT_EQ(lp.JobCount(), 0);
 }
 
-TEST_F(PrintedComputerPicks, ARealPdfPrinterMakesOnePageNamedAfterTheReport) {
+// --- A real print server --------------------------------------------------------------
+
+TEST_F(PrintedComputerPicks, ARealPdfPrinterMakesTheSheetWithItsTextNamedAfterTheReport) {
   PrivateCups cups;
   if (!cups.Started()) GTEST_SKIP() << "no private CUPS server here: " << cups.Reason();
   MakeWeek8(install_);
-  const char* path = std::getenv("PATH");
-  // The queue is named for lp by the environment, so that no default of the
-  // machine's own (lpoptions) can send the job elsewhere.
-  const ChildEnvironment environment{.unset = {"PRINTER"},
-                                     .set = {{"PATH", path != nullptr ? path : "/usr/bin:/bin"},
-                                             {"CUPS_SERVER", cups.Socket()},
-                                             {"LPDEST", "gzrpdf"}}};
   const fs::path script = install_.Dir() / "print.txt";
   std::ofstream(script) << kPastTitle << kPrintComputerPicks << kWeek8 << "click 320 240\nwait 1\n"
                         << "shot after\n"
@@ -271,33 +287,15 @@ TEST_F(PrintedComputerPicks, ARealPdfPrinterMakesOnePageNamedAfterTheReport) {
   const RunResult run = RunGzrArgs(install_.Dir(),
                                    {"--headless", "--script", script.string(), "--shots",
                                     shots_.string(), "--date", "2001-10-20"},
-                                   environment);
+                                   cups.Environment());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_FALSE(fs::exists(install_.Path("printed"))) << "the server took the report";
 
-  // The PDF printer names its file after the job's title (cups-pdf may add
-  // a tail of its own to the name).
-  const std::string named = "GZR_computer_picks__week_8";
-  fs::path pdf;
-  for (int i = 0; i < 300 && pdf.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    for (const fs::directory_entry& entry : fs::directory_iterator(cups.Out())) {
-      const std::string name = entry.path().filename().string();
-      if (name.starts_with(named) && name.ends_with(".pdf")) pdf = entry.path();
-    }
-  }
-  ASSERT_FALSE(pdf.empty()) << "no " << named << "*.pdf; the printer made: "
-                            << CommandOutput("ls '" + cups.Out().string() + "'");
-  // The file may still be growing when it appears.
-  std::string info;
-  for (int i = 0; i < 50 && info.find("Pages:") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    info = CommandOutput("pdfinfo '" + pdf.string() + "' 2>/dev/null");
-  }
-  std::smatch pages;
-  ASSERT_TRUE(std::regex_search(info, pages, std::regex("\nPages: +([0-9]+)\n"))) << info;
-  EXPECT_EQ(pages[1].str(), "1") << "one page, no empty one after the form feed";
-  EXPECT_NE(info.find("Title:           (GZR computer picks, week 8)"), std::string::npos) << info;
+  const fs::path pdf = cups.WaitForPdf("GZR computer picks, week 8");
+  ASSERT_FALSE(pdf.empty()) << "the printer made no file of the job";
+  ExpectSheet(pdf, Week8Report(install_), 1);
+  EXPECT_NE(CommandOutput("pdfinfo '" + pdf.string() + "'").find("GZR computer picks, week 8"),
+            std::string::npos);
 }
 
 }  // namespace

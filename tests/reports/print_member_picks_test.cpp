@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -159,34 +160,39 @@ class PrintedMemberPicks : public ::testing::Test {
     ASSERT_TRUE(CreatePickFile(name).ok());
     ASSERT_TRUE(ReplaceWeekPicks(name, 7, week7).ok());
   }
+  // Three members with picks of week 7; the sheet they print.
+  std::vector<std::string> AddThreeMembers() {
+    install_.WriteLines("data/users.dat", {"Pool Members"});
+    AddMember("john smith", Picks({"031", "092"}));
+    AddMember("mary jones", Picks({"040", "002"}));
+    AddMember("al li", Picks({}));
+
+    const std::string left_heading = "Picks ATS            LINE  W||Pick OU W|";
+    const std::string right_heading = "Picks ATS             LINE W||Pick OU W|";
+    const std::string loss = "                           L||        L|";
+    std::vector<std::string> expected = {
+        "john smith -- Week 7                   |mary jones -- Week 7                   |",
+        left_heading + right_heading,
+        loss + loss,
+        kRule + kRule,
+        "Carver City Comets   -03.5 _||OV 38.5 _|Dunmore Dragons      +03.5 _||--       |",
+        "Ironton Knights      -07.0 _||UN 41.0 _|--------------------        ||UN 41.0 _|",
+    };
+    for (int slot = 3; slot <= 15; ++slot) expected.push_back(kNoPickRow + kNoPickRow);
+    expected.insert(expected.end(), {kRule + kRule, "", ""});
+    expected.insert(expected.end(),
+                    {"al li -- Week 7                        |", left_heading, loss, kRule});
+    for (int slot = 1; slot <= 15; ++slot) expected.push_back(kNoPickRow);
+    expected.insert(expected.end(), {kRule, "", ""});
+    EXPECT_EQ(expected.size(), 44u);
+    return expected;
+  }
   Installation install_;
   fs::path shots_;
 };
 
 TEST_F(PrintedMemberPicks, ThreeMembersPrintTwoBlocks) {
-  install_.WriteLines("data/users.dat", {"Pool Members"});
-  AddMember("john smith", Picks({"031", "092"}));
-  AddMember("mary jones", Picks({"040", "002"}));
-  AddMember("al li", Picks({}));
-
-  const std::string left_heading = "Picks ATS            LINE  W||Pick OU W|";
-  const std::string right_heading = "Picks ATS             LINE W||Pick OU W|";
-  const std::string loss = "                           L||        L|";
-  std::vector<std::string> expected = {
-      "john smith -- Week 7                   |mary jones -- Week 7                   |",
-      left_heading + right_heading,
-      loss + loss,
-      kRule + kRule,
-      "Carver City Comets   -03.5 _||OV 38.5 _|Dunmore Dragons      +03.5 _||--       |",
-      "Ironton Knights      -07.0 _||UN 41.0 _|--------------------        ||UN 41.0 _|",
-  };
-  for (int slot = 3; slot <= 15; ++slot) expected.push_back(kNoPickRow + kNoPickRow);
-  expected.insert(expected.end(), {kRule + kRule, "", ""});
-  expected.insert(expected.end(),
-                  {"al li -- Week 7                        |", left_heading, loss, kRule});
-  for (int slot = 1; slot <= 15; ++slot) expected.push_back(kNoPickRow);
-  expected.insert(expected.end(), {kRule, "", ""});
-  ASSERT_EQ(expected.size(), 44u);
+  const std::vector<std::string> expected = AddThreeMembers();
 
   FakeLp lp;
   const RunResult run = RunGzrPrinting(
@@ -196,8 +202,8 @@ TEST_F(PrintedMemberPicks, ThreeMembersPrintTwoBlocks) {
       shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   ASSERT_EQ(lp.JobCount(), 2) << "the week printed twice";
-  EXPECT_EQ(lp.Job(1), CrLfText(expected));
-  EXPECT_EQ(lp.Job(2), lp.Job(1)) << "each report holds only its own lines";
+  ExpectSheet(lp.JobPath(1), expected, 1);
+  ExpectSheet(lp.JobPath(2), expected, 1);  // each report holds only its own lines
   EXPECT_EQ(lp.Arguments(1), "-s\n-t\nGZR member picks, week 7\n");
   EXPECT_FALSE(fs::exists(install_.Path("picks.tmp")));
   EXPECT_TRUE(TextAt(ReadPng((shots_ / "selector.png").string()), 170, 250,
@@ -224,10 +230,32 @@ TEST_F(PrintedMemberPicks, ThirtyOneMembersPrintTheFirstThirty) {
                                        shots_, lp.SearchPath());
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   ASSERT_EQ(lp.JobCount(), 1);
-  const std::string job = lp.Job(1);
-  EXPECT_NE(job.find("member 130 -- Week 7"), std::string::npos);
-  EXPECT_EQ(job.find("member 131"), std::string::npos);
-  EXPECT_EQ(SplitLines(job).size(), 15u * 22u);
+  // Fifteen blocks of 22 lines, three to a page of 66.
+  const PdfReading sheet = ReadPdf(lp.JobPath(1));
+  EXPECT_EQ(sheet.pages, 5);
+  std::string text;
+  for (const std::string& line : sheet.lines) text += line + "\n";
+  EXPECT_NE(text.find("member 129 -- Week 7                   |member 130 -- Week 7"),
+            std::string::npos);
+  EXPECT_EQ(text.find("member 131"), std::string::npos);
+  EXPECT_EQ(sheet.lines.size(), 15u * 20u) << "20 lines of each block have text";
+}
+
+TEST_F(PrintedMemberPicks, ARealPdfPrinterMakesTheSheetWithItsText) {
+  PrivateCups cups;
+  if (!cups.Started()) GTEST_SKIP() << "no private CUPS server here: " << cups.Reason();
+  const std::vector<std::string> expected = AddThreeMembers();
+  const fs::path script = install_.Dir() / "print.txt";
+  std::ofstream(script) << kPastTitle << kPrintUserPicks << kWeek7 << "click 320 240\nwait 1\n"
+                        << kSelectorExit << kExit;
+  const RunResult run = RunGzrArgs(install_.Dir(),
+                                   {"--headless", "--script", script.string(), "--shots",
+                                    shots_.string(), "--date", "2001-10-20"},
+                                   cups.Environment());
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  const fs::path pdf = cups.WaitForPdf("GZR member picks, week 7");
+  ASSERT_FALSE(pdf.empty()) << "the printer made no file of the job";
+  ExpectSheet(pdf, expected, 1);
 }
 
 }  // namespace

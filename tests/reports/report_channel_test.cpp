@@ -7,17 +7,28 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "reports/print_support.h"
+#include "reports/report_pdf.h"
 #include "reports/reports.h"
+#include "reports/reports_internal.h"
 #include "seasondb/seasondb.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // Sets PATH for the test's own process and puts it back afterwards.
 class ScopedPath {
@@ -116,38 +127,125 @@ TEST(ReportChannel, MissingSpoolerIsReported) {
   EXPECT_EQ(outcome.reason, "the print command lp was not found");
 }
 
-TEST(ReportChannel, UnprintedReportsAreKeptUnderNamesOfTheirOwn) {
-  TempDir work;
-  SetWorkDir(work.Path().string());
-  ASSERT_TRUE(WriteReportFile("past.tmp", std::vector<std::string>{"first"}).ok());
-  EXPECT_EQ(work.Path() / "past.tmp", work.File("past.tmp"));
-  EXPECT_EQ(fs::file_size(work.File("past.tmp")), 7u) << "one line with CR LF";
+TEST(ReportChannel, PdfsGetNamesOfTheirOwnAndNeverReplaceAnEarlierOne) {
+  TempDir folder;
+  const std::string dir = folder.Path().string();
+  WriteText(folder.File("past-results-week-03.pdf"), "a file of the user's");
+  const Result<std::string> second = SaveNewPdf(dir, "past-results-week-03", "%PDF-second");
+  ASSERT_TRUE(second.ok()) << DescribeFileError(second.error());
+  EXPECT_EQ(second.value(), "past-results-week-03-2.pdf");
+  const Result<std::string> third = SaveNewPdf(dir, "past-results-week-03", "%PDF-third");
+  ASSERT_TRUE(third.ok());
+  EXPECT_EQ(third.value(), "past-results-week-03-3.pdf");
+  const Result<std::string> other = SaveNewPdf(dir, "comparison-week-03", "%PDF-other");
+  ASSERT_TRUE(other.ok());
+  EXPECT_EQ(other.value(), "comparison-week-03.pdf");
 
-  const Result<std::string> first = KeepUnprintedReport("past.tmp", KeepMode::Move);
-  ASSERT_TRUE(first.ok());
-  EXPECT_EQ(first.value(), "printed/past-001.txt");
-  EXPECT_FALSE(fs::exists(work.File("past.tmp"))) << "moved, not copied";
-
-  ASSERT_TRUE(WriteReportFile("past.tmp", std::vector<std::string>{"second"}).ok());
-  const Result<std::string> second = KeepUnprintedReport("past.tmp", KeepMode::Copy);
-  ASSERT_TRUE(second.ok());
-  EXPECT_EQ(second.value(), "printed/past-002.txt");
-  EXPECT_TRUE(fs::exists(work.File("past.tmp"))) << "copied";
-
-  std::vector<std::string> kept_first = OrStop(ReadLines(work.File("printed/past-001.txt")));
-  std::vector<std::string> kept_second = OrStop(ReadLines(work.File("printed/past-002.txt")));
-  EXPECT_EQ(kept_first, std::vector<std::string>{"first"}) << "an earlier report is not replaced";
-  EXPECT_EQ(kept_second, std::vector<std::string>{"second"});
+  EXPECT_EQ(ReadWhole(folder.File("past-results-week-03.pdf")), "a file of the user's");
+  EXPECT_EQ(ReadWhole(folder.File("past-results-week-03-2.pdf")), "%PDF-second");
+  EXPECT_EQ(ReadWhole(folder.File("past-results-week-03-3.pdf")), "%PDF-third");
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << "left behind: " << entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 4);
 }
 
-TEST(ReportChannel, KeepingFailsAsAValueWhenTheFolderCannotBeMade) {
-  TempDir work;
-  SetWorkDir(work.Path().string());
-  WriteText(work.File("printed"), "a file where the folder should be");
-  ASSERT_TRUE(WriteReportFile("temp.txt", std::vector<std::string>{"x"}).ok());
-  const Result<std::string> kept = KeepUnprintedReport("temp.txt", KeepMode::Move);
-  EXPECT_FALSE(kept.ok());
-  EXPECT_TRUE(fs::exists(work.File("temp.txt"))) << "the report stays where it was";
+TEST(ReportChannel, SavingIntoAMissingFolderFailsAsAValue) {
+  TempDir folder;
+  const Result<std::string> saved = SaveNewPdf(folder.File("missing"), "comparison-week-01", "x");
+  ASSERT_FALSE(saved.ok());
+  EXPECT_EQ(saved.error().error_number, ENOENT);
+}
+
+TEST(ReportChannel, FileNamesSayTheReportAndItsWeek) {
+  EXPECT_EQ(ReportFileStem({.name = "computer picks", .week = 8}), "computer-picks-week-08");
+  EXPECT_EQ(ReportFileStem({.name = "past results", .week = 17}), "past-results-week-17");
+  EXPECT_EQ(ReportFileStem({.name = "comparison", .week = 2}), "comparison-week-02");
+}
+
+// --- Sheets -----------------------------------------------------------------------------
+
+TEST(ReportSheet, PagesEndAtFormFeedsAndAfterSixtySixLines) {
+  using Pages = std::vector<std::vector<std::string>>;
+  std::string long_text;
+  for (int i = 1; i <= 67; ++i) long_text += "l" + std::to_string(i) + "\r\n";
+  const Pages long_pages = SheetPages(long_text);
+  ASSERT_EQ(long_pages.size(), 2u);
+  EXPECT_EQ(long_pages[0].size(), 66u);
+  EXPECT_EQ(long_pages[1], std::vector<std::string>{"l67"});
+
+  struct Case {
+    const char* text;
+    Pages pages;
+  };
+  const std::vector<Case> cases = {
+      {"", {{}}},
+      {"one\r\ntwo\r\n\f", {{"one", "two"}}},
+      {"one\r\n\f\r\nthree\r\n", {{"one"}, {"", "three"}}},
+      {"a\fb\r\n", {{"a"}, {"b"}}},
+      {"a\r\n\f\f", {{"a"}, {}}},
+      {"no line end", {{"no line end"}}},
+      {"lf\nonly\n", {{"lf", "only"}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SheetPages(c.text), c.pages) << c.text;
+}
+
+// Writes the PDF of `lines` (as a report file holds them) on `paper`.
+fs::path MakeSheet(const TempDir& dir, const std::vector<std::string>& lines, Paper paper) {
+  const PdfMade pdf = ReportPdf(ReportText(lines), "GZR test, week 1", paper);
+  EXPECT_TRUE(pdf.ok) << pdf.error;
+  const fs::path path = dir.Path() / (paper == Paper::A4 ? "a4.pdf" : "letter.pdf");
+  WriteText(path.string(), pdf.bytes);
+  return path;
+}
+
+TEST(ReportSheet, TextComesBackInItsColumnsOnBothPapers) {
+  TempDir dir;
+  const std::string dark(kDarkShade), light(kLightShade);
+  const std::vector<std::string> lines = {
+      "Past matchups - Caf\xc3\xa9 Comets   hosting   \xe2\x80\x9cQuoted\xe2\x80\x9d Team",
+      "YEAR  WK  FAVORED                 SPRD  HM  VS",
+      "    indented" + std::string(56, ' ') + "80th column|",
+      "Passes/Runs per game  " + dark + "60.0%" + dark + dark + light + "40.0%" + light,
+      "",
+      "Points per game       " + dark + "21.5" + std::string(20, 'x') + dark + dark,
+      "\f",
+  };
+  for (Paper paper : {Paper::A4, Paper::Letter}) {
+    const fs::path pdf = MakeSheet(dir, lines, paper);
+    ExpectSheet(pdf, lines, 1);
+    const PdfReading reading = ReadPdf(pdf);
+    EXPECT_EQ(reading.page_size,
+              paper == Paper::A4 ? "595.276 x 841.89 pts (A4)" : "612 x 792 pts (letter)");
+    EXPECT_EQ(CommandOutput("pdfinfo '" + pdf.string() + "' | grep Title"),
+              "Title:           GZR test, week 1\n");
+  }
+}
+
+TEST(ReportSheet, ALineLongerThanTheSheetIsKeptWholeOnThePaper) {
+  TempDir dir;
+  const std::vector<std::string> lines = {std::string(100, 'w') + "|end", "short"};
+  ExpectSheet(MakeSheet(dir, lines, Paper::Letter), lines, 1);
+}
+
+TEST(ReportSheet, PaperComesFromPapersizeThenTheSystemThenTheLocale) {
+  EXPECT_EQ(PaperNamed("letter"), Paper::Letter);
+  EXPECT_EQ(PaperNamed(" Letter\n"), Paper::Letter);
+  EXPECT_EQ(PaperNamed("a4"), Paper::A4);
+  EXPECT_EQ(PaperNamed("legal"), Paper::A4);
+  const char* old = std::getenv("PAPERSIZE");
+  const std::string saved = old != nullptr ? old : "";
+  setenv("PAPERSIZE", "letter", 1);
+  EXPECT_EQ(DefaultPaper(), Paper::Letter);
+  setenv("PAPERSIZE", "a4", 1);
+  EXPECT_EQ(DefaultPaper(), Paper::A4);
+  if (old != nullptr) {
+    setenv("PAPERSIZE", saved.c_str(), 1);
+  } else {
+    unsetenv("PAPERSIZE");
+  }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ fs::path MakeTempDir() {
 }  // namespace
 
 std::string TestTeamName(int team) {
-  static const std::array<const char*, 30> kNames = {
+  static const std::array<const char*, 32> kNames = {
       "Ashford Hawks",      "Bramley Bears",     "Carver City Comets", "Dunmore Dragons",
       "Eastvale Eagles",    "Fairport Foxes",    "Glenrock Giants",    "Harlow Hornets",
       "Ironton Knights",    "Jasper Jets",       "Kingsley Kings",     "Lakeport Lions",
@@ -47,7 +47,7 @@ std::string TestTeamName(int team) {
       "Queensbury Quakes",  "Redfield Rams",     "Stonebridge Stags",  "Thornton Titans",
       "Upton Unicorns",     "Valemont Vipers",   "Westbury Wolves",    "Yarrow Yaks",
       "Zenith Zephyrs",     "Ambervale Archers", "Blackwater Bison",   "Cold Spring Cougars",
-      "Deepwood Dukes",     "Elmhurst Elks"};
+      "Deepwood Dukes",     "Elmhurst Elks",     "Fernhill Falcons",   "Gold Coast Gulls"};
   return kNames[static_cast<std::size_t>(team - 1)];
 }
 
@@ -85,7 +85,8 @@ std::string TestStatLine(int team, int week) {
   return line;
 }
 
-Installation::Installation(int season_year) : dir_(MakeTempDir()) {
+Installation::Installation(int season_year, const League& league)
+    : dir_(MakeTempDir()), league_(league) {
   fs::create_directories(dir_ / "data");
 
   std::vector<std::string> table;
@@ -93,27 +94,33 @@ Installation::Installation(int season_year) : dir_(MakeTempDir()) {
   for (int k = 1; k <= 25; ++k) {
     table.push_back("Statistic " + std::to_string(k) + std::to_string(kWidths[k]));
   }
-  for (int team = 1; team <= 30; ++team) table.push_back(TestTeamName(team));
+  for (int team = 1; team <= league.teams; ++team) table.push_back(TestTeamName(team));
   table.push_back("160");
   table.push_back("160");
   table.push_back(std::to_string(season_year));
   WriteLines("data/football.dat", table);
 
   std::vector<std::string> schedule;
-  const std::array<std::pair<int, int>, 6> blocks = {
-      {{25, 60}, {25, 90}, {25, 45}, {25, 60}, {375, 52}, {25, 9}}};
+  const int slots = league.slots;
+  const std::array<std::pair<int, int>, 6> blocks = {{{25, 4 * slots},
+                                                      {25, 6 * slots},
+                                                      {25, 3 * slots},
+                                                      {25, 4 * slots},
+                                                      {25 * slots, 52},
+                                                      {25, 9}}};
   for (const auto& [count, length] : blocks) {
     for (int i = 0; i < count; ++i) schedule.emplace_back(length, '0');
   }
   WriteLines("data/schedule.dat", schedule);
 
-  const std::vector<std::string> stats(630, std::string(68, '0'));
+  const std::vector<std::string> stats(static_cast<std::size_t>(league.weeks * league.teams),
+                                       std::string(68, '0'));
   const std::string code = Padded(season_year % 100, 2);
   const std::string previous_code = Padded((season_year - 1) % 100, 2);
   WriteLines("data/" + code + "_stat.dat", stats);
   WriteLines("data/" + previous_code + "_stat.dat", stats);
   WriteLines("data/history.dat", {});
-  WriteLines("data/com_pick.dat", std::vector<std::string>(25, std::string(45, '0')));
+  WriteLines("data/com_pick.dat", std::vector<std::string>(25, std::string(3 * slots, '0')));
   WriteLines("data/users.dat", {"Pool Members"});
 
   WriteLines("gzr.cfg", {"GZR installation - required files", "\\data\\football.dat",
@@ -170,8 +177,9 @@ bool Installation::AddSetupPictures() const {
 #ifdef GZR_SETUP_BINARY
   if (!fs::exists(GZR_SETUP_BINARY)) return false;
   const fs::path setup_dir = dir_ / "setup-copy";
-  const std::string command =
-      std::string("'") + GZR_SETUP_BINARY + "' '" + setup_dir.string() + "' >/dev/null 2>&1";
+  const std::string command = std::string("'") + GZR_SETUP_BINARY + "' '" + setup_dir.string() +
+                              "'" + (league_ == kModernLeague ? " --teams 32" : "") +
+                              " >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0) return false;
   bool all = true;
   for (const char* name : {"teams.lib", "menu.lib", "general.lib", "main.scn"}) {

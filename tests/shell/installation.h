@@ -2,19 +2,22 @@
 // A GZR installation made from code in a temporary folder, and the real
 // program run in it with a script, for the screen tests.
 //
-// The installation has 30 teams, a season year, an empty season, a
-// previous season's statistics file and a gzr.cfg listing the data files.
-// Tests then put in what their case needs.
+// The installation has the league's teams (30 in the classic league, 32 in
+// the modern one), a season year, an empty season, a previous season's
+// statistics file and a gzr.cfg listing the data files, every file of the
+// league's lengths. Tests then put in what their case needs.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "seasondb/league.h"
+
 class Installation {
  public:
   // `season_year`: the last line of the team table.
-  explicit Installation(int season_year = 2001);
+  explicit Installation(int season_year = 2001, const League& league = kClassicLeague);
   ~Installation();
   Installation(const Installation&) = delete;
   Installation& operator=(const Installation&) = delete;
@@ -31,14 +34,16 @@ class Installation {
   void SetLine(std::string_view relative, int line_number, const std::string& text) const;
 
   // Copies the icon libraries and the title picture of a gzr-setup
-  // installation, when the installer is there; false otherwise.
+  // installation of the same league, when the installer is there; false
+  // otherwise.
   bool AddSetupPictures() const;
 
  private:
   std::filesystem::path dir_;
+  League league_;
 };
 
-// A name for team n as the installation's team table holds it.
+// A name for team n (1 to 32) as the installation's team table holds it.
 std::string TestTeamName(int team);
 // A season-to-date statistics line of team `team` after week `week`.
 std::string TestStatLine(int team, int week);

@@ -300,7 +300,7 @@ TEST_F(ProgramTest, HelpAndVersionGoToStandardOutputAndEndWithZero) {
     EXPECT_TRUE(run.stderr_text.empty()) << run.stderr_text;
   }
   const RunResult help = RunGzrArgs(install_.Dir(), {"--help"});
-  for (const char* option : {"--user", "--script", "--shots", "--date", "--version"}) {
+  for (const char* option : {"--user", "--script", "--shots", "--date", "--pdf-dir", "--version"}) {
     EXPECT_NE(help.stdout_text.find(std::string("  ") + option), std::string::npos) << option;
   }
   // Nothing of the program ran: no start-up step, no window.

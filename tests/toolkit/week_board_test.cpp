@@ -11,6 +11,7 @@
 #include "platform/script_test_support.h"
 #include "seasondb/seasondb.h"
 #include "test_support.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 
@@ -32,6 +33,38 @@ TEST(SplitTeamName, LastWordGoesToTheSecondRow) {
     EXPECT_EQ(rows.first, c.first) << "name '" << c.name << "'";
     EXPECT_EQ(rows.second, c.second) << "name '" << c.name << "'";
   }
+}
+
+// A name row longer than its cell is cut at a word where one fits, by
+// characters where none does; a row that fits (its trailing blank not
+// counted) stays as it is.
+TEST(FitTeamNameRows, CutsEachRowAtAWordWhereOneFits) {
+  InitGraph();
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(7, 6, 5, 4);
+  const int width = TextWidth("Washington");
+  struct Case {
+    const char* name;
+    const char* first;
+    const char* second;
+  } const cases[] = {
+      {"Washington Football Team", "Washington", "Team"},
+      {"Washington Team", "Washington ", "Team"},  // fits: unchanged
+      {"Washington Sea Hawks", "Washington", "Hawks"},
+      {"Washingtonian Football Team", "Washington", "Team"},  // no word fits: characters
+      {"Bay Washingtonian", "Bay ", "Washington"},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    const TeamNameRows rows = FitTeamNameRows(c.name, width);
+    EXPECT_EQ(rows.first, c.first) << "name '" << c.name << "'";
+    EXPECT_EQ(rows.second, c.second) << "name '" << c.name << "'";
+  }
+  EXPECT_EQ(FitAtWord("A Bb Ccc", TextWidth("A Bb Cc")), "A Bb");
+  EXPECT_EQ(FitAtWord("A Bb Ccc", TextWidth("A")), "A");
+  EXPECT_EQ(FitAtWord("Abcdef Gh", TextWidth("Abc")), "Abc");
+  EXPECT_EQ(FitAtWord("Abc  ", TextWidth("Abc")), "Abc  ");
+  EXPECT_EQ(FitAtWord("Abc", 0), "");
 }
 
 TEST(WeekBoardRowAt, RowBandsOfEachLeague) {

@@ -295,6 +295,27 @@ TEST_F(ComputerViews, ResultsSeasonAndWeekViewsOfAKnownSeason) {
       TextAt(week2, 225, 32 + 17, SplitTeamName(TestTeamName(4)).second, 4, TextStyle::Standard));
 }
 
+// "Washington Football" would run over the score beside it: the name's
+// first row is cut at a word, and its last word stays on the second row.
+TEST_F(ComputerViews, ALongNameOnTheResultsBoardIsCutAtAWordBeforeTheScore) {
+  MakeResultsSeason(install_);
+  install_.SetLine("data/football.dat", 25 + 1, "Washington Football Team");
+  const RunResult run = Run(std::string(kPastTitle) +
+                            "click 200 20\nclick 200 100\nclick 230 240\nclick 200 80\n"
+                            "shot week2\nclick 320 240\nclick 410 240\n" +
+                            kExit);
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  const RgbImage week2 = Shot("week2");
+  // Slot 1: team 1 at home and favoured, so named in red.
+  EXPECT_TRUE(TextAt(week2, 45, 2, "Washington", 4, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(week2, 45, 17, "Team", 4, TextStyle::Standard));
+  int past = 0;
+  for (int y = 2; y < 17; ++y) {
+    for (int x = 104; x < 140; ++x) past += ColourAt(week2, x, y) == 4 ? 1 : 0;
+  }
+  EXPECT_EQ(past, 0) << "nothing of \"Football\" between the name and the score";
+}
+
 TEST_F(ComputerViews, ResultsOfWeek1AndOfAWeekWithoutGamesSayWhy) {
   MakeResultsSeason(install_);
   // Week 1 has no games either: its two notices, then the screen ends. Week
