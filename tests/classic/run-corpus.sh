@@ -81,10 +81,14 @@ run_clean() {
   done
 }
 
-# keep_files DIR: a copy of every file of DIR under $case_dir/files.
+# keep_files DIR: a copy of every file of DIR under $case_dir/files.  A
+# writer's lock file (data/.lock: process id, program, time) left in the
+# installation is kept with its process id and time replaced by @PID@ and
+# @TIME@: what is compared is that it is there and which program left it.
 keep_files() {
   mkdir -p "$case_dir/files"
   cp -a "$1/." "$case_dir/files/"
+  find "$case_dir/files" -name .lock -type f -exec sed -i '1s/.*/@PID@/; 3s/.*/@TIME@/' {} +
 }
 
 new_case() {  # new_case GROUP/NAME
