@@ -73,6 +73,7 @@ class TimingBackend final : public Backend {
   bool KeyWaiting() const override { return !_player.Input().Keys().empty(); }
   int TakeKey() override { return _player.Input().TakeKey(); }
   void FlushKeys() override { _player.Input().Keys().clear(); }
+  void DiscardPresses() override { _player.Input().DiscardPresses(); }
   void Delay(int) override {}
   Date Today() const override { return Date{2026, 10, 1}; }
 

@@ -1,5 +1,6 @@
 // The command line of gzr-data and what its commands share.
 
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 
@@ -33,7 +34,8 @@ constexpr std::string_view kUsage =
     "  --all-problems  lists every problem of a refused file, not a summary by reason\n"
     "Exit codes: 0 done, 1 bad arguments, 2 a file operation failed, 3 the input was\n"
     "refused (nothing written), 4 no installation here or a damaged team table,\n"
-    "5 done with --skip-refused, refused rows passed over (listed).\n";
+    "5 done with --skip-refused, refused rows passed over (listed), 6 another program\n"
+    "(gzr, gzr-data, gzr-setup) is using the installation.\n";
 
 int BadArguments(std::ostream& err, const std::string& why) {
   err << "gzr-data: " << why << "\n" << kUsage;
@@ -49,6 +51,54 @@ std::optional<std::pair<int, int>> ParseRange(std::string_view text, int lowest,
     return std::nullopt;
   }
   return std::pair{*first, *last};
+}
+
+void ReportForeignJournal(std::ostream& err, std::string_view name, std::string_view what) {
+  err << "gzr-data: " << DataPath(name) << " is not the journal of " << what
+      << "; it was left as it is (move it out of the data folder)\n";
+}
+
+// What gzr's start-up does before anything reads the season files: a write
+// stopped part way (a weekly update import, a member's removal, a new
+// season) is finished, and what stopped writes left is removed. False, with
+// the exit code, when a file operation fails.
+bool FinishPendingWork(std::ostream& err, int& exit_code) {
+  auto import = FinishInterruptedImport();
+  if (!import) {
+    exit_code = FileFailure(err, import.error());
+    return false;
+  }
+  if (import.value() == JournalState::Foreign) {
+    ReportForeignJournal(err, kImportJournalName, "an interrupted update import");
+  } else if (import.value() == JournalState::Finished) {
+    err << "gzr-data: finished an interrupted update import first\n";
+  }
+  auto removal = FinishInterruptedRemoval();
+  if (!removal) {
+    exit_code = FileFailure(err, removal.error());
+    return false;
+  }
+  if (removal.value() == JournalState::Foreign) {
+    ReportForeignJournal(err, kMemberJournalName, "an interrupted member removal");
+  } else if (removal.value() == JournalState::Finished) {
+    err << "gzr-data: finished an interrupted member removal first\n";
+  }
+  auto rollover = FinishInterruptedRollover();
+  if (!rollover) {
+    exit_code = FileFailure(err, rollover.error());
+    return false;
+  }
+  if (rollover.value() == RolloverOutcome::ForeignJournal) {
+    ReportForeignJournal(err, kRolloverStagingName, "an interrupted new season");
+  } else if (rollover.value() == RolloverOutcome::Resumed) {
+    err << "gzr-data: finished opening the new season that an interrupted gzr began\n";
+  }
+  // A damaged team table is the command's to report (exit code 4).
+  if (auto cleaned = RemoveStrayTemporaries(); !cleaned) {
+    exit_code = FileFailure(err, cleaned.error());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -137,6 +187,24 @@ int RunData(std::span<const std::string_view> arguments, std::ostream& out, std:
                         "--show-history sets the formula of the season's weeks; "
                         "use it with the season's import, not with --history");
   }
+  // One program at a time changes an installation; the lock is held until
+  // the command has ended.
+  std::error_code ignored;
+  if (!std::filesystem::exists(WorkPath("gzr.cfg"), ignored)) {
+    int code = kDataOk;
+    OpenInstallation(err, code);
+    return code;
+  }
+  auto lock = InstallationLock::TakeHere("gzr-data");
+  if (!lock) return FileFailure(err, lock.error());
+  if (!lock.value().held()) {
+    err << "gzr-data: " << DescribeLockHolder(lock.value().holder())
+        << " is using the installation in " << WorkDir()
+        << "; nothing was read or written. Run gzr-data again when it has ended (close gzr "
+           "first).\n";
+    return kDataBusy;
+  }
+  if (int code = kDataOk; !FinishPendingWork(err, code)) return code;
   if (options.command == "import") return RunImport(options, out, err);
   if (options.command == "import-stats") return RunImportStats(options, out, err);
   if (options.command == "teams") return RunTeams(options, out, err);
@@ -179,10 +247,11 @@ std::vector<std::string> TeamNames(const DataInstallation& installation) {
 
 std::optional<TeamMatcher> MakeMatcher(const DataInstallation& installation,
                                        const DataOptions& options,
-                                       std::vector<std::string>& refusals, std::ostream& err) {
+                                       std::vector<std::string>& refusals, std::ostream& err,
+                                       int& exit_code) {
   TeamMatcher matcher(TeamNames(installation));
   if (!options.aliases.empty()) {
-    const auto text = ReadWholeFile(options.aliases, err);
+    const auto text = ReadInputFile(options.aliases, err, exit_code);
     if (!text) return std::nullopt;
     for (const std::string& refusal : matcher.AddAliases(*text)) {
       refusals.push_back(options.aliases + ": " + refusal);
@@ -196,11 +265,11 @@ std::optional<DataInput> OpenInput(const DataOptions& options, std::ostream& err
   if (!installation) return std::nullopt;
   exit_code = kDataFileError;
   std::vector<std::string> fatal;
-  auto matcher = MakeMatcher(*installation, options, fatal, err);
+  auto matcher = MakeMatcher(*installation, options, fatal, err, exit_code);
   if (!matcher) return std::nullopt;
-  const auto text = ReadWholeFile(options.file, err);
-  if (!text) return std::nullopt;
-  CsvFile csv = ParseCsv(*text);
+  auto read = ReadCsvInput(options.file, err, exit_code);
+  if (!read) return std::nullopt;
+  CsvFile csv = std::move(*read);
   if (csv.open_quote_line) {
     fatal.push_back("line " + std::to_string(*csv.open_quote_line) +
                     ": a quoted field is never closed (the file is cut off)");
@@ -209,13 +278,48 @@ std::optional<DataInput> OpenInput(const DataOptions& options, std::ostream& err
   return DataInput{std::move(*installation), std::move(*matcher), std::move(csv), std::move(fatal)};
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::ostream& err) {
-  auto text = ReadTextLines(path);
-  if (!text) {
-    FileFailure(err, text.error());
+std::optional<std::string> ReadInputFile(const std::string& path, std::ostream& err,
+                                         int& exit_code) {
+  exit_code = kDataFileError;
+  FilePtr file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    FileFailure(err, ErrnoError("open", path));
     return std::nullopt;
   }
-  return *text.value().text;
+  // Read in pieces up to the limit and one byte past it, whatever the file
+  // says its size is (a device or a pipe says nothing).
+  std::string text;
+  char buffer[65536];
+  while (text.size() <= kMaxInputBytes) {
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+    text.append(buffer, got);
+    if (got < sizeof buffer) break;
+  }
+  if (std::ferror(file.get())) {
+    FileFailure(err, ErrnoError("read", path));
+    return std::nullopt;
+  }
+  if (text.size() > kMaxInputBytes) {
+    exit_code = kDataRefused;
+    err << "gzr-data: nothing was written; " << path << " is larger than " << (kMaxInputBytes >> 20)
+        << " MB (no data set of games or statistics is so large)\n";
+    return std::nullopt;
+  }
+  exit_code = kDataOk;
+  return text;
+}
+
+std::optional<CsvFile> ReadCsvInput(const std::string& path, std::ostream& err, int& exit_code) {
+  auto text = ReadInputFile(path, err, exit_code);
+  if (!text) return std::nullopt;
+  CsvFile csv = ParseCsv(*text, kMaxCsvFields);
+  if (csv.too_many_fields) {
+    exit_code = kDataRefused;
+    err << "gzr-data: nothing was written; " << path << " holds more than " << kMaxCsvFields
+        << " fields (no data set of games or statistics holds so many)\n";
+    return std::nullopt;
+  }
+  return csv;
 }
 
 void UnknownTeams::Add(const std::string& name, int line, const std::string& reason) {

@@ -36,10 +36,37 @@ MissingStatsCounter::~MissingStatsCounter() {
   }
 }
 
+namespace {
+
+// "-3", "12.5": a number as the export writes figures.
+bool PlainNumber(std::string_view text) {
+  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view tenths = point == std::string_view::npos ? "" : text.substr(point + 1);
+  const auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return !whole.empty() && digits(whole) && digits(tenths) &&
+         (point == std::string_view::npos || !tenths.empty());
+}
+
+}  // namespace
+
+bool SpreadsheetFormula(std::string_view field) {
+  if (field.empty()) return false;
+  const char first = field.front();
+  if (first == '=' || first == '@' || first == '\t' || first == '\r') return true;
+  return (first == '+' || first == '-') && !PlainNumber(field);
+}
+
 std::string CsvText(std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
+  std::string cell(field);
+  // A cell a spreadsheet would run as a formula is kept as text.
+  if (SpreadsheetFormula(cell)) cell.insert(0, 1, '\'');
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
   std::string quoted = "\"";
-  for (char c : field) {
+  for (char c : cell) {
     if (c == '"') quoted += '"';
     quoted += c;
   }

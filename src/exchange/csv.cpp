@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-CsvFile ParseCsv(std::string_view text) {
+CsvFile ParseCsv(std::string_view text, std::size_t max_fields) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   CsvFile file;
   CsvRow row;
@@ -12,7 +12,9 @@ CsvFile ParseCsv(std::string_view text) {
   int line = 1;
   int quote_line = 0;
   bool field_is_new = true;  // nothing of the current field read yet
+  std::size_t fields = 0;
   auto end_field = [&] {
+    if (++fields > max_fields) file.too_many_fields = true;
     row.fields.push_back(std::move(field));
     field.clear();
   };
@@ -24,7 +26,7 @@ CsvFile ParseCsv(std::string_view text) {
     row = CsvRow{};
     row_started = false;
   };
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < text.size() && !file.too_many_fields; ++i) {
     const char c = text[i];
     if (!row_started && c != '\r' && c != '\n') {
       row.line = line;

@@ -3,6 +3,8 @@
 // commas, rows by CR LF or LF; a field in double quotes may hold commas, line
 // ends and doubled quotes (""). A leading UTF-8 byte order mark is skipped.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +19,13 @@ struct CsvFile {
   std::vector<CsvRow> rows;  // the header is rows[0]; blank lines are no rows
   // Set when the text ends inside a quoted field: the line where it began.
   std::optional<int> open_quote_line;
+  // Set when the text holds more than the most fields asked for; the rows
+  // then stop there.
+  bool too_many_fields = false;
 };
 
-CsvFile ParseCsv(std::string_view text);
+// `max_fields`: the most fields of all rows together that are read.
+CsvFile ParseCsv(std::string_view text, std::size_t max_fields = SIZE_MAX);
 
 // A header's columns, found by name (case-insensitive, blanks around a name
 // ignored).

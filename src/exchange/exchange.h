@@ -28,6 +28,7 @@ inline constexpr int kDataFileError = kFileErrorExitCode;  // 2
 inline constexpr int kDataRefused = 3;         // the input was refused; nothing was written
 inline constexpr int kDataNoInstallation = 4;  // no installation here, or its team table is damaged
 inline constexpr int kDataPassedOver = 5;  // --skip-refused: written, with refused rows passed over
+inline constexpr int kDataBusy = 6;        // another program holds the installation's lock
 
 // The arguments after the program name; messages go to `out` and `err`.
 int RunData(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err);

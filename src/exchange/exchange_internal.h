@@ -46,10 +46,12 @@ std::optional<DataInstallation> OpenInstallation(std::ostream& err, int& exit_co
 // The 30 team names of the table.
 std::vector<std::string> TeamNames(const DataInstallation& installation);
 // A matcher over the table's names with the user's alias file, if any.
-// Refusals of the alias file are added to `refusals`.
+// Refusals of the alias file are added to `refusals`; an alias file that
+// cannot be read gives nothing, with the exit code.
 std::optional<TeamMatcher> MakeMatcher(const DataInstallation& installation,
                                        const DataOptions& options,
-                                       std::vector<std::string>& refusals, std::ostream& err);
+                                       std::vector<std::string>& refusals, std::ostream& err,
+                                       int& exit_code);
 
 // What an import starts from: the installation, its team matcher (with the
 // user's aliases) and the CSV file read; refusals of the alias file and an
@@ -84,8 +86,19 @@ class UnknownTeams {
 // "3, 7, 9".
 std::string LineList(const std::vector<int>& lines);
 
-// The whole text of a file, or prints the failure.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::ostream& err);
+// The most gzr-data reads of one input file, and the most fields of a CSV
+// file: every public data set of games or team statistics is far smaller,
+// and a larger input (a device, a wrong file) is refused before it can take
+// the machine's memory.
+inline constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxCsvFields = 4'000'000;
+
+// The whole text of an input file, or prints why not and gives the exit
+// code: kDataFileError for a failed read, kDataRefused past kMaxInputBytes.
+std::optional<std::string> ReadInputFile(const std::string& path, std::ostream& err,
+                                         int& exit_code);
+// The same, parsed as CSV; refused past kMaxCsvFields.
+std::optional<CsvFile> ReadCsvInput(const std::string& path, std::ostream& err, int& exit_code);
 
 // Prints "gzr-data: nothing was written" and the refusals, each one, or
 // when there are many a summary by reason (how many, the first lines) unless
@@ -139,5 +152,10 @@ class MissingStatsCounter {
   std::string first_;
 };
 
-// A CSV field, quoted when it holds a comma, a quote or a line end.
+// Whether a spreadsheet would take the cell for a formula: it begins with
+// "=", "@", a tab or a CR, or with "+" or "-" and is no plain number.
+bool SpreadsheetFormula(std::string_view field);
+// A CSV field, quoted when it holds a comma, a quote or a line end. A field
+// SpreadsheetFormula takes for a formula gets a "'" in front, as
+// spreadsheets mark a cell of text, so that opening the file runs nothing.
 std::string CsvText(std::string_view field);

@@ -1,5 +1,10 @@
 // gzr-data export: one CSV row a game (or, with --members, a member and game).
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <ostream>
 
 #include "exchange/exchange_internal.h"
@@ -14,6 +19,32 @@ std::string Join(const std::vector<std::string>& fields) {
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + CsvText(fields[i]);
   return line;
+}
+
+// The file is replaced in one step, as every file is; but a device or a
+// pipe named as the file (/dev/stdout) is written into, never replaced.
+Result<void> WriteExport(const std::string& path, const std::vector<std::string>& lines) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+    return WriteLinesAtomically(path, lines);
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return ErrnoError("open", path);
+  const std::string text = JoinLines(lines);
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      if (put == 0) errno = EIO;
+      const FileError error = ErrnoError("write", path);
+      ::close(fd);
+      return error;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  if (::close(fd) != 0) return ErrnoError("close", path);
+  return {};
 }
 
 struct PickTexts {
@@ -162,7 +193,7 @@ int RunExport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       }
     }
   }
-  const auto written = WriteLinesAtomically(options.file, lines);
+  const auto written = WriteExport(options.file, lines);
   if (!written) return FileFailure(err, written.error());
   out << "gzr-data: " << rows << " rows written to " << options.file << "\n";
   return kDataOk;

@@ -385,13 +385,14 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       if (options.show_history) ShowHistory(lines[FormulaLine(week) - 1], options.show_history);
     }
     if (const auto refused = CheckRefusals(out, err, fatal, refusals, options)) return *refused;
-    Report(out, options, changes, game_count, week_count, "", DataPath(kScheduleName));
     const int done = refusals.empty() ? kDataOk : kDataPassedOver;
+    // Told as imported only once it is.
     if (!options.dry_run) {
       const auto written =
           WriteLinesAtomically(DataPath(kScheduleName), lines, WorkPath("import.tmp"));
       if (!written) return FileFailure(err, written.error());
     }
+    Report(out, options, changes, game_count, week_count, "", DataPath(kScheduleName));
     if (options.show_history) {
       out << "gzr-data: the formula of the " << week_count << (week_count == 1 ? " week" : " weeks")
           << " imported " << (options.dry_run ? "would show" : "shows")
@@ -443,6 +444,11 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     }
   }
   if (const auto refused = CheckRefusals(out, err, fatal, refusals, options)) return *refused;
+  if (!options.dry_run) {
+    const auto written =
+        WriteLinesAtomically(DataPath(kHistoryName), lines, WorkPath(kHistoryTempName));
+    if (!written) return FileFailure(err, written.error());
+  }
   Report(out, options, changes, game_count, week_count,
          " in " + std::to_string(seasons.size()) + (seasons.size() == 1 ? " season" : " seasons"),
          DataPath(kHistoryName));
@@ -453,11 +459,6 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
         << LineList(empty_seasons) << ": their blocks stay empty\n";
   }
   const int done = refusals.empty() ? kDataOk : kDataPassedOver;
-  if (!options.dry_run) {
-    const auto written =
-        WriteLinesAtomically(DataPath(kHistoryName), lines, WorkPath(kHistoryTempName));
-    if (!written) return FileFailure(err, written.error());
-  }
   auto schedule = ReadSchedule();
   if (schedule) TellHowToShowHistory(out, schedule.value(), {}, installation.weeks);
   return done;

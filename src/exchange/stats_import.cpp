@@ -234,6 +234,14 @@ int RunTeamStats(const DataOptions& options, DataInput& input, std::ostream& out
     targets.push_back(std::move(target));
   }
   if (const auto refused = CheckRefusals(out, err, fatal, refusals, options)) return *refused;
+  // Told as written only once it is.
+  if (!options.dry_run) {
+    for (const Target& target : targets) {
+      if (target.merged.written == 0) continue;
+      const auto done = WriteLinesAtomically(target.path, target.lines, WorkPath("import.tmp"));
+      if (!done) return FileFailure(err, done.error());
+    }
+  }
   if (options.dry_run) {
     for (const std::string& change : changes) out << "  " << change << "\n";
   }
@@ -247,13 +255,6 @@ int RunTeamStats(const DataOptions& options, DataInput& input, std::ostream& out
         << " written to " << target.path;
     if (target.merged.kept) out << ", " << target.merged.kept << " entered records kept";
     out << (options.dry_run ? "; nothing was written\n" : "\n");
-  }
-  if (!options.dry_run) {
-    for (const Target& target : targets) {
-      if (target.merged.written == 0) continue;
-      const auto done = WriteLinesAtomically(target.path, target.lines, WorkPath("import.tmp"));
-      if (!done) return FileFailure(err, done.error());
-    }
   }
   return refusals.empty() ? kDataOk : kDataPassedOver;
 }
@@ -376,6 +377,12 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
   }
   unknown.AppendTo(refusals);
   if (const auto refused = CheckRefusals(out, err, fatal, refusals, options)) return *refused;
+  const int finished = refusals.empty() ? kDataOk : kDataPassedOver;
+  // Told as written only once it is.
+  if (!options.dry_run && written > 0) {
+    const auto done = WriteLinesAtomically(stat_path.value(), lines, WorkPath("import.tmp"));
+    if (!done) return FileFailure(err, done.error());
+  }
   if (options.dry_run) {
     for (const std::string& change : changes) out << "  " << change << "\n";
   }
@@ -383,8 +390,5 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
       << " written to " << stat_path.value();
   if (kept) out << ", " << kept << " entered records kept";
   out << (options.dry_run ? "; nothing was written\n" : "\n");
-  const int finished = refusals.empty() ? kDataOk : kDataPassedOver;
-  if (options.dry_run || written == 0) return finished;
-  const auto done = WriteLinesAtomically(stat_path.value(), lines, WorkPath("import.tmp"));
-  return done ? finished : FileFailure(err, done.error());
+  return finished;
 }

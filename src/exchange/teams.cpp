@@ -18,6 +18,13 @@ namespace {
 
 constexpr std::string_view kTeamPictures = "teams.lib";
 
+bool HasControlCharacter(std::string_view name) {
+  return std::any_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+  });
+}
+
 struct Club {
   std::string name;  // as the team table will hold it
   ClubLogo logo;
@@ -99,9 +106,9 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
   const auto installation = OpenInstallation(err, code);
   if (!installation) return code;
   const int year = installation->season_year;
-  const auto text = ReadWholeFile(options.file, err);
-  if (!text) return kDataFileError;
-  const CsvGames games = ReadCsvGames(ParseCsv(*text));
+  const auto csv = ReadCsvInput(options.file, err, code);
+  if (!csv) return code;
+  const CsvGames games = ReadCsvGames(*csv);
   std::vector<std::string> refusals = RefusalsOf(games, [&](int season) { return season == year; });
   if (!games.layout) {
     refusals.push_back(options.file + ": the header is neither layout of a games file");
@@ -116,6 +123,11 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
     if (game.season != year) continue;
     for (const std::string& name : {game.home, game.visitor}) {
       if (!keys.insert(NameKey(name)).second) continue;
+      if (HasControlCharacter(name)) {
+        refusals.push_back("line " + std::to_string(game.line) +
+                           ": a club name holds a control character (a NUL, a tab, ...)");
+        continue;
+      }
       const std::optional<Club> club = ClubOf(name, year);
       if (!club) {
         refusals.push_back("line " + std::to_string(game.line) + ": \"" + name +
@@ -151,10 +163,10 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
     replacements.push_back({TeamNameLine(team), clubs[i].name});
     logos.push_back(clubs[i].logo);
   }
-  out << "gzr-data: " << clubs.size() << " teams"
-      << (options.dry_run ? " would be named; nothing was written\n"
-                          : " named in " + DataPath(kTeamTableName) + "\n");
-  if (options.dry_run) return kDataOk;
+  if (options.dry_run) {
+    out << "gzr-data: " << clubs.size() << " teams would be named; nothing was written\n";
+    return kDataOk;
+  }
   // The pictures first: a stop between the two files leaves the old names,
   // and the command can be run again.
   std::vector<std::string> library = ClubLogoLibraryLines(logos);
@@ -174,7 +186,10 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
   const auto pictures =
       WriteLinesAtomically(WorkPath(kTeamPictures), library, WorkPath("logos.tmp"));
   if (!pictures) return FileFailure(err, pictures.error());
-  out << "gzr-data: their pictures drawn in " << WorkPath(kTeamPictures) << "\n";
   const auto written = RewriteLines(DataPath(kTeamTableName), "teams.tmp", replacements);
-  return written ? kDataOk : FileFailure(err, written.error());
+  if (!written) return FileFailure(err, written.error());
+  // Told as named only once it is.
+  out << "gzr-data: " << clubs.size() << " teams named in " << DataPath(kTeamTableName) << "\n";
+  out << "gzr-data: their pictures drawn in " << WorkPath(kTeamPictures) << "\n";
+  return kDataOk;
 }

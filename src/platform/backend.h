@@ -27,6 +27,8 @@ class Backend {
   virtual bool KeyWaiting() const = 0;
   virtual int TakeKey() = 0;  // only when KeyWaiting()
   virtual void FlushKeys() = 0;
+  // Forgets the presses not read yet (buttons still held stay held).
+  virtual void DiscardPresses() = 0;
   virtual void Delay(int milliseconds) = 0;
   virtual Date Today() const = 0;
 };

@@ -61,6 +61,10 @@ void FlushKeys() {
   CurrentBackend().FlushKeys();
 }
 
+void DiscardPresses() {
+  CurrentBackend().DiscardPresses();
+}
+
 void Delay(int milliseconds) {
   Backend& backend = CurrentBackend();
   backend.Present(Screen());

@@ -16,6 +16,10 @@ bool KeyPressed();
 // its scan code (cursor up 72 'H', down 80 'P', left 75 'K', right 77 'M').
 int ReadKey();
 void FlushKeys();  // discards every key waiting
+// Discards every button press the program has not read yet. A wait for keys
+// alone (a line prompt) calls it as it ends: a click made while it waited
+// belongs to it, and must not answer the next wait for the pointer.
+void DiscardPresses();
 
 // --- Time and date ---------------------------------------------------------------
 

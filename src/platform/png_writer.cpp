@@ -2,7 +2,9 @@
 
 #include "platform/png_writer.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <array>
 #include <csetjmp>
@@ -55,10 +57,16 @@ bool SavePng(const std::string& path, const Framebuffer& screen) {
   std::vector<png_bytep> rows(kScreenHeight);
   for (int y = 0; y < kScreenHeight; ++y) rows[y] = image.data() + y * kScreenWidth * 3;
 
+  // The part file is made afresh and never opened through a link of its
+  // name: a shot never writes into a file elsewhere.
   const std::string temp_path = path + ".part";
-  std::FILE* file = std::fopen(temp_path.c_str(), "wb");
+  ::unlink(temp_path.c_str());
+  const int fd =
+      ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
   if (file == nullptr) {
     std::perror(temp_path.c_str());
+    if (fd >= 0) ::close(fd);
     return false;
   }
   const bool written = WriteRows(file, rows);

@@ -64,6 +64,7 @@ class InputState {
   }
   void Release(int buttons) { _pointer.buttons &= ~buttons; }
   bool PressUnread() const { return _unread_press != 0; }
+  void DiscardPresses() { _unread_press = 0; }
   // The pointer as the program reads it: the buttons held now and any
   // press not read yet, which this reading takes.
   MouseDriverState ReadPointer() {

@@ -75,6 +75,10 @@ void ScriptBackend::FlushKeys() {
   _player.Input().Keys().clear();
 }
 
+void ScriptBackend::DiscardPresses() {
+  _player.Input().DiscardPresses();
+}
+
 void ScriptBackend::Delay(int milliseconds) {
   if (milliseconds > 0) _elapsed_ms += milliseconds;
 }

@@ -25,6 +25,7 @@ class ScriptBackend : public Backend {
   bool KeyWaiting() const override;
   int TakeKey() override;
   void FlushKeys() override;
+  void DiscardPresses() override;
   // Returns at once; the virtual clock moves on.
   void Delay(int milliseconds) override;
   Date Today() const override;

@@ -634,6 +634,7 @@ class SdlBackend final : public Backend {
   }
 
   void FlushKeys() override { _input->State().Keys().clear(); }
+  void DiscardPresses() override { _input->State().DiscardPresses(); }
 
   // A person's key or button ends the delay early, so that a blinking
   // cursor or value answers input at once; the input stays for the next poll.

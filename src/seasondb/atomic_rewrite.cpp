@@ -306,6 +306,41 @@ std::optional<std::size_t> CountLine(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::string> PathFromWorkDir(std::string_view path) {
+  const std::string prefix = WorkDir() + "/";
+  if (!path.starts_with(prefix) || path.size() == prefix.size()) return std::nullopt;
+  return std::string(path.substr(prefix.size()));
+}
+
+namespace {
+
+// A path from WorkDir that stays inside it: relative, each step a plain name.
+bool PlainInstallationPath(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f || c == '\\') return false;
+  }
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = std::min(path.find('/', start), path.size());
+    const std::string_view step = path.substr(start, slash - start);
+    if (step.empty() || step == "." || step == "..") return false;
+    start = slash + 1;
+  }
+  return true;
+}
+
+// A journal line as a path from WorkDir, or nothing.
+std::optional<std::string> JournalPath(const std::string& line) {
+  std::optional<std::string> path =
+      line.starts_with("/") ? PathFromWorkDir(line) : std::optional<std::string>(line);
+  if (!path || !PlainInstallationPath(*path)) return std::nullopt;
+  return path;
+}
+
+}  // namespace
+
 std::optional<TogetherJournal> ParseTogetherJournal(std::string_view text) {
   const std::vector<std::string> lines = SplitLines(text);
   if (JoinLines(lines) != text || lines.size() < 4 || lines.front() != kTogetherTitle ||
@@ -317,14 +352,17 @@ std::optional<TogetherJournal> ParseTogetherJournal(std::string_view text) {
   const auto moves = CountLine(lines[at++]);
   if (!moves || lines.size() < at + 2 * *moves + 2) return std::nullopt;
   for (std::size_t i = 0; i < *moves; ++i, at += 2) {
-    if (lines[at].empty() || lines[at + 1].empty()) return std::nullopt;
-    journal.moves.emplace_back(lines[at], lines[at + 1]);
+    auto temp = JournalPath(lines[at]);
+    auto data = JournalPath(lines[at + 1]);
+    if (!temp || !data) return std::nullopt;
+    journal.moves.emplace_back(std::move(*temp), std::move(*data));
   }
   const auto removals = CountLine(lines[at++]);
   if (!removals || lines.size() != at + *removals + 1) return std::nullopt;
   for (std::size_t i = 0; i < *removals; ++i) {
-    if (lines[at].empty()) return std::nullopt;
-    journal.removals.push_back(lines[at++]);
+    auto path = JournalPath(lines[at++]);
+    if (!path) return std::nullopt;
+    journal.removals.push_back(std::move(*path));
   }
   return journal;
 }
@@ -337,24 +375,57 @@ bool Exists(const std::string& path) {
 }
 
 Result<void> FinishJournal(const TogetherJournal& journal, const std::string& journal_path) {
-  for (const auto& [temp_path, data_path] : journal.moves) {
+  for (const auto& [temp, data] : journal.moves) {
+    const std::string temp_path = WorkPath(temp);
     if (!Exists(temp_path)) continue;  // moved before the stop
-    if (auto moved = MoveIntoPlace(temp_path, data_path); !moved.ok()) return moved;
+    if (auto moved = MoveIntoPlace(temp_path, WorkPath(data)); !moved.ok()) return moved;
   }
   for (const std::string& path : journal.removals) {
-    if (auto removed = RemoveFile(path); !removed.ok()) return removed;
+    if (auto removed = RemoveFile(WorkPath(path)); !removed.ok()) return removed;
   }
   return RemoveFile(journal_path);
+}
+
+Result<std::string> JournalLine(const std::string& path) {
+  auto relative = PathFromWorkDir(path);
+  if (!relative || !PlainInstallationPath(*relative)) {
+    errno = EXDEV;
+    return ErrnoError("journal", path);
+  }
+  return std::move(*relative);
 }
 
 }  // namespace
 
 Result<void> CommitTogether(std::span<const StagedFile> files, const std::string& journal_path,
-                            std::span<const std::string> remove_after) {
-  std::vector<AtomicRewrite> staged;
+                            std::span<const std::string> remove_after, JournalCheck check) {
+  // The journal is made and checked before any file is written.
   std::vector<std::string> journal_lines = {std::string(kTogetherTitle),
                                             std::to_string(files.size())};
   TogetherJournal journal;
+  for (const StagedFile& file : files) {
+    auto temp = JournalLine(file.temp_path);
+    if (!temp.ok()) return temp.error();
+    auto data = JournalLine(file.data_path);
+    if (!data.ok()) return data.error();
+    journal_lines.push_back(temp.value());
+    journal_lines.push_back(data.value());
+    journal.moves.emplace_back(std::move(temp.value()), std::move(data.value()));
+  }
+  journal_lines.push_back(std::to_string(remove_after.size()));
+  for (const std::string& path : remove_after) {
+    auto removal = JournalLine(path);
+    if (!removal.ok()) return removal.error();
+    journal_lines.push_back(removal.value());
+    journal.removals.push_back(std::move(removal.value()));
+  }
+  journal_lines.emplace_back(kTogetherEnd);
+  if (!check(journal)) {
+    errno = EINVAL;
+    return ErrnoError("journal", journal_path);
+  }
+
+  std::vector<AtomicRewrite> staged;
   for (const StagedFile& file : files) {
     auto rewrite = AtomicRewrite::Begin(file.data_path, file.temp_path);
     if (!rewrite.ok()) return rewrite.error();
@@ -363,14 +434,7 @@ Result<void> CommitTogether(std::span<const StagedFile> files, const std::string
     }
     if (auto sealed = rewrite.value().Seal(); !sealed.ok()) return sealed;
     staged.push_back(std::move(rewrite.value()));
-    journal_lines.push_back(file.temp_path);
-    journal_lines.push_back(file.data_path);
-    journal.moves.emplace_back(file.temp_path, file.data_path);
   }
-  journal_lines.push_back(std::to_string(remove_after.size()));
-  for (const std::string& path : remove_after) journal_lines.push_back(path);
-  journal.removals.assign(remove_after.begin(), remove_after.end());
-  journal_lines.emplace_back(kTogetherEnd);
 
   // Until the journal is in place the sealed files are removed on failure;
   // from then on they are the journal's to move.
@@ -381,14 +445,14 @@ Result<void> CommitTogether(std::span<const StagedFile> files, const std::string
   return FinishJournal(journal, journal_path);
 }
 
-Result<JournalState> FinishTogether(const std::string& journal_path) {
+Result<JournalState> FinishTogether(const std::string& journal_path, JournalCheck check) {
   auto text = ReadWholeFile(journal_path);
   if (!text.ok()) {
     if (text.error().error_number == ENOENT) return JournalState::None;
     return text.error();
   }
   const auto journal = ParseTogetherJournal(text.value());
-  if (!journal) return JournalState::Foreign;
+  if (!journal || !check(*journal)) return JournalState::Foreign;
   if (auto finished = FinishJournal(*journal, journal_path); !finished.ok()) {
     return finished.error();
   }
@@ -399,9 +463,12 @@ Result<void> MakeFolder(const std::string& path) {
   if (FaultHere()) return InjectedError("create folder", path);
   if (::mkdir(path.c_str(), 0777) != 0) {
     if (errno != EEXIST) return ErrnoError("create folder", path);
+    // A folder of that name is used only when it is a folder itself: a
+    // link there would send the files somewhere else.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-      errno = ENOTDIR;
+    if (::lstat(path.c_str(), &info) != 0) return ErrnoError("create folder", path);
+    if (S_ISLNK(info.st_mode) || !S_ISDIR(info.st_mode)) {
+      errno = S_ISLNK(info.st_mode) ? ELOOP : ENOTDIR;
       return ErrnoError("create folder", path);
     }
     return {};

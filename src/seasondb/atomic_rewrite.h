@@ -93,32 +93,54 @@ void ApplyReplacements(std::vector<std::string>& lines,
 // moved into place, the removals done and the journal erased. A stop before
 // the journal leaves every data file old; a stop after it is finished by
 // FinishTogether at the next start, so every data file ends new.
+//
+// A journal names files of its own installation only, by their paths from
+// WorkDir ("sched.tmp", "data/schedule.dat"), so that an installation moved
+// to another folder between the stop and the restart is finished where it
+// is now. Each kind of journal says which files it may touch (JournalCheck);
+// a journal naming anything else is no journal of ours and is left alone.
 
 struct StagedFile {
-  std::string data_path;
+  std::string data_path;  // full paths, inside WorkDir
   std::string temp_path;
   std::vector<std::string> lines;  // the new contents, written with CR LF
 };
 
-[[nodiscard]] Result<void> CommitTogether(std::span<const StagedFile> files,
-                                          const std::string& journal_path,
-                                          std::span<const std::string> remove_after);
-
 // The journal's contents: each temporary file with its data file, and the
-// files removed once all are in place.
+// files removed once all are in place, every path from WorkDir.
 struct TogetherJournal {
   std::vector<std::pair<std::string, std::string>> moves;  // temporary, data
   std::vector<std::string> removals;
 };
-// The journal in `text` when it is exactly one as CommitTogether writes it.
+// True when a journal of this kind may touch the files `journal` names.
+using JournalCheck = bool (*)(const TogetherJournal& journal);
+
+// Fails, writing nothing, when a path lies outside WorkDir or the journal
+// would not pass `check`.
+[[nodiscard]] Result<void> CommitTogether(std::span<const StagedFile> files,
+                                          const std::string& journal_path,
+                                          std::span<const std::string> remove_after,
+                                          JournalCheck check);
+
+// The journal in `text` when it is exactly one as CommitTogether writes it
+// and every path in it is a plain path inside the installation (relative,
+// without "." or ".." steps, empty steps or control characters). A full path
+// inside today's WorkDir (as an earlier version wrote them) is taken as the
+// path from WorkDir.
 std::optional<TogetherJournal> ParseTogetherJournal(std::string_view text);
+
+// `path` from WorkDir when it lies inside WorkDir; nothing otherwise.
+std::optional<std::string> PathFromWorkDir(std::string_view path);
 
 enum class JournalState {
   None,      // no journal there
   Finished,  // a stopped change was finished
   Foreign,   // a file of the journal's name that is no such journal: left alone
 };
-[[nodiscard]] Result<JournalState> FinishTogether(const std::string& journal_path);
+// Finishes the journal at `journal_path` when it is one that passes `check`;
+// any other file of that name is Foreign and nothing is touched.
+[[nodiscard]] Result<JournalState> FinishTogether(const std::string& journal_path,
+                                                  JournalCheck check);
 
 // Writes `lines` as the whole new contents of `path` (created or replaced)
 // through the temporary file `temp_path`.
@@ -134,7 +156,8 @@ enum class JournalState {
 [[nodiscard]] Result<void> WriteBytesAtomically(const std::string& path, std::string_view bytes);
 
 // Makes the folder at `path` when it is not there, and syncs the folder
-// that holds it so that the new entry lasts.
+// that holds it so that the new entry lasts. Anything else of that name, a
+// symbolic link to a folder too, is a failure (ENOTDIR, ELOOP).
 [[nodiscard]] Result<void> MakeFolder(const std::string& path);
 
 // Removes the file at `path`; a file already gone is no failure.

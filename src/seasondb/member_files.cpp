@@ -36,12 +36,24 @@ std::string MemberPickPath(std::string_view stored_name) {
   return DataPath(MemberFileName(stored_name));
 }
 
+// A listed name that can have no pick file of its own is never used to
+// reach one: its picks read as none and are never written.
+FileError UnusableNameError(std::string_view stored_name) {
+  errno = EINVAL;
+  std::string shown;
+  for (const char c : stored_name.substr(0, 80)) {
+    shown += UnusableInFileName(c) && c != '/' && c != '\\' ? '?' : c;
+  }
+  return ErrnoError("use the member name", "\"" + shown + "\" of " + DataPath(kMemberListName));
+}
+
 Result<std::vector<std::string>> ReadMemberFileLines(const std::string& path) {
   return ReadLines(path);
 }
 
 // A member's pick file lines; a missing file is a member without picks.
 Result<std::vector<std::string>> ReadPickLines(std::string_view stored_name) {
+  if (!UsableMemberName(stored_name)) return EmptyPickFile();
   auto lines = ReadMemberFileLines(MemberPickPath(stored_name));
   if (!lines.ok() && lines.error().error_number == ENOENT) return EmptyPickFile();
   return lines;
@@ -51,7 +63,44 @@ bool ShapedLikePickFileName(std::string_view name) {
   return name.size() == 12 && name[3] == '_' && name.substr(8) == ".dat";
 }
 
+// Whether the pick file of `stored_name` goes with the member: no other name
+// of `remaining` (the list without the member) uses it.
+bool PickFileGoesWith(std::string_view stored_name, std::span<const std::string> remaining) {
+  if (!UsableMemberName(stored_name)) return false;
+  const std::string file_name = MemberFileName(stored_name);
+  for (const std::string& name : MemberNames(remaining)) {
+    if (MemberFileName(name) == file_name) return false;
+  }
+  return true;
+}
+
+// A removal touches the member list, through its temporary file, and at most
+// one member's pick file.
+bool MemberJournalAllowed(const TogetherJournal& journal) {
+  if (journal.moves.size() != 1 || journal.moves[0].first != kMemberTempName ||
+      journal.moves[0].second != "data/" + std::string(kMemberListName) ||
+      journal.removals.size() > 1) {
+    return false;
+  }
+  for (const std::string& path : journal.removals) {
+    if (!path.starts_with("data/")) return false;
+    const std::string_view file = std::string_view(path).substr(5);
+    if (!ShapedLikePickFileName(file) || file.find('/') != std::string_view::npos ||
+        IsKeptDataFile(file)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+bool UsableMemberName(std::string_view stored_name) {
+  for (const char c : stored_name) {
+    if (UnusableInFileName(c)) return false;
+  }
+  return !IsKeptDataFile(MemberFileName(stored_name));
+}
 
 // --- Names ---------------------------------------------------------------------
 
@@ -216,21 +265,33 @@ Result<void> AddMember(std::string_view stored_name) {
 }
 
 Result<void> RemoveMember(int member) {
-  auto name = ReadMemberName(member);
-  if (!name.ok()) return name.error();
-  if (name.value().empty()) return {};
-  if (auto removed = RemoveMemberLine(member); !removed.ok()) return removed;
-  return ErasePickFile(name.value());
+  Result<std::vector<std::string>> list = ReadMemberList();
+  if (!list.ok()) return list.error();
+  std::vector<std::string> lines = std::move(list).value();
+  if (member < 1 || static_cast<std::size_t>(member) >= lines.size()) return {};
+  const std::string name = lines[static_cast<std::size_t>(member)];
+  lines.erase(lines.begin() + member);
+  std::vector<std::string> removals;
+  if (PickFileGoesWith(name, lines)) removals.push_back(MemberPickPath(name));
+  const StagedFile staged[] = {{.data_path = DataPath(kMemberListName),
+                                .temp_path = WorkPath(kMemberTempName),
+                                .lines = std::move(lines)}};
+  return CommitTogether(staged, DataPath(kMemberJournalName), removals, MemberJournalAllowed);
+}
+
+Result<JournalState> FinishInterruptedRemoval() {
+  return FinishTogether(DataPath(kMemberJournalName), MemberJournalAllowed);
 }
 
 Result<void> CreatePickFile(std::string_view stored_name) {
+  if (!UsableMemberName(stored_name)) return UnusableNameError(stored_name);
   return WriteLinesAtomically(MemberPickPath(stored_name), EmptyPickFile(),
                               WorkPath(kMemberTempName));
 }
 
 Result<void> ErasePickFile(std::string_view stored_name) {
   const std::string file_name = MemberFileName(stored_name);
-  if (IsKeptDataFile(file_name)) return {};
+  if (!UsableMemberName(stored_name)) return {};
   auto list = ReadMemberList();
   if (!list.ok() && list.error().error_number != ENOENT) return list.error();
   if (list.ok()) {
@@ -259,6 +320,7 @@ Result<std::vector<std::string>> ReadPickFile(std::string_view stored_name) {
 
 Result<void> ReplaceWeekPicks(std::string_view stored_name, int week, std::string_view picks_line) {
   if (week < 1 || week > kPickWeeks) return {};
+  if (!UsableMemberName(stored_name)) return UnusableNameError(stored_name);
   Result<std::vector<std::string>> read = ReadPickLines(stored_name);
   if (!read.ok()) return read.error();
   std::vector<std::string> lines = std::move(read).value();

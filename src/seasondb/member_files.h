@@ -13,12 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "seasondb/atomic_rewrite.h"
 #include "seasondb/file_error.h"
 
 // The chooser shows two columns of 30: members past the 60th could never be
 // chosen, so the pool holds at most 60.
 inline constexpr int kMaxPoolMembers = 60;
 inline constexpr std::string_view kMemberTempName = "temp";
+// The journal of a member's removal, in DataDir.
+inline constexpr std::string_view kMemberJournalName = "member.jnl";
 
 // --- Names ---------------------------------------------------------------------
 
@@ -58,6 +61,13 @@ NewMemberCheck CheckNewMember(std::string_view stored_name,
                               std::span<const std::string> member_list,
                               std::span<const std::string> taken_files = {});
 
+// Whether a listed name can have a pick file of its own: no "/", "\" or
+// control character (NUL among them), and its pick file is no file the
+// system keeps. users.dat may have been edited by hand, so every name read
+// from it is checked: the picks of an unusable name read as none, are never
+// written, and no file is removed for it.
+bool UsableMemberName(std::string_view stored_name);
+
 // A file the system keeps in DataDir (com_pick.dat, users.dat, the schedule,
 // the team table, the history, the statistics files, ...), by its name.
 bool IsKeptDataFile(std::string_view file_name);
@@ -94,10 +104,14 @@ std::vector<std::string> MemberNames(std::span<const std::string> member_list);
 // users.dat. A stop between them leaves the pool as it was, with a pick file
 // of zeros that the next add of the name replaces.
 [[nodiscard]] Result<void> AddMember(std::string_view stored_name);
-// Removing member `member` (1 = line 2): users.dat loses the line first,
-// then the pick file goes (ErasePickFile). A stop between them leaves the
-// pool without the member and the pick file kept.
+// Removing member `member` (1 = line 2): users.dat loses the line and the
+// member's pick file goes (unless another listed name shares it), all or
+// nothing through the journal kMemberJournalName (see CommitTogether). A
+// number with no line changes nothing.
 [[nodiscard]] Result<void> RemoveMember(int member);
+// Run at start-up: finishes a removal stopped after its journal was written.
+// A journal file that is no such journal is left alone (Foreign).
+[[nodiscard]] Result<JournalState> FinishInterruptedRemoval();
 
 // A pick file of 25 lines of 45 zeros for the member, replacing any file of
 // that name.

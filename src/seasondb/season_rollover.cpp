@@ -105,7 +105,7 @@ std::vector<std::string> MemberPickFiles(std::span<const std::string> member_lis
   std::vector<std::string> files;
   for (const std::string& name : MemberNames(member_list)) {
     const std::string file = MemberFileName(name);
-    if (IsKeptDataFile(file) || std::find(files.begin(), files.end(), file) != files.end()) {
+    if (!UsableMemberName(name) || std::find(files.begin(), files.end(), file) != files.end()) {
       continue;
     }
     files.push_back(file);
@@ -144,6 +144,13 @@ Result<void> ClearOldPickFiles(const RolloverJournal& journal) {
 
 enum class JournalRead { None, Journal, Foreign };
 
+// A folder, not a link to one.
+bool RealFolder(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() ==
+         std::filesystem::file_type::directory;
+}
+
 // temp.dat as the journal, when it is exactly one and the archive it names
 // holds the schedule its block came from and the old season's table.
 Result<JournalRead> ReadJournal(RolloverJournal& journal) {
@@ -156,6 +163,9 @@ Result<JournalRead> ReadJournal(RolloverJournal& journal) {
   auto parsed = ParseRolloverJournal(text.value());
   if (!parsed) return JournalRead::Foreign;
   journal = std::move(*parsed);
+  if (!RealFolder(DataPath(kArchiveFolder)) || !RealFolder(DataPath(journal.archive))) {
+    return JournalRead::Foreign;
+  }
   const std::string archive = DataPath(journal.archive) + "/";
   auto schedule = ReadLines(archive + std::string(kScheduleName));
   auto table = ReadLines(archive + std::string(kTeamTableName));
@@ -218,8 +228,10 @@ Result<std::string> ChooseArchive(std::string_view old_year,
     const std::string name = ArchiveName(old_year, attempt);
     const std::filesystem::path folder = DataPath(name);
     std::error_code error;
-    if (!std::filesystem::exists(folder, error)) return name;
-    bool reusable = std::filesystem::is_directory(folder, error);
+    // A link of the name is never followed: it is no archive of ours.
+    const auto status = std::filesystem::symlink_status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found) return name;
+    bool reusable = status.type() == std::filesystem::file_type::directory;
     std::filesystem::directory_iterator entries(folder, error);
     for (; reusable && !error && entries != std::filesystem::directory_iterator();
          entries.increment(error)) {
@@ -330,20 +342,26 @@ std::string ForeignJournalMessage(std::string_view path) {
          "of the data folder.  Press any key or click MOUSE.";
 }
 
-Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const RolloverHooks& hooks) {
+Result<RolloverOutcome> FinishInterruptedRollover() {
   auto table = ReadTeamTable();
   if (!table.ok()) return table.error();
   if (!SeasonYearIntact(table.value())) return RolloverOutcome::DamagedYear;
-
-  // An interrupted rollover is finished first, whatever the date says now.
   RolloverJournal journal;
   auto journal_read = ReadJournal(journal);
   if (!journal_read.ok()) return journal_read.error();
   if (journal_read.value() == JournalRead::Foreign) return RolloverOutcome::ForeignJournal;
-  if (journal_read.value() == JournalRead::Journal) {
-    if (auto finished = FinishRollover(journal); !finished.ok()) return finished.error();
-    return RolloverOutcome::Resumed;
-  }
+  if (journal_read.value() == JournalRead::None) return RolloverOutcome::NotDue;
+  if (auto finished = FinishRollover(journal); !finished.ok()) return finished.error();
+  return RolloverOutcome::Resumed;
+}
+
+Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const RolloverHooks& hooks) {
+  // An interrupted rollover is finished first, whatever the date says now.
+  auto pending = FinishInterruptedRollover();
+  if (!pending.ok() || pending.value() != RolloverOutcome::NotDue) return pending;
+  auto table = ReadTeamTable();
+  if (!table.ok()) return table.error();
+  RolloverJournal journal;
 
   const std::string old_year = SeasonYear(table.value());
   const std::string clock_year = std::to_string(today.year);

@@ -84,6 +84,11 @@ std::optional<RolloverJournal> ParseRolloverJournal(std::string_view text);
 // rollover's journal.
 std::string ForeignJournalMessage(std::string_view path);
 
+// Only the first step of the check: an interrupted rollover is finished
+// (Resumed); NotDue when none is pending. Never asks anything: for the
+// programs that change the season files without opening a new season.
+[[nodiscard]] Result<RolloverOutcome> FinishInterruptedRollover();
+
 // The check. Any failing file operation is returned (the shell stops with
 // StopOnFileError); the files are then left in a state from which the next
 // start finishes the rollover.

@@ -26,17 +26,21 @@
 //   member_files.h     users.dat and the members' pick files
 //   update_file.h      update.dat, the weekly update: checked whole, then parsed
 //   season_rollover.h  SeasonRolloverCheck and its hooks
+//   installation_lock.h  InstallationLock: one program at a time
+//   stray_files.h      RemoveStrayTemporaries: what a stopped write left
 
 #include "seasondb/atomic_rewrite.h"
 #include "seasondb/config_file.h"
 #include "seasondb/file_error.h"
 #include "seasondb/history_file.h"
+#include "seasondb/installation_lock.h"
 #include "seasondb/member_files.h"
 #include "seasondb/paths.h"
 #include "seasondb/pick_file.h"
 #include "seasondb/schedule_file.h"
 #include "seasondb/season_rollover.h"
 #include "seasondb/stat_file.h"
+#include "seasondb/stray_files.h"
 #include "seasondb/team_table.h"
 #include "seasondb/text_file.h"
 #include "seasondb/update_file.h"

@@ -6,6 +6,7 @@
 
 #include "seasondb/paths.h"
 #include "seasondb/schedule_file.h"
+#include "seasondb/seasondb_internal.h"
 #include "seasondb/stat_file.h"
 #include "seasondb/text_file.h"
 
@@ -86,6 +87,37 @@ UpdateCheck ParseWeeklyUpdate(std::span<const std::string> lines) {
 
 // --- The import -------------------------------------------------------------------
 
+namespace {
+
+bool IsDataStatFile(std::string_view path) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  return path.size() == 16 && path.starts_with("data/") && digit(path[5]) && digit(path[6]) &&
+         path.substr(7) == "_stat.dat";
+}
+
+// The import touches its two temporary files, the schedule, a statistics
+// file and update.dat, nothing else.
+bool ImportJournalAllowed(const TogetherJournal& journal) {
+  const std::string stats_temp(kStatImportTempName);
+  const std::string schedule_temp(kUpdateImportTempName);
+  const std::string schedule = "data/" + std::string(kScheduleName);
+  bool stats_seen = false;
+  bool schedule_seen = false;
+  for (const auto& [temp, data] : journal.moves) {
+    if (temp == stats_temp && IsDataStatFile(data) && !stats_seen) {
+      stats_seen = true;
+    } else if (temp == schedule_temp && data == schedule && !schedule_seen) {
+      schedule_seen = true;
+    } else {
+      return false;
+    }
+  }
+  return journal.removals.size() <= 1 &&
+         (journal.removals.empty() || journal.removals.front() == kUpdateFileName);
+}
+
+}  // namespace
+
 Result<void> ImportWeeklyUpdate(const WeeklyUpdate& update, const std::string& stat_path,
                                 const std::string& update_path) {
   std::vector<StagedFile> files;
@@ -104,11 +136,11 @@ Result<void> ImportWeeklyUpdate(const WeeklyUpdate& update, const std::string& s
                                            update.totals_line, update.scores_line));
   files.push_back({schedule_path, WorkPath(kUpdateImportTempName), std::move(schedule.value())});
   const std::string removals[] = {update_path};
-  return CommitTogether(files, DataPath(kImportJournalName), removals);
+  return CommitTogether(files, DataPath(kImportJournalName), removals, ImportJournalAllowed);
 }
 
 Result<JournalState> FinishInterruptedImport() {
-  auto state = FinishTogether(DataPath(kImportJournalName));
+  auto state = FinishTogether(DataPath(kImportJournalName), ImportJournalAllowed);
   if (!state.ok() || state.value() != JournalState::None) return state;
   // What an import stopped before its journal leaves: temporary files only.
   for (const std::string& temp : {WorkPath(kStatImportTempName), WorkPath(kUpdateImportTempName),

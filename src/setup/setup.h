@@ -32,6 +32,7 @@ inline constexpr int kSetupOk = 0;
 inline constexpr int kSetupBadArguments = 1;
 inline constexpr int kSetupFileError = kFileErrorExitCode;  // 2
 inline constexpr int kSetupRefused = 4;  // an installation is there and --force is missing
+inline constexpr int kSetupBusy = 5;     // another program is using the installation there
 
 struct ParsedArguments {
   std::optional<SetupOptions> options;  // empty when the arguments are refused

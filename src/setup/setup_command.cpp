@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include "gzr_version.h"
 #include "seasondb/file_error.h"
+#include "seasondb/installation_lock.h"
 #include "setup/setup.h"
 
 namespace {
@@ -114,6 +117,26 @@ int RunSetup(std::span<const std::string_view> arguments, int today_year, int to
                  "written. Use --force to replace its files.\n",
                  options.folder.c_str());
     return kSetupRefused;
+  }
+  // Replacing the files of an installation in use would pull them from under
+  // the program using it: the installation's lock is held while writing.
+  std::optional<InstallationLock> lock;
+  std::error_code ignored;
+  if (std::filesystem::is_directory(std::filesystem::path(options.folder) / "data", ignored)) {
+    auto taken =
+        InstallationLock::Take(options.folder + "/data/" + std::string(kLockFileName), "gzr-setup");
+    if (!taken) {
+      std::fprintf(stderr, "gzr-setup: %s\n", DescribeFileError(taken.error()).c_str());
+      return kSetupFileError;
+    }
+    if (!taken.value().held()) {
+      std::fprintf(stderr,
+                   "gzr-setup: %s is using the installation in %s; nothing was written. Run "
+                   "gzr-setup again when it has ended.\n",
+                   DescribeLockHolder(taken.value().holder()).c_str(), options.folder.c_str());
+      return kSetupBusy;
+    }
+    lock = std::move(taken.value());
   }
   const int year =
       options.season_year != 0 ? options.season_year : SeasonYearForDate(today_year, today_month);

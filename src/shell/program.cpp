@@ -97,8 +97,9 @@ int RunProgram(int argc, char** argv) {
     StopBackend();
     return kFileErrorExitCode;
   }
-  if (StartUp()) RunCommandLoop();
+  const StartUpResult started = StartUp();
+  if (started == StartUpResult::Ready) RunCommandLoop();
   CloseGraph();
   StopBackend();
-  return 0;
+  return started == StartUpResult::Busy ? kBusyExitCode : 0;
 }

@@ -1,12 +1,16 @@
 // The start-up sequence: the machine checks, the installation's files, the
-// mouse, a new season when the calendar has moved on, the previous season's
-// statistics, and the title picture. Every failed check shows its message
-// and makes StartUp() return false; the program then ends with exit code 0.
+// installation's lock, the mouse, a new season when the calendar has moved
+// on, the previous season's statistics, and the title picture. Every failed
+// check shows its message and makes StartUp() stop.
 
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
+#include "reports/reports.h"
 #include "seasondb/config_file.h"
+#include "seasondb/installation_lock.h"
 #include "seasondb/season_rollover.h"
 #include "seasondb/seasondb.h"
 #include "seasondb/update_file.h"
@@ -50,6 +54,33 @@ bool ConfigurationCheck() {
     return false;
   }
   return true;
+}
+
+// Held from start-up to the program's end: no other program changes the
+// season files meanwhile.
+std::optional<InstallationLock>& HeldLock() {
+  static std::optional<InstallationLock> lock;
+  return lock;
+}
+
+// False when another program is using the installation: it is named, on the
+// screen and on standard error, and the program ends.
+bool InstallationLockCheck() {
+  InstallationLock lock = OrStop(InstallationLock::TakeHere("gzr"));
+  if (lock.held()) {
+    HeldLock() = std::move(lock);
+    return true;
+  }
+  const std::string holder = DescribeLockHolder(lock.holder());
+  std::fprintf(stderr,
+               "gzr: %s is using the installation in %s; only one program may change it at a "
+               "time. Start gzr again when it has ended.\n",
+               holder.c_str(), WorkDir().c_str());
+  ShowNotice(StartupBox("In Use", Symbol::Warning),
+             "This installation is in use: " + holder +
+                 " is changing its files.  Let it end (or close that GZR), then start GZR "
+                 "again.  Press any key to exit program.");
+  return false;
 }
 
 bool MouseCheck() {
@@ -108,6 +139,23 @@ void ImportJournalCheck() {
                  "  Press any key or click MOUSE.");
 }
 
+// The same for a member's removal.
+void MemberJournalCheck() {
+  if (OrStop(FinishInterruptedRemoval()) != JournalState::Foreign) return;
+  ShowNotice(StartupBox("Warning", Symbol::Warning),
+             "The file " + DataPath(kMemberJournalName) +
+                 " is not the journal of an interrupted member removal.  It has been left as it "
+                 "is.  Press any key or click MOUSE.");
+}
+
+// What writes stopped by a kill left: their temporary files, and the report
+// files handed to the printer.
+void StrayFileCleanup() {
+  static constexpr std::string_view kReportFiles[] = {kMemberPicksReportName, kComparisonReportName,
+                                                      kPastResultsReportName};
+  (void)OrStop(RemoveStrayTemporaries(kReportFiles));
+}
+
 void TitlePicture() {
   MoveTo(0, 0);
   LoadTitlePicture("main.scn", 0, 480);
@@ -126,22 +174,25 @@ void ConnectMissingStatsNotice() {
   });
 }
 
-bool StartUp() {
+StartUpResult StartUp() {
   // The display check passed when the backend started; there is no memory
   // limit to check on this platform.
   InitGraph();
   ConnectMissingStatsNotice();
-  if (!ConfigurationCheck()) return false;
-  if (!MouseCheck()) return false;
+  if (!ConfigurationCheck()) return StartUpResult::Stopped;
+  if (!InstallationLockCheck()) return StartUpResult::Busy;
+  if (!MouseCheck()) return StartUpResult::Stopped;
   MouseSpeed(6, 12);
   if (!SeasonYearIntact(OrStop(ReadTeamTable()))) {
     ShowNotice(StartupBox("File Error", Symbol::FileError),
                DamagedSeasonYearMessage(DataPath(kTeamTableName)));
-    return false;
+    return StartUpResult::Stopped;
   }
   ImportJournalCheck();
-  if (!RolloverCheck()) return false;
+  MemberJournalCheck();
+  if (!RolloverCheck()) return StartUpResult::Stopped;
+  StrayFileCleanup();
   PreviousSeasonCheck();
   TitlePicture();
-  return true;
+  return StartUpResult::Ready;
 }

@@ -276,6 +276,10 @@ std::string ReadLine(GraphTextDevice& device, KeySource& keys, int view_width) {
 
   SetFillStyle(fill.pattern, fill.colour);
   SetWriteMode(write_mode);
+  // A click while the line was typed (in the box, say) belongs to this
+  // wait, which takes no clicks: it must not close the notice that answers
+  // the line before it can be read.
+  DiscardPresses();
   return line;
 }
 

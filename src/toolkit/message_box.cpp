@@ -138,9 +138,20 @@ void DrawMessageBox(int x, int y, const MessageLayout& layout, std::string_view 
 }
 
 std::string FitWidth(std::string_view text, int width) {
-  std::string fitted(text);
-  while (!fitted.empty() && TextWidth(fitted) > width) fitted.pop_back();
-  return fitted;
+  if (TextWidth(text) <= width) return std::string(text);
+  // A longer start is never narrower, so the longest start that fits is
+  // found by halving: a name of any length costs a few measures.
+  std::size_t fits = 0;
+  std::size_t too_wide = text.size();
+  while (too_wide - fits > 1) {
+    const std::size_t middle = fits + (too_wide - fits) / 2;
+    if (TextWidth(text.substr(0, middle)) <= width) {
+      fits = middle;
+    } else {
+      too_wide = middle;
+    }
+  }
+  return std::string(text.substr(0, fits));
 }
 
 std::string FitAtWord(std::string_view text, int width) {
@@ -168,10 +179,18 @@ std::string MessageWithPath(std::string_view title, std::string_view icon_number
     return shown == message;
   };
   std::string message = std::string(before) + std::string(path) + std::string(after);
-  for (std::size_t cut = 1; !shows_whole(message) && cut < path.size(); ++cut) {
+  if (path.size() < 2 || shows_whole(message)) return message;
+  // A box shows at most its slots' characters: a cut that leaves more cannot
+  // show whole, so the search starts at the first cut that leaves few enough
+  // (a long path would otherwise cost a layout a character).
+  const std::size_t room = static_cast<std::size_t>(kMessageSlots) * kLineLimit;
+  const std::size_t length = before.size() + 3 + path.size() + after.size();
+  std::size_t cut = length > room ? length - room : 1;
+  cut = std::clamp<std::size_t>(cut, 1, path.size() - 1);
+  for (;; ++cut) {
     message = std::string(before) + "..." + std::string(path.substr(cut)) + std::string(after);
+    if (cut + 1 >= path.size() || shows_whole(message)) return message;
   }
-  return message;
 }
 
 void MessageBox(std::string& answer, int x, int y, std::string_view library_name,

@@ -119,6 +119,24 @@ TEST(PngShot, PixelsThroughPaletteAndRegisters) {
   EXPECT_FALSE(SaveScreenPng((dir / "no_such_dir" / "x.png").string()));
 }
 
+// A link in the place of the shot's part file is never written through.
+TEST(PngShot, APartFileLinkIsNeverFollowed) {
+  InitGraph();
+  const fs::path dir = TempDir("png_link");
+  const std::string elsewhere = (dir / "elsewhere.txt").string();
+  std::ofstream(elsewhere) << "someone's file";
+  const std::string path = (dir / "shot.png").string();
+  fs::remove(path + ".part");
+  fs::create_symlink(elsewhere, path + ".part");
+  ASSERT_TRUE(SaveScreenPng(path));
+  std::ifstream in(elsewhere);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "someone's file");
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgb;
+  EXPECT_TRUE(ReadPng(path, width, height, rgb));
+  EXPECT_FALSE(fs::exists(path + ".part"));
+}
+
 TEST(PngShot, ScriptShotSavesTheScreenAsItStands) {
   InitGraph();
   const fs::path dir = TempDir("script_shot");

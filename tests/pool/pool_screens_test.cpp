@@ -204,6 +204,20 @@ TEST_F(PoolScreens, AddLeavesOnAnEmptyAnswerAndRefusesA61stMember) {
   EXPECT_TRUE(TextAt(Shot("full"), 208, 202, "ERROR", 15, TextStyle::Standard));
 }
 
+// A click in the prompt's box while the name is typed belongs to the prompt:
+// the notice that answers the name stays until it is dismissed.
+TEST_F(PoolScreens, AClickWhileThePromptWaitsLeavesTheNextNoticeOpen) {
+  SetMembers({"john smith"});
+  const RunResult run = Run(std::string(kAddMember) +
+                            "click 320 250\ntype john smith\nclick 330 280\nkey Enter\n"
+                            "wait 500\nshot duplicate\n" +
+                            kDismiss + "shot asked_again\nkey Enter\n");
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_TRUE(TextAt(Shot("duplicate"), 208, 202, "ERROR", 15, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(Shot("asked_again"), 208, 202, "Add a Member", 15, TextStyle::Standard));
+  EXPECT_EQ(install_.ReadBytes("data/users.dat"), CrLf({"Pool Members", "john smith"}));
+}
+
 TEST_F(PoolScreens, KeysTypedAtTheMenuNeverAnswerThePrompt) {
   const RunResult run =
       Run(std::string("type Bob Jones\nkey Enter\n") + kAddMember + "shot prompt\nkey Enter\n");

@@ -117,6 +117,27 @@ TEST(AtomicRewrite, TemporaryFilesAreMadeAfreshNeverThroughALink) {
 
 // A data folder on another file system: the rename cannot cross, so the
 // copy goes next to the data file first.
+// A folder is made where none is; a folder there is used; a link to a
+// folder (printed/, data/archive/) or a file of the name is refused, and the
+// place a link names receives nothing.
+TEST(AtomicRewrite, MakeFolderNeverTakesALinkForAFolder) {
+  TempInstall install;
+  ASSERT_TRUE(MakeFolder(install.Work("printed")).ok());
+  EXPECT_TRUE(std::filesystem::is_directory(install.Work("printed")));
+  EXPECT_TRUE(MakeFolder(install.Work("printed")).ok()) << "already there";
+
+  std::filesystem::create_directory(install.Work("elsewhere"));
+  std::filesystem::create_directory_symlink(install.Work("elsewhere"), install.Work("linked"));
+  const auto linked = MakeFolder(install.Work("linked"));
+  ASSERT_FALSE(linked.ok());
+  EXPECT_EQ(linked.error().error_number, ELOOP);
+  WriteBytes(install.Work("plain"), "a file\r\n");
+  const auto file = MakeFolder(install.Work("plain"));
+  ASSERT_FALSE(file.ok());
+  EXPECT_EQ(file.error().error_number, ENOTDIR);
+  EXPECT_TRUE(std::filesystem::is_empty(install.Work("elsewhere")));
+}
+
 TEST(AtomicRewrite, CrossesFileSystems) {
   struct stat shm {
   }, tmp{};

@@ -313,39 +313,68 @@ TEST(PoolWrites, KillAtEveryStepOfAnAdd) {
   std::printf("add member kill points tried: %d\n", points);
 }
 
-// A kill at every write step of removing a member: the pool is the old one
-// or the new one, the other members' picks stay, and the removed member's
-// picks are either erased or kept whole.
-TEST(PoolWrites, KillAtEveryStepOfARemoval) {
+// A kill at every write step of removing a member, then a restart: the pool
+// is wholly the old one (and removing again ends as one removal) or wholly
+// the new one, without the member and the member's picks, so that the name
+// can be added again.
+TEST(PoolWrites, KillAtEveryStepOfARemovalThenRestart) {
   TempInstall install;
   const PoolFiles pool;
   const auto remove = [] { (void)RemoveMember(1); };
   pool.Install(install);
   const int points = CountFaultPoints(remove);
-  ASSERT_GE(points, 8) << "the list's commit and the erase";
+  ASSERT_GE(points, 8) << "the list's commit, the journal and the erase";
   const std::string removed_list = CrLf({"Pool Members", "bob b"});
-  int kept_picks = 0;
+  int old_state = 0;
   for (int point = 1; point <= points; ++point) {
     pool.Install(install);
     EXPECT_TRUE(RunKilledAt(point, remove)) << point;
+    ASSERT_TRUE(FinishInterruptedRemoval().ok()) << point;
+    ASSERT_TRUE(RemoveStrayTemporaries().ok()) << point;
     const std::string list = ReadBytes(install.Data("users.dat"));
-    EXPECT_TRUE(list == CrLf(pool.members) || list == removed_list) << point;
     ExpectPoolReadable(point);
     EXPECT_EQ(ReadBytes(install.Data("bob_bxxx.dat")), CrLf(pool.bob_picks)) << point;
-    if (Exists(install.Data("ann_axxx.dat"))) {
-      EXPECT_EQ(ReadBytes(install.Data("ann_axxx.dat")), CrLf(pool.ann_picks)) << point;
-    }
     if (list == CrLf(pool.members)) {
+      ++old_state;
+      EXPECT_EQ(ReadBytes(install.Data("ann_axxx.dat")), CrLf(pool.ann_picks)) << point;
       ASSERT_TRUE(RemoveMember(1).ok());
-      EXPECT_FALSE(Exists(install.Data("ann_axxx.dat"))) << point;
-    } else {
-      kept_picks += Exists(install.Data("ann_axxx.dat")) ? 1 : 0;
     }
     EXPECT_EQ(ReadBytes(install.Data("users.dat")), removed_list) << point;
+    EXPECT_FALSE(Exists(install.Data("ann_axxx.dat")))
+        << "the picks went with the member at " << point;
+    EXPECT_FALSE(Exists(install.Data("member.jnl"))) << point;
     EXPECT_FALSE(Exists(install.Work("temp"))) << point;
+    EXPECT_EQ(OrStop(CheckNewMemberOnDisk("ann a")), NewMemberCheck::Accepted) << point;
   }
-  std::printf("remove member kill points tried: %d (%d left the removed member's picks)\n", points,
-              kept_picks);
+  std::printf("remove member kill points tried: %d (%d left the old pool)\n", points, old_state);
+}
+
+// users.dat may be edited by hand: a listed name is checked where it is
+// read. A name whose pick file would be a file the system keeps, or that
+// holds a NUL or a "/", never reaches a file: its picks read as none, are
+// not written, and its removal takes only its line.
+TEST(PoolWrites, UnusableListedNamesReachNoFile) {
+  TempInstall install;
+  const auto computer = std::vector<std::string>(25, "011" + std::string(42, '0'));
+  const std::string nul_name("\0ann a", 6);
+  const std::vector<std::string> names = {"com pick", "xcom pickle", nul_name, "x/y z"};
+  for (const std::string& name : names) {
+    install.WriteData("users.dat", {"Pool Members", name, "bob b"});
+    install.WriteData("com_pick.dat", computer);
+    const auto before = install.Files();
+    EXPECT_FALSE(UsableMemberName(name)) << name;
+    EXPECT_EQ(OrStop(ReadPickFile(name)), EmptyPickFile()) << name;
+    EXPECT_EQ(OrStop(ReadWeekPicks(name, 1)), kZeros) << name;
+    EXPECT_FALSE(ReplaceWeekPicks(name, 1, "021" + std::string(42, '0')).ok()) << name;
+    EXPECT_FALSE(CreatePickFile(name).ok()) << name;
+    EXPECT_EQ(install.Files(), before) << name;
+
+    ASSERT_TRUE(RemoveMember(1).ok()) << name;
+    EXPECT_EQ(ReadBytes(install.Data("users.dat")), CrLf({"Pool Members", "bob b"})) << name;
+    EXPECT_EQ(ReadBytes(install.Data("com_pick.dat")), CrLf(computer)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(install.root() + "/data")) << name;
+  }
+  EXPECT_TRUE(UsableMemberName("john smith"));
 }
 
 }  // namespace

@@ -327,6 +327,40 @@ TEST(SeasonRollover, AnEarlierArchiveIsKept) {
   }
 }
 
+// Links in the archive's place are never followed: a link for data/archive
+// stops the rollover before any data file is written; a link for the year's
+// folder is passed over for the next archive name. Where they point receives
+// nothing.
+TEST(SeasonRollover, ArchiveFolderLinksAreNeverFollowed) {
+  TempInstall install;
+  Season2000 season;
+  std::string pattern = "/tmp/gzr-elsewhere-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path elsewhere = pattern;
+  AnswerScript script;
+
+  season.Install(install);
+  std::filesystem::create_directory_symlink(elsewhere, install.Data("archive"));
+  const auto stopped = SeasonRolloverCheck(kSecondFebruary2001, script.Hooks());
+  ASSERT_FALSE(stopped.ok());
+  EXPECT_EQ(stopped.error().error_number, ELOOP);
+  EXPECT_EQ(install.Files(), season.Before());
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+
+  season.Install(install);
+  std::filesystem::create_directory(install.Data("archive"));
+  std::filesystem::create_directory_symlink(elsewhere, install.Data("archive/2000"));
+  ASSERT_EQ(OrStop(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks())),
+            RolloverOutcome::RolledOver);
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+  EXPECT_TRUE(std::filesystem::is_symlink(install.Data("archive/2000")));
+  for (const auto& [name, bytes] : season.Before()) {
+    if (name == "data/00_stat.dat") continue;
+    EXPECT_EQ(ReadBytes(install.Data("archive/2000-2/" + name.substr(5))), bytes) << name;
+  }
+  std::filesystem::remove_all(elsewhere);
+}
+
 // The old season must be somewhere whole: still in the schedule, in the
 // staging file, or as the last block of the history file.
 bool OldSeasonKept(const TempInstall& install, const Season2000& season) {

@@ -212,4 +212,114 @@ TEST(UpdateImport, AForeignJournalIsLeftAlone) {
   }
 }
 
+// Leaves the case's installation as a kill just after the import's journal
+// was written leaves it: every file old, the journal and both sealed
+// temporary files in place.
+void StopAfterJournal(const TempInstall& install, const ImportCase& season) {
+  season.Install(install);
+  const int points = CountFaultPoints([&] { (void)season.Import(install); });
+  int first_with_journal = 0;
+  for (int point = points; point >= 1; --point) {
+    season.Install(install);
+    ASSERT_TRUE(RunKilledAt(point, [&] { (void)season.Import(install); }));
+    if (!Exists(install.Data("import.jnl"))) break;
+    first_with_journal = point;
+  }
+  ASSERT_GT(first_with_journal, 0);
+  season.Install(install);
+  ASSERT_TRUE(RunKilledAt(first_with_journal, [&] { (void)season.Import(install); }));
+  ASSERT_TRUE(Exists(install.Work("sched.tmp")) && Exists(install.Work("stats.tmp")));
+}
+
+// A scratch folder outside the installation.
+struct Outside {
+  std::string root;
+  Outside() {
+    std::string pattern = "/tmp/gzr-outside-XXXXXX";
+    EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    WriteBytes(root + "/victim", "someone else's file\r\n");
+  }
+  ~Outside() { std::filesystem::remove_all(root); }
+};
+
+// The journal names files by their paths in the installation; a journal
+// that names any other file, or a file of the installation the import never
+// writes, is left alone and nothing is renamed or removed.
+TEST(UpdateImport, AJournalTouchesOnlyTheImportsOwnFiles) {
+  TempInstall install;
+  const ImportCase season;
+  StopAfterJournal(install, season);
+  const std::string journal = ReadBytes(install.Data("import.jnl"));
+  ASSERT_NE(journal.find("\r\nsched.tmp\r\ndata/schedule.dat\r\n"), std::string::npos) << journal;
+  const Outside outside;
+  const std::string victim = outside.root + "/victim";
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = journal;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::string hostile[] = {
+      replaced("\r\nupdate.dat\r\n", "\r\n" + victim + "\r\n"),
+      replaced("\r\nupdate.dat\r\n", "\r\n../" + victim.substr(5) + "\r\n"),
+      replaced("\r\nupdate.dat\r\n", "\r\ndata/history.dat\r\n"),
+      replaced("\r\ndata/schedule.dat\r\n", "\r\n" + victim + "\r\n"),
+      replaced("\r\ndata/schedule.dat\r\n", "\r\ndata/football.dat\r\n"),
+      replaced("\r\ndata/schedule.dat\r\n", "\r\ndata/./schedule.dat\r\n"),
+      replaced("\r\nsched.tmp\r\n", "\r\n" + victim + "\r\n"),
+      replaced("\r\nsched.tmp\r\n", "\r\nstats.tmp\r\n"),
+  };
+  for (const std::string& text : hostile) {
+    WriteBytes(install.Data("import.jnl"), text);
+    const auto before = install.Files();
+    const auto state = FinishInterruptedImport();
+    ASSERT_TRUE(state.ok()) << text;
+    EXPECT_EQ(state.value(), JournalState::Foreign) << text;
+    EXPECT_EQ(install.Files(), before) << text;
+    EXPECT_EQ(ReadBytes(victim), "someone else's file\r\n") << text;
+  }
+  // The journal as written is finished.
+  WriteBytes(install.Data("import.jnl"), journal);
+  EXPECT_EQ(OrStop(FinishInterruptedImport()), JournalState::Finished);
+}
+
+// An installation moved to another folder between the stop and the restart
+// ends as after one import, where it is now.
+TEST(UpdateImport, AMovedInstallationIsFinishedWhereItIsNow) {
+  TempInstall install;
+  const ImportCase season;
+  season.Install(install);
+  ASSERT_TRUE(season.Import(install).ok());
+  const auto after = install.Files();
+
+  StopAfterJournal(install, season);
+  const std::string moved = install.root() + "-moved";
+  std::filesystem::rename(install.root(), moved);
+  SetWorkDir(moved);
+  const auto state = FinishInterruptedImport();
+  std::filesystem::rename(moved, install.root());
+  SetWorkDir(install.root());
+  ASSERT_TRUE(state.ok());
+  EXPECT_EQ(state.value(), JournalState::Finished);
+  EXPECT_EQ(install.Files(), after);
+}
+
+// Season files with bare CR line ends (edited elsewhere) are read line by
+// line: the import ends as it does for the same files with CR LF.
+TEST(UpdateImport, BareCrSeasonFilesAreUpdatedLineByLine) {
+  TempInstall install;
+  ImportCase season;
+  season.Install(install);
+  ASSERT_TRUE(season.Import(install).ok());
+  const auto after = install.Files();
+  for (const char* file : {"schedule.dat", "01_stat.dat"}) {
+    season.Install(install);
+    std::string bare = ReadBytes(install.Data(file));
+    std::erase(bare, '\n');
+    WriteBytes(install.Data(file), bare);
+    ASSERT_TRUE(season.Import(install).ok()) << file;
+    EXPECT_EQ(install.Files(), after) << file;
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "gzr_version.h"
 #include "seasondb/file_error.h"
+#include "seasondb/installation_lock.h"
 #include "seasondb/season_rollover.h"
 #include "seasondb/team_table.h"
 #include "shell/installation.h"
@@ -150,12 +151,15 @@ TEST_F(ProgramTest, RolloverRunsInFebruaryOfALaterYearAndNotInJanuary) {
   EXPECT_FALSE(fs::exists(install_.Path("data/temp.dat")));
 }
 
-// Every file of the installation but the screenshots and the script, as bytes.
+// Every file of the installation but the screenshots, the script and the
+// lock file (which tells who ran last), as bytes.
 std::map<std::string, std::string> InstalledFiles(const Installation& install) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(install.Dir())) {
     const std::string name = fs::relative(entry.path(), install.Dir()).string();
-    if (name.rfind("shots", 0) == 0 || name == ".test-script.txt") continue;
+    if (name.rfind("shots", 0) == 0 || name == ".test-script.txt" || name == "data/.lock") {
+      continue;
+    }
     files[name] = entry.is_regular_file() ? install.ReadBytes(name) : "(folder)";
   }
   return files;
@@ -209,6 +213,51 @@ TEST_F(ProgramTest, AForeignTempDatIsReportedAndLeftAlone) {
   ExpectMessageBox(Shot("warning"), 180, 100, "Warning", "5",
                    ForeignJournalMessage(install_.Path("data/temp.dat")), 3);
   EXPECT_EQ(ChangedFiles(before, InstalledFiles(install_)), std::vector<std::string>{});
+}
+
+// While another program holds the installation's lock, gzr says who and
+// ends with its own code before it reads or writes a season file; once the
+// holder is gone it starts.
+TEST_F(ProgramTest, AnInstallationInUseIsLeftToItsUser) {
+  const auto before = InstalledFiles(install_);
+  {
+    auto held = InstallationLock::Take(install_.Path("data/.lock"), "gzr-data");
+    ASSERT_TRUE(held.ok() && held.value().held());
+    const RunResult run = Run("shot busy\nkey Enter\n" + std::string(kAfterPrompt));
+    EXPECT_EQ(run.exit_code, kBusyExitCode) << run.stderr_text;
+    const std::string holder = DescribeLockHolder(held.value().holder());
+    EXPECT_NE(run.stderr_text.find(holder + " is using the installation"), std::string::npos)
+        << run.stderr_text;
+    ExpectMessageBox(Shot("busy"), 180, 100, "In Use", "5",
+                     "This installation is in use: " + holder +
+                         " is changing its files.  Let it end (or close that GZR), then start "
+                         "GZR again.  Press any key to exit program.",
+                     5);
+    EXPECT_EQ(ChangedFiles(before, InstalledFiles(install_)), std::vector<std::string>{});
+  }
+  const RunResult run = Run(std::string(kPastTitle) + kExit);
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+}
+
+// At start-up a member's removal stopped after its journal is finished, and
+// the temporary files stopped writes left are removed.
+TEST_F(ProgramTest, StartUpFinishesAStoppedRemovalAndClearsStrayFiles) {
+  install_.WriteLines("data/users.dat", {"Pool Members", "ann a", "bob b"});
+  install_.WriteLines("data/ann_axxx.dat", std::vector<std::string>(25, std::string(45, '1')));
+  install_.WriteLines("temp", {"Pool Members", "bob b"});
+  install_.WriteLines("data/member.jnl", {"files changed together", "1", "temp", "data/users.dat",
+                                          "1", "data/ann_axxx.dat", "end of the journal"});
+  for (const char* stray : {"sched.tmp", "stat.tmp", "picks.tmp", "data/schedule.dat.new"}) {
+    install_.WriteLines(stray, {"left by a kill"});
+  }
+  const RunResult run = Run(std::string(kPastTitle) + kExit);
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_EQ(install_.ReadLines("data/users.dat"),
+            (std::vector<std::string>{"Pool Members", "bob b"}));
+  for (const char* gone : {"data/ann_axxx.dat", "data/member.jnl", "temp", "sched.tmp", "stat.tmp",
+                           "picks.tmp", "data/schedule.dat.new"}) {
+    EXPECT_FALSE(fs::exists(install_.Path(gone))) << gone;
+  }
 }
 
 TEST_F(ProgramTest, MissingPreviousSeasonStatisticsWarnsAndCarriesOn) {

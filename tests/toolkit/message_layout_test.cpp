@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,27 @@ TEST(MessageWithPath, ALongPathLosesItsStartAndTheRestOfTheMessageShows) {
     longer_shown += line;
   }
   EXPECT_NE(longer_shown, longer);
+}
+
+// A name or a path of a megabyte (a damaged file) is fitted in moments, to
+// the same text as its last part alone.
+TEST(FitWidth, AHugeTextIsFittedAtOnce) {
+  InitGraph();
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(7, 6, 5, 4);
+  const std::string huge(1 << 20, 'w');
+  const auto start = std::chrono::steady_clock::now();
+  const std::string fitted = FitWidth(huge, 300);
+  const std::string message = MessageWithPath("File Error", "", "Cannot locate ", huge + "/x.dat",
+                                              " -- Press any key to exit program.");
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 5.0);
+  EXPECT_EQ(fitted, FitWidth(huge.substr(0, 1000), 300));
+  EXPECT_EQ(message,
+            MessageWithPath("File Error", "", "Cannot locate ", huge.substr(0, 1000) + "/x.dat",
+                            " -- Press any key to exit program."));
+  EXPECT_TRUE(message.ends_with("w/x.dat -- Press any key to exit program.")) << message;
 }
 
 }  // namespace
