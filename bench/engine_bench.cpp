@@ -81,22 +81,22 @@ struct Installation {
     table.insert(table.end(), {"120", "120", "2001"});
     WriteFile(root / "data" / "football.dat", table);
 
-    std::vector<std::string> schedule = EmptySchedule();
+    std::vector<std::string> schedule = EmptySchedule(kClassicLeague);
     for (int week = 1; week <= kStatWeeks; ++week) {
       schedule[MatchupLine(week) - 1] = Matchups(week);
       schedule[SidesLine(week) - 1] = Repeat("035000", 7) + Repeat("000070", 8);
       schedule[TotalsLine(week) - 1] = Repeat("415", 15);
       schedule[ScoresLine(week) - 1] = Repeat("2420", 8) + Repeat("1727", 7);
-      schedule[FormulaLine(week) - 1] = "110511010";
+      schedule[FormulaLine(kClassicLeague, week) - 1] = "110511010";
     }
     WriteFile(root / "data" / "schedule.dat", schedule);
 
-    std::vector<std::string> current = EmptyStatFile();
-    std::vector<std::string> previous = EmptyStatFile();
+    std::vector<std::string> current = EmptyStatFile(kClassicLeague);
+    std::vector<std::string> previous = EmptyStatFile(kClassicLeague);
     for (int team = 1; team <= kTeamCount; ++team) {
       for (int week = 1; week <= kStatWeeks; ++week) {
-        current[StatLine(team, week) - 1] = JoinStatRecord(Stats(week, team));
-        previous[StatLine(team, week) - 1] = JoinStatRecord(Stats(week, 31 - team));
+        current[StatLine(kClassicLeague, team, week) - 1] = JoinStatRecord(Stats(week, team));
+        previous[StatLine(kClassicLeague, team, week) - 1] = JoinStatRecord(Stats(week, 31 - team));
       }
     }
     WriteFile(root / "data" / "01_stat.dat", current);
@@ -105,12 +105,12 @@ struct Installation {
     // Thirty past seasons, each the same turning schedule with scores.
     std::vector<std::string> history;
     for (int season = 0; season < 30; ++season) {
-      const std::vector<std::string> block = HistoryBlockFromSchedule(schedule);
+      const std::vector<std::string> block = HistoryBlockFromSchedule(kClassicLeague, schedule);
       history.insert(history.end(), block.begin(), block.end());
     }
     WriteFile(root / "data" / "history.dat", history);
 
-    std::vector<std::string> picks = EmptyPickFile();
+    std::vector<std::string> picks = EmptyPickFile(kClassicLeague);
     for (int week = 2; week <= kStatWeeks; ++week)
       picks[week - 1] = Repeat("011", 7) + Repeat("162", 8);
     WriteFile(root / "data" / "com_pick.dat", picks);
@@ -131,7 +131,7 @@ void BM_MakeComputerPicksWeek(benchmark::State& state) {
   Install();
   const int week = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    Result<ComputerWeekPicks> picks = MakeComputerPicks(week);
+    Result<ComputerWeekPicks> picks = MakeComputerPicks(kClassicLeague, week);
     benchmark::DoNotOptimize(picks);
   }
 }
@@ -142,7 +142,7 @@ void BM_GradeSeason(benchmark::State& state) {
   for (auto _ : state) {
     GradeCounts season;
     for (int week = 2; week <= kStatWeeks; ++week) {
-      Result<WeekGrades> grades = GradeWeek(week);
+      Result<WeekGrades> grades = GradeWeek(kClassicLeague, week);
       if (grades.ok()) season.Add(grades.value().counts);
     }
     benchmark::DoNotOptimize(season);
@@ -158,7 +158,8 @@ void BM_PredictGame(benchmark::State& state) {
   const char* formula = kFormulas[state.range(0)];
   state.SetLabel(formula);
   for (auto _ : state) {
-    Result<PredictionString> prediction = PredictGame(8, 1, 24, ParseFormula(formula));
+    Result<PredictionString> prediction =
+        PredictGame(kClassicLeague, 8, 1, 24, ParseFormula(formula));
     benchmark::DoNotOptimize(prediction);
   }
 }

@@ -88,7 +88,7 @@ BENCHMARK(BM_ImportFiftySeasonsOfHistory)->Unit(benchmark::kMillisecond);
 
 void BM_ImportOneSeason(benchmark::State& state) {
   BenchFolder folder(kSeasonYear, kSeasonYear);
-  Import(state, {"import", folder.CsvPath()}, kScheduleName, EmptySchedule());
+  Import(state, {"import", folder.CsvPath()}, kScheduleName, EmptySchedule(kClassicLeague));
 }
 BENCHMARK(BM_ImportOneSeason)->Unit(benchmark::kMillisecond);
 

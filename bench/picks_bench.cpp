@@ -44,7 +44,7 @@ std::vector<std::string> PicksFiles() {
   const std::string current = DataPath(StatFileName(SeasonCode(year)));
   const std::string previous = DataPath(StatFileName(PreviousSeasonCode(year)));
   std::vector<std::string> files = {DataPath(kTeamTableName), DataPath(kScheduleName)};
-  const ComputerWeekPicks picks = MakeComputerPicks(kWeek).value();
+  const ComputerWeekPicks picks = MakeComputerPicks(kClassicLeague, kWeek).value();
   for (const ComputerGamePick& game : picks.games) {
     PredictionFiles(ComputerFormula(kWeek), current, previous, files);
     if (game.computer != kNoPrediction) PredictionFiles(picks.formula, current, previous, files);
@@ -55,7 +55,7 @@ std::vector<std::string> PicksFiles() {
 void WeekPicks(benchmark::State& state) {
   Demo(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    Result<ComputerWeekPicks> picks = MakeComputerPicks(kWeek);
+    Result<ComputerWeekPicks> picks = MakeComputerPicks(kClassicLeague, kWeek);
     benchmark::DoNotOptimize(picks);
   }
 }

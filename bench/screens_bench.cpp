@@ -137,7 +137,7 @@ void WriteUpdate(const DemoInstallation& demo) {
   const std::vector<std::string> schedule = ReadSchedule().value();
   std::vector<std::string> update = {"9"};
   for (int team = 1; team <= kTeamCount; ++team) {
-    update.emplace_back(LineAt(stats, StatLine(team, 8)));
+    update.emplace_back(LineAt(stats, StatLine(kClassicLeague, team, 8)));
   }
   update.emplace_back(LineAt(schedule, MatchupLine(9)));
   update.emplace_back(LineAt(schedule, SidesLine(9)));

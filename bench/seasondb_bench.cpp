@@ -22,18 +22,18 @@ class BenchInstall {
     SetWorkDir(root_);
     std::vector<std::string> table(58, "Statistic 2");
     table[57] = "2001";
-    auto schedule = EmptySchedule();
+    auto schedule = EmptySchedule(kClassicLeague);
     for (int w = 1; w <= 21; ++w) {
       Matchups matchups{};
       for (int g = 1; g <= 15; ++g) matchups[g - 1] = {.home = 2 * g - 1, .visitor = 2 * g};
-      schedule[MatchupLine(w) - 1] = JoinMatchups(matchups);
+      schedule[MatchupLine(w) - 1] = JoinMatchups(kClassicLeague, matchups);
     }
     std::vector<std::string> history;
     for (int s = 0; s < 30; ++s) {
-      const auto block = HistoryBlockFromSchedule(schedule);
+      const auto block = HistoryBlockFromSchedule(kClassicLeague, schedule);
       history.insert(history.end(), block.begin(), block.end());
     }
-    auto stats = EmptyStatFile();
+    auto stats = EmptyStatFile(kClassicLeague);
     for (auto& line : stats) line = "05" + std::string(66, '7');
     (void)WriteLinesAtomically(DataPath("football.dat"), table);
     (void)WriteLinesAtomically(DataPath("schedule.dat"), schedule);
@@ -53,7 +53,7 @@ BenchInstall& Install() {
 
 void BM_ReadScheduleWeek(benchmark::State& state) {
   Install();
-  for (auto _ : state) benchmark::DoNotOptimize(OrStop(ReadScheduleWeek(8)));
+  for (auto _ : state) benchmark::DoNotOptimize(OrStop(ReadScheduleWeek(kClassicLeague, 8)));
 }
 BENCHMARK(BM_ReadScheduleWeek);
 
@@ -61,7 +61,7 @@ void BM_ReadStatWeekRecords(benchmark::State& state) {
   Install();
   for (auto _ : state) {
     const auto lines = OrStop(ReadStatFile(DataPath("01_stat.dat")));
-    for (const auto& line : StatWeekBlock(lines, 7))
+    for (const auto& line : StatWeekBlock(kClassicLeague, lines, 7))
       benchmark::DoNotOptimize(SplitStatRecord(line));
   }
 }
@@ -72,7 +72,7 @@ void BM_SearchPairInThirtySeasons(benchmark::State& state) {
   for (auto _ : state) {
     const auto history = OrStop(ReadHistory());
     for (int block = 1; block <= HistorySeasonCount(history); ++block) {
-      benchmark::DoNotOptimize(FindPairInSeason(history, block, 29, 30));
+      benchmark::DoNotOptimize(FindPairInSeason(kClassicLeague, history, block, 29, 30));
     }
   }
 }
@@ -82,7 +82,7 @@ BENCHMARK(BM_SearchPairInThirtySeasons);
 void BM_RewriteScheduleLine(benchmark::State& state) {
   Install();
   const std::string scores = "2417" + std::string(56, '0');
-  for (auto _ : state) OrStop(WriteWeekScores(8, scores));
+  for (auto _ : state) OrStop(WriteWeekScores(kClassicLeague, 8, scores));
 }
 BENCHMARK(BM_RewriteScheduleLine)->Unit(benchmark::kMillisecond);
 

@@ -54,7 +54,7 @@ void ComputerPicksWeek(benchmark::State& state) {
   SetMissingStatsHook([](const MissingStatsReport&) {});
   InitGraph();
   for (auto _ : state) {
-    const ComputerWeekPicks picks = OrStop(MakeComputerPicks(8));
+    const ComputerWeekPicks picks = OrStop(MakeComputerPicks(kClassicLeague, 8));
     ClearViewPort();
     DrawComputerPicksWeek(picks);
     benchmark::DoNotOptimize(Screen().pixels.data());

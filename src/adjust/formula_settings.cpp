@@ -119,7 +119,7 @@ struct FormulaState {
 };
 
 FormulaState ReadFormulaState(int week) {
-  const ScheduleWeek schedule = OrStop(ReadScheduleWeek(week));
+  const ScheduleWeek schedule = OrStop(ReadScheduleWeek(OrStop(ReadLeague()), week));
   const PredictionFormula& formula = schedule.formula;
   return {.week = week,
           .last_season = formula.last_season,
@@ -315,7 +315,8 @@ void AdjustFormula() {
     EditFormula(state);
     ClearViewPort();
     // DONE writes both files, changed or not.
-    OrStop(WriteWeekFormula(week, FormulaText(state)));
-    OrStop(WriteStrengthFactors(state.factors));
+    const League league = OrStop(ReadLeague());
+    OrStop(WriteWeekFormula(league, week, FormulaText(state)));
+    OrStop(WriteStrengthFactors(league, state.factors));
   }
 }

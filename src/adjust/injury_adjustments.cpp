@@ -280,7 +280,8 @@ void DrawBoard(const Board& board, std::span<const std::string> team_table) {
 }
 
 void DrawGameList(int week) {
-  DrawWeekGames(InstallationLeague(), OrStop(ReadScheduleWeek(week)));
+  const League league = InstallationLeague();
+  DrawWeekGames(league, OrStop(ReadScheduleWeek(league, week)));
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::LightBlue);
@@ -340,19 +341,19 @@ bool EditBoard(Board& board) {
 // Writes the game's record; the week's other records go back as the file
 // holds them now.
 void SaveBoard(const Board& board) {
-  const ScheduleWeek week = OrStop(ReadScheduleWeek(board.week));
+  const ScheduleWeek week = OrStop(ReadScheduleWeek(OrStop(ReadLeague()), board.week));
   std::array<std::string, kGameSlots> records;
   for (int g = 1; g <= kGameSlots; ++g) {
     const auto index = static_cast<std::size_t>(g - 1);
     records[index] = JoinAdjustment(g == board.slot ? board.parts : week.adjustments[index]);
   }
-  OrStop(WriteWeekAdjustments(board.week, records));
+  OrStop(WriteWeekAdjustments(week.league, board.week, records));
 }
 
 // The week's game list until DONE; a click on a game opens its board.
 void AdjustWeek(int week) {
   for (;;) {
-    const ScheduleWeek schedule = OrStop(ReadScheduleWeek(week));
+    const ScheduleWeek schedule = OrStop(ReadScheduleWeek(OrStop(ReadLeague()), week));
     DrawGameList(week);
 
     int slot = 0;

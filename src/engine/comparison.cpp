@@ -41,10 +41,13 @@ ComparisonFigure PerGame(int figure, int games, double scale) {
   return Ratio(FigureKind::Decimal, figure, games, scale);
 }
 
-// Ranks run 1 to 30 across the whole width: 5 pixels a rank on the screen.
-ComparisonFigure Rank(int rank) {
-  return {
-      .kind = FigureKind::Rank, .defined = true, .value = static_cast<double>(rank), .scale = 30.0};
+// Ranks run 1 to N across the whole width (5 pixels a rank on the screen
+// for 30 teams).
+ComparisonFigure Rank(const League& league, int rank) {
+  return {.kind = FigureKind::Rank,
+          .defined = true,
+          .value = static_cast<double>(rank),
+          .scale = static_cast<double>(league.teams)};
 }
 
 }  // namespace
@@ -68,7 +71,7 @@ int ComparisonRowFigures::SplitSecond(int width) const {
   return width - SplitFirst(width);
 }
 
-ComparisonHalf CompareHalf(const StatRecord& t, const StatRecord& o) {
+ComparisonHalf CompareHalf(const League& league, const StatRecord& t, const StatRecord& o) {
   using F = StatField;
   const int games = t[F::Games];
   return {{
@@ -92,9 +95,9 @@ ComparisonHalf CompareHalf(const StatRecord& t, const StatRecord& o) {
       SingleRow(ComparisonRow::FieldGoals, PerGame(t[F::FieldGoals], games, 5.0)),
       SingleRow(ComparisonRow::Points, PerGame(t[F::PointsScored], games, 50.0)),
       SingleRow(ComparisonRow::PointsAllowed, PerGame(o[F::PointsAllowed], o[F::Games], 50.0)),
-      SingleRow(ComparisonRow::OffensiveRunRank, Rank(t[F::OffensiveRunRank])),
-      SingleRow(ComparisonRow::OffensivePassRank, Rank(t[F::OffensivePassRank])),
-      SingleRow(ComparisonRow::DefensiveRunRank, Rank(t[F::DefensiveRunRank])),
-      SingleRow(ComparisonRow::DefensivePassRank, Rank(t[F::DefensivePassRank])),
+      SingleRow(ComparisonRow::OffensiveRunRank, Rank(league, t[F::OffensiveRunRank])),
+      SingleRow(ComparisonRow::OffensivePassRank, Rank(league, t[F::OffensivePassRank])),
+      SingleRow(ComparisonRow::DefensiveRunRank, Rank(league, t[F::DefensiveRunRank])),
+      SingleRow(ComparisonRow::DefensivePassRank, Rank(league, t[F::DefensivePassRank])),
   }};
 }

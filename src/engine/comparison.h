@@ -74,8 +74,10 @@ struct ComparisonRowFigures {
 using ComparisonHalf = std::array<ComparisonRowFigures, kComparisonRows>;
 
 // The seventeen rows of the half of `team` (T) against `opponent` (O),
-// computed in floating point from the integer statistics.
-ComparisonHalf CompareHalf(const StatRecord& team, const StatRecord& opponent);
+// computed in floating point from the integer statistics. The rank rows
+// run 1 to the league's N across the bar's width.
+ComparisonHalf CompareHalf(const League& league, const StatRecord& team,
+                           const StatRecord& opponent);
 
 // nearest(x): the nearest whole number, halves away from zero.
 int NearestWhole(double x);

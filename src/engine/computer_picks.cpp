@@ -37,7 +37,7 @@ PredictionFormula ComputerFormula(int week) {
 }
 
 GameLine GameLineOf(const ScheduleWeek& week, int slot) {
-  if (slot < 1 || slot > kGameSlots) return {};
+  if (slot < 1 || slot > week.league.slots) return {};
   const auto index = static_cast<std::size_t>(slot - 1);
   return GameLine{.matchup = week.matchups[index],
                   .sides = week.sides[index],
@@ -87,22 +87,23 @@ PickField DecidePick(int week, std::string_view prediction, const GameLine& game
   return field;
 }
 
-Result<ComputerWeekPicks> MakeComputerPicks(int week, const GameDecided& on_game) {
+Result<ComputerWeekPicks> MakeComputerPicks(const League& league, int week,
+                                            const GameDecided& on_game) {
   ComputerWeekPicks picks;
   picks.week = week;
-  picks.picks_line = std::string(kPickLineLength, '0');
-  if (week < 1 || week > kStatWeeks) return picks;
+  picks.picks_line = std::string(static_cast<std::size_t>(league.PickLineLength()), '0');
+  if (week < 1 || week > league.weeks) return picks;
 
   Result<std::vector<std::string>> table = ReadTeamTable();
   if (!table) return table.error();
   picks.factors = ReadStrengthFactors(table.value());
 
-  Result<ScheduleWeek> schedule = ReadScheduleWeek(week);
+  Result<ScheduleWeek> schedule = ReadScheduleWeek(league, week);
   if (!schedule) return schedule.error();
   picks.formula = schedule.value().formula;
 
   const PredictionFormula computer_formula = ComputerFormula(week);
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  for (int slot = 1; slot <= league.slots; ++slot) {
     ComputerGamePick game;
     game.slot = slot;
     game.game = GameLineOf(schedule.value(), slot);
@@ -110,11 +111,12 @@ Result<ComputerWeekPicks> MakeComputerPicks(int week, const GameDecided& on_game
     if (teams.home == 0) continue;
 
     Result<PredictionString> computer =
-        PredictGame(week, teams.home, teams.visitor, computer_formula);
+        PredictGame(league, week, teams.home, teams.visitor, computer_formula);
     if (!computer) return computer.error();
     game.computer = std::move(computer).value();
     if (game.computer != kNoPrediction) {
-      Result<PredictionString> own = PredictGame(week, teams.home, teams.visitor, picks.formula);
+      Result<PredictionString> own =
+          PredictGame(league, week, teams.home, teams.visitor, picks.formula);
       if (!own) return own.error();
       game.week_formula = std::move(own).value();
     }
@@ -126,9 +128,9 @@ Result<ComputerWeekPicks> MakeComputerPicks(int week, const GameDecided& on_game
   return picks;
 }
 
-Result<bool> StoreComputerPicks(int week, std::string_view picks_line) {
-  if (week < 1 || week > kStatWeeks) return false;
-  if (picks_line.size() != static_cast<std::size_t>(kPickLineLength)) return false;
+Result<bool> StoreComputerPicks(const League& league, int week, std::string_view picks_line) {
+  if (week < 1 || week > league.weeks) return false;
+  if (picks_line.size() != static_cast<std::size_t>(league.PickLineLength())) return false;
   const LineReplacement replacement{.line_number = week, .text = std::string(picks_line)};
   Result<void> written = RewriteLines(DataPath(kComputerPicksName), kComputerPicksTempName,
                                       std::span<const LineReplacement>(&replacement, 1));

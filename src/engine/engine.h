@@ -47,15 +47,20 @@ struct PointComponents {
   double Score() const { return other + passing + rushing + kicking; }
 };
 
-// The opponent-rank scaling: rank 1 takes 50 % off, rank 10 takes 5 % off,
-// ranks 11 to 20 leave the points alone, rank 21 adds 5 %, rank 30 adds 50 %.
-double ScaleByRank(double points, int rank);
+// The opponent-rank scaling over a league of N teams: a rank r below 11
+// takes (11 - r) x 5 % off (rank 1: 50 %), a rank r past N - 10 adds
+// (r - (N - 10)) x 5 % (the last rank: 50 %), the ranks between leave the
+// points alone.
+double ScaleByRank(const League& league, double points, int rank);
 
 // The four components of team X against opponent Y, the rushing points
 // scaled by Y's defensive run rank and the passing points by its defensive
 // pass rank. A component whose divisor is 0 (games, completions, rushing
 // attempts, touchdowns) is 0.
-PointComponents TeamPoints(const StatRecord& x, const StatRecord& y);
+PointComponents TeamPoints(const League& league, const StatRecord& x, const StatRecord& y);
+
+// The longest window a mode letter names, in either league.
+inline constexpr int kMaxWindowWeeks = 21;
 
 // Span of weeks read for a prediction of week a: "1" is the season to date
 // through week a - 1; "A" to "U" are the n = 1 to 21 weeks a - n to a - 1.
@@ -81,14 +86,14 @@ struct MatchupStats {
 // (named from the team table lines `team_table`) and its slot's field 1 is
 // 0; when the home team is missing the visitor is not loaded and keeps what
 // `slots` held.
-void LoadMatchupStats(char mode, int week, int home_team, int visiting_team,
+void LoadMatchupStats(const League& league, char mode, int week, int home_team, int visiting_team,
                       std::span<const std::string> stat_lines, const StatFieldWidths& widths,
                       std::span<const std::string> team_table, MatchupStats& slots);
 // The same over a statistics file read as one text, walking only to the
 // lines it needs.
-void LoadMatchupStats(char mode, int week, int home_team, int visiting_team, LineIndex& stat_lines,
-                      const StatFieldWidths& widths, std::span<const std::string_view> team_table,
-                      MatchupStats& slots);
+void LoadMatchupStats(const League& league, char mode, int week, int home_team, int visiting_team,
+                      LineIndex& stat_lines, const StatFieldWidths& widths,
+                      std::span<const std::string_view> team_table, MatchupStats& slots);
 
 // --- Missing statistics ----------------------------------------------------------
 
@@ -187,16 +192,17 @@ struct HistoryAverage {
 // `history` is the history file's text; its seasons are found from its end,
 // block by block of 75 lines, and only the last `seasons` are looked at
 // (lines before the first whole block, if any, belong to no season).
-std::optional<HistoryAverage> AverageHistory(std::string_view history, int seasons, int home_team,
-                                             int visiting_team);
+std::optional<HistoryAverage> AverageHistory(const League& league, std::string_view history,
+                                             int seasons, int home_team, int visiting_team);
 
-// Predicts one game of week `week` (1..21) in up to four ways, as the
+// Predicts one game of week `week` (1..W) in up to four ways, as the
 // formula (seasondb's PredictionFormula) asks; its counts of 0 mean 5. Reads the
 // team table, this and last season's statistics, the history file and the
 // schedule; writes nothing. Missing statistics (a missing file of last
 // season among them) are reported through the hook and end the prediction
 // with what it has so far. Weeks or teams out of range predict nothing.
-[[nodiscard]] Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
+[[nodiscard]] Result<PredictionString> PredictGame(const League& league, int week, int home_team,
+                                                   int visiting_team,
                                                    const PredictionFormula& formula);
 
 // --- Computer picks ------------------------------------------------------------
@@ -228,7 +234,7 @@ PickField DecidePick(int week, std::string_view prediction, const GameLine& game
 
 // One game of MakeComputerPicks as the picks screen draws it.
 struct ComputerGamePick {
-  int slot = 0;  // 1..15
+  int slot = 0;  // 1..S
   GameLine game;
   PredictionString computer;  // R1, made with ComputerFormula(week)
   // R2, made with the week's own formula; not made when R1 is 20 zeros.
@@ -241,22 +247,23 @@ struct ComputerWeekPicks {
   PredictionFormula formula;  // the week's own formula
   StrengthFactors factors;
   std::vector<ComputerGamePick> games;  // the slots with a home team, in slot order
-  std::string picks_line;               // 45 characters; "000" in every slot not picked
+  std::string picks_line;               // 3 S characters; "000" in every slot not picked
 };
 
-// Predicts and decides every game of week `week` (1..21). Week 1 is
-// predicted but not picked; a week outside 1..21 has no games. `on_game`,
+// Predicts and decides every game of week `week` (1..W). Week 1 is
+// predicted but not picked; a week outside 1..W has no games. `on_game`,
 // when given, is called as soon as each game is decided, so that a screen
 // can draw it before the next game's notices come.
 using GameDecided = std::function<void(const ComputerWeekPicks&, const ComputerGamePick&)>;
-[[nodiscard]] Result<ComputerWeekPicks> MakeComputerPicks(int week,
+[[nodiscard]] Result<ComputerWeekPicks> MakeComputerPicks(const League& league, int week,
                                                           const GameDecided& on_game = {});
 
-// Replaces line `week` (1..21) of com_pick.dat with the 45-character
+// Replaces line `week` (1..W) of com_pick.dat with the 3 S-character
 // `picks_line` through temp.dat in the working folder; every other line
-// stays as it was. A week outside 1..21 or a line of another length is
+// stays as it was. A week outside 1..W or a line of another length is
 // refused (false) and nothing is written.
-[[nodiscard]] Result<bool> StoreComputerPicks(int week, std::string_view picks_line);
+[[nodiscard]] Result<bool> StoreComputerPicks(const League& league, int week,
+                                              std::string_view picks_line);
 
 // --- Grading ---------------------------------------------------------------------
 
@@ -289,22 +296,24 @@ struct GradeCounts {
 };
 
 struct WeekGrades {
-  std::array<PickGrades, kGameSlots> games{};  // slot g at index g - 1
+  SlotArray<PickGrades> games{};  // slot g at index g - 1, the week's S slots
   GradeCounts counts;
   // Some slot holds a pick on a game whose score is not entered.
   bool incomplete = false;
 };
 
-// Grades a 45-character picks line against a week of the schedule: the
-// computer's picks and the pool members' alike. Empty slots are passed over.
+// Grades a picks line against a week of the schedule (its league's S
+// slots): the computer's picks and the pool members' alike. Empty slots are
+// passed over.
 WeekGrades GradePicksLine(const ScheduleWeek& week, std::string_view picks_line, GradeView view);
 
-// The week view of the computer's pick of slot `slot` (1..15) of week `week`.
-[[nodiscard]] Result<PickGrades> GradeGame(int week, int slot);
+// The week view of the computer's pick of slot `slot` (1..S) of week `week`.
+[[nodiscard]] Result<PickGrades> GradeGame(const League& league, int week, int slot);
 
 // The computer's picks of week `week` graded and counted; by default with
 // the season's rule for a team that plays in neither seat.
-[[nodiscard]] Result<WeekGrades> GradeWeek(int week, GradeView view = GradeView::Season);
+[[nodiscard]] Result<WeekGrades> GradeWeek(const League& league, int week,
+                                           GradeView view = GradeView::Season);
 
 enum class PercentageOf { Spread, Totals };
 

@@ -9,15 +9,15 @@
 // Fields 2 to 22 of a statistics record are running totals; 23 to 26 are ranks.
 inline constexpr int kLastTotalField = 22;
 
-// The record of `team` in week block `week` (1..21); an empty record (all
+// The record of `team` in week block `week` (1..W); an empty record (all
 // zeros) outside the file.
-StatRecord WeekRecord(std::span<const std::string> stat_lines, int week, int team,
-                      const StatFieldWidths& widths);
+StatRecord WeekRecord(const League& league, std::span<const std::string> stat_lines, int week,
+                      int team, const StatFieldWidths& widths);
 
-// The highest week (1..21) whose record for `team` is entered, or 0.
-int LastEnteredWeek(std::span<const std::string> stat_lines, int team,
+// The highest week (1..W) whose record for `team` is entered, or 0.
+int LastEnteredWeek(const League& league, std::span<const std::string> stat_lines, int team,
                     const StatFieldWidths& widths);
 
-// Slot (1..15) of the first game of `matchups` with `home_team` at home
+// Slot (1..S) of the first game of `matchups` with `home_team` at home
 // against `visiting_team`, or 0.
-int FindSlot(const Matchups& matchups, int home_team, int visiting_team);
+int FindSlot(const League& league, const Matchups& matchups, int home_team, int visiting_team);

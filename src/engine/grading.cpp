@@ -27,8 +27,8 @@ struct GradingFiles {
   std::string picks_line;
 };
 
-Result<GradingFiles> ReadGradingFiles(int week) {
-  Result<ScheduleWeek> schedule = ReadScheduleWeek(week);
+Result<GradingFiles> ReadGradingFiles(const League& league, int week) {
+  Result<ScheduleWeek> schedule = ReadScheduleWeek(league, week);
   if (!schedule) return schedule.error();
   Result<std::vector<std::string>> picks = ReadLines(DataPath(kComputerPicksName));
   if (!picks) return picks.error();
@@ -97,7 +97,8 @@ PickGrades PickGrade(std::string_view pick, const GameLine& game, const Score& s
 
 WeekGrades GradePicksLine(const ScheduleWeek& week, std::string_view picks_line, GradeView view) {
   WeekGrades grades;
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  grades.games = SlotArray<PickGrades>(week.league);
+  for (int slot = 1; slot <= week.league.slots; ++slot) {
     const GameLine game = GameLineOf(week, slot);
     if (game.matchup.Empty()) continue;
     const std::string pick = PicksGroup(picks_line, slot);
@@ -111,17 +112,17 @@ WeekGrades GradePicksLine(const ScheduleWeek& week, std::string_view picks_line,
   return grades;
 }
 
-Result<PickGrades> GradeGame(int week, int slot) {
-  if (week < 1 || week > kStatWeeks || slot < 1 || slot > kGameSlots) return PickGrades{};
-  Result<GradingFiles> files = ReadGradingFiles(week);
+Result<PickGrades> GradeGame(const League& league, int week, int slot) {
+  if (week < 1 || week > league.weeks || slot < 1 || slot > league.slots) return PickGrades{};
+  Result<GradingFiles> files = ReadGradingFiles(league, week);
   if (!files) return files.error();
   return GradePicksLine(files.value().week, files.value().picks_line, GradeView::Week)
       .games[static_cast<std::size_t>(slot - 1)];
 }
 
-Result<WeekGrades> GradeWeek(int week, GradeView view) {
-  if (week < 1 || week > kStatWeeks) return WeekGrades{};
-  Result<GradingFiles> files = ReadGradingFiles(week);
+Result<WeekGrades> GradeWeek(const League& league, int week, GradeView view) {
+  if (week < 1 || week > league.weeks) return WeekGrades{};
+  Result<GradingFiles> files = ReadGradingFiles(league, week);
   if (!files) return files.error();
   return GradePicksLine(files.value().week, files.value().picks_line, view);
 }

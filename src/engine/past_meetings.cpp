@@ -37,14 +37,14 @@ std::optional<int> ParseSearchYears(std::string_view answer, int most) {
   return years;
 }
 
-PastMeetings FindPastMeetings(std::span<const std::string> history, int season_year, int years,
-                              int home, int visitor) {
+PastMeetings FindPastMeetings(const League& league, std::span<const std::string> history,
+                              int season_year, int years, int home, int visitor) {
   PastMeetings found;
   const int blocks = HistorySeasonCount(history);
   const int first_block = years >= blocks ? 1 : blocks - years + 1;
   for (int block = first_block; block <= blocks; ++block) {
     const int season = HistoryBlockSeason(season_year, blocks, block);
-    for (const PastGame& game : FindPairInSeason(history, block, home, visitor)) {
+    for (const PastGame& game : FindPairInSeason(league, history, block, home, visitor)) {
       if (!game.score.Entered()) continue;
       found.meetings.push_back({.season = season,
                                 .week = game.week,

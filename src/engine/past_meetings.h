@@ -53,8 +53,8 @@ std::optional<int> ParseSearchYears(std::string_view answer, int most);
 // when it holds fewer) in which `home` played at home against `visitor`. A
 // game with the teams at the other venue does not count, nor one whose score
 // was never entered ("0000"). `season_year` is the current SeasonYear.
-PastMeetings FindPastMeetings(std::span<const std::string> history, int season_year, int years,
-                              int home, int visitor);
+PastMeetings FindPastMeetings(const League& league, std::span<const std::string> history,
+                              int season_year, int years, int home, int visitor);
 
 // The spread of a meeting as written beside it: the favourite's half as two
 // digits, a point and the third digit ("035" gives "03.5"; the home half

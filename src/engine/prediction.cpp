@@ -136,35 +136,40 @@ std::uint32_t GroupKey(const char* four) {
 }
 
 // False when no whole game group of a matchup line is `key`: the line's
-// fifteen groups compared four at a time, for the lines that hold no
-// meeting (nearly all of them).
-bool MayHoldGroup(std::string_view matchups, std::uint32_t key) {
-  constexpr std::size_t kLineBytes = 4 * kGameSlots;
-  if (matchups.size() < kLineBytes) return true;  // short: looked at group by group
+// S groups compared four at a time, for the lines that hold no meeting
+// (nearly all of them).
+bool MayHoldGroup(std::string_view matchups, std::uint32_t key, int slots) {
+  const auto line_bytes = static_cast<std::size_t>(4 * slots);
+  if (matchups.size() < line_bytes) return true;  // short: looked at group by group
 #if defined(__SSE2__)
-  const __m128i wanted = _mm_set1_epi32(static_cast<int>(key));
-  const char* p = matchups.data();
-  auto equal = [&](std::size_t at) {
-    return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), wanted);
-  };
-  // Groups 1-4, 5-8, 9-12 and 12-15.
-  const __m128i any = _mm_or_si128(_mm_or_si128(equal(0), equal(16)),
-                                   _mm_or_si128(equal(32), equal(kLineBytes - 16)));
-  return _mm_movemask_epi8(any) != 0;
-#else
-  std::array<std::uint32_t, kGameSlots> groups{};
-  std::memcpy(groups.data(), matchups.data(), kLineBytes);
-  unsigned found = 0;
-  for (const std::uint32_t group : groups) found |= group == key ? 1U : 0U;
-  return found != 0;
+  // Four loads of 16 bytes cover a line of 48 to 64: the last one ends at
+  // the line's end and may overlap the third.
+  static_assert(4 * kMaxGameSlots <= 64);
+  if (line_bytes >= 48) {
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(key));
+    const char* p = matchups.data();
+    auto equal = [&](std::size_t at) {
+      return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), wanted);
+    };
+    // Groups 1-4, 5-8, 9-12 and the last four.
+    const __m128i any = _mm_or_si128(_mm_or_si128(equal(0), equal(16)),
+                                     _mm_or_si128(equal(32), equal(line_bytes - 16)));
+    return _mm_movemask_epi8(any) != 0;
+  }
 #endif
+  std::array<std::uint32_t, kMaxGameSlots> groups{};
+  std::memcpy(groups.data(), matchups.data(), line_bytes);
+  unsigned found = 0;
+  for (int g = 0; g < slots; ++g) found |= groups[static_cast<std::size_t>(g)] == key ? 1U : 0U;
+  return found != 0;
 }
 
 }  // namespace
 
-std::optional<HistoryAverage> AverageHistory(std::string_view history, int seasons, int home_team,
-                                             int visiting_team) {
-  if (home_team < 1 || home_team > kTeamCount || visiting_team < 1 || visiting_team > kTeamCount) {
+std::optional<HistoryAverage> AverageHistory(const League& league, std::string_view history,
+                                             int seasons, int home_team, int visiting_team) {
+  if (home_team < 1 || home_team > league.teams || visiting_team < 1 ||
+      visiting_team > league.teams) {
     return std::nullopt;
   }
   const std::string pair = ZeroPad(home_team, 2) + ZeroPad(visiting_team, 2);
@@ -183,8 +188,8 @@ std::optional<HistoryAverage> AverageHistory(std::string_view history, int seaso
                        lines.Previous(block_lines) == block_lines.size();
     for (int w = kHistoryWeeks; w >= 1 && whole; --w) {
       const std::string_view line = block_lines[static_cast<std::size_t>(2 * kHistoryWeeks - w)];
-      if (!MayHoldGroup(line, key)) continue;
-      for (int g = 1; g <= kGameSlots; ++g) {
+      if (!MayHoldGroup(line, key, league.slots)) continue;
+      for (int g = 1; g <= league.slots; ++g) {
         const auto p = static_cast<std::size_t>(MatchupPosition(g)) - 1;
         if (p + 4 <= line.size() ? GroupKey(line.data() + p) != key
                                  : !MatchupGroupIs(line, g, pair)) {
@@ -235,11 +240,11 @@ PredictionFiles& Files() {
 
 }  // namespace
 
-Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
-                                     const PredictionFormula& formula) {
+Result<PredictionString> PredictGame(const League& league, int week, int home_team,
+                                     int visiting_team, const PredictionFormula& formula) {
   PredictionString prediction(kNoPrediction);
-  if (week < 1 || week > kStatWeeks || home_team < 1 || home_team > kTeamCount ||
-      visiting_team < 1 || visiting_team > kTeamCount) {
+  if (week < 1 || week > league.weeks || home_team < 1 || home_team > league.teams ||
+      visiting_team < 1 || visiting_team > league.teams) {
     return prediction;
   }
 
@@ -263,11 +268,11 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
     }
     files.stats.Reset(files.stats_text.Text());
     MatchupStats slots;
-    LoadMatchupStats(formula.window_mode, week, home_team, visiting_team, files.stats, widths,
-                     table, slots);
+    LoadMatchupStats(league, formula.window_mode, week, home_team, visiting_team, files.stats,
+                     widths, table, slots);
     if (!slots.home.Entered() || !slots.visitor.Entered()) return prediction;
-    pa = TeamPoints(slots.home, slots.visitor).Score() * 8 / 10;
-    pb = TeamPoints(slots.visitor, slots.home).Score() * 8 / 10;
+    pa = TeamPoints(league, slots.home, slots.visitor).Score() * 8 / 10;
+    pb = TeamPoints(league, slots.visitor, slots.home).Score() * 8 / 10;
     WritePair(prediction, Prediction::Computer, pa, pb);
   }
 
@@ -281,11 +286,12 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
     // prediction ends here.
     files.stats.Reset(read ? files.stats_text.Text() : std::string_view{});
     MatchupStats slots;
-    LoadMatchupStats(WindowModeForWeeks(FormulaCount(formula.last_season_weeks)), week, home_team,
-                     visiting_team, files.stats, widths, table, slots);
+    LoadMatchupStats(league, WindowModeForWeeks(FormulaCount(formula.last_season_weeks)), week,
+                     home_team, visiting_team, files.stats, widths, table, slots);
     if (!slots.home.Entered() || !slots.visitor.Entered()) return prediction;
-    WritePair(prediction, Prediction::LastSeason, TeamPoints(slots.home, slots.visitor).Score(),
-              TeamPoints(slots.visitor, slots.home).Score());
+    WritePair(prediction, Prediction::LastSeason,
+              TeamPoints(league, slots.home, slots.visitor).Score(),
+              TeamPoints(league, slots.visitor, slots.home).Score());
   }
 
   // Past meetings with the home team at home.
@@ -293,8 +299,9 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
     if (Result<void> read = files.history.Read(DataPath(kHistoryName)); !read) {
       return read.error();
     }
-    const std::optional<HistoryAverage> average = AverageHistory(
-        files.history.Text(), FormulaCount(formula.history_seasons), home_team, visiting_team);
+    const std::optional<HistoryAverage> average =
+        AverageHistory(league, files.history.Text(), FormulaCount(formula.history_seasons),
+                       home_team, visiting_team);
     if (average) WritePair(prediction, Prediction::History, average->home, average->visitor);
   }
 
@@ -304,18 +311,19 @@ Result<PredictionString> PredictGame(int week, int home_team, int visiting_team,
       return read.error();
     }
     files.schedule.Reset(files.schedule_text.Text());
-    const int slot =
-        FindSlot(ParseMatchups(files.schedule.Line(MatchupLine(week))), home_team, visiting_team);
+    const int slot = FindSlot(league, ParseMatchups(league, files.schedule.Line(MatchupLine(week))),
+                              home_team, visiting_team);
     if (slot == 0) return prediction;
-    ApplyAdjustments(ParseAdjustment(files.schedule.Line(AdjustmentLine(week, slot))), pa, pb);
+    ApplyAdjustments(ParseAdjustment(files.schedule.Line(AdjustmentLine(league, week, slot))), pa,
+                     pb);
     WritePair(prediction, Prediction::Adjusted, pa, pb);
   }
 
   return prediction;
 }
 
-int FindSlot(const Matchups& matchups, int home_team, int visiting_team) {
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+int FindSlot(const League& league, const Matchups& matchups, int home_team, int visiting_team) {
+  for (int slot = 1; slot <= league.slots; ++slot) {
     const Matchup& game = matchups[static_cast<std::size_t>(slot - 1)];
     if (game.home == home_team && game.visitor == visiting_team) return slot;
   }

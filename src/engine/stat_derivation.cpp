@@ -32,15 +32,16 @@ struct StringLines {
 };
 
 template <typename Lines>
-StatRecord RecordOf(Lines& stat_lines, int week, int team, const StatFieldWidths& widths) {
-  if (week < 1 || week > kStatWeeks || team < 1 || team > kTeamCount) return {};
-  return SplitStatRecordByWidths(stat_lines.Line(StatLine(team, week)), widths);
+StatRecord RecordOf(const League& league, Lines& stat_lines, int week, int team,
+                    const StatFieldWidths& widths) {
+  if (week < 1 || week > league.weeks || team < 1 || team > league.teams) return {};
+  return SplitStatRecordByWidths(stat_lines.Line(StatLine(league, team, week)), widths);
 }
 
 template <typename Lines>
-int LastEntered(Lines& stat_lines, int team, const StatFieldWidths& widths) {
-  for (int week = kStatWeeks; week >= 1; --week) {
-    if (RecordOf(stat_lines, week, team, widths).Entered()) return week;
+int LastEntered(const League& league, Lines& stat_lines, int team, const StatFieldWidths& widths) {
+  for (int week = league.weeks; week >= 1; --week) {
+    if (RecordOf(league, stat_lines, week, team, widths).Entered()) return week;
   }
   return 0;
 }
@@ -48,8 +49,11 @@ int LastEntered(Lines& stat_lines, int team, const StatFieldWidths& widths) {
 // Loads one team into `slot`; false (and field 1 of the slot 0) when its
 // statistics are missing, after the notice.
 template <typename Lines, typename Table>
-bool LoadTeam(int n, int week, int team, Lines& lines, const StatFieldWidths& widths,
-              const Table& team_table, StatRecord& slot) {
+bool LoadTeam(const League& league, int n, int week, int team, Lines& lines,
+              const StatFieldWidths& widths, const Table& team_table, StatRecord& slot) {
+  auto record_of = [&](int record_week) {
+    return RecordOf(league, lines, record_week, team, widths);
+  };
   auto missing = [&](int missing_week) {
     ReportMissingStats(missing_week, team, TeamName(team_table, team));
     slot.fields[0] = 0;
@@ -60,16 +64,16 @@ bool LoadTeam(int n, int week, int team, Lines& lines, const StatFieldWidths& wi
   const int start_week = week - 1 - n;
 
   if (n == 0) {
-    const StatRecord record = RecordOf(lines, end_week, team, widths);
+    const StatRecord record = record_of(end_week);
     if (!record.Entered()) return missing(end_week);
     slot = record;
     return true;
   }
 
   if (start_week >= 1) {
-    const StatRecord start = RecordOf(lines, start_week, team, widths);
+    const StatRecord start = record_of(start_week);
     if (!start.Entered()) return missing(start_week);
-    const StatRecord end = RecordOf(lines, end_week, team, widths);
+    const StatRecord end = record_of(end_week);
     if (!end.Entered()) return missing(end_week);
     slot = Difference(end, start);
     return true;
@@ -78,25 +82,26 @@ bool LoadTeam(int n, int week, int team, Lines& lines, const StatFieldWidths& wi
   // The window reaches back to or past the first week of the file (always
   // the case for last season's file early in a season): take the team's
   // last n entered weeks instead.
-  const int last_week = LastEntered(lines, team, widths);
+  const int last_week = LastEntered(league, lines, team, widths);
   if (last_week == 0) return missing(1);
-  const StatRecord end = RecordOf(lines, last_week, team, widths);
+  const StatRecord end = record_of(last_week);
   if (last_week - n < 1) {
     slot = end;
     return true;
   }
-  const StatRecord start = RecordOf(lines, last_week - n, team, widths);
+  const StatRecord start = record_of(last_week - n);
   if (!start.Entered()) return missing(last_week - n);
   slot = Difference(end, start);
   return true;
 }
 
 template <typename Lines, typename Table>
-void LoadBoth(char mode, int week, int home_team, int visiting_team, Lines& stat_lines,
-              const StatFieldWidths& widths, const Table& team_table, MatchupStats& slots) {
+void LoadBoth(const League& league, char mode, int week, int home_team, int visiting_team,
+              Lines& stat_lines, const StatFieldWidths& widths, const Table& team_table,
+              MatchupStats& slots) {
   const int n = WindowWeeks(mode);
-  if (!LoadTeam(n, week, home_team, stat_lines, widths, team_table, slots.home)) return;
-  LoadTeam(n, week, visiting_team, stat_lines, widths, team_table, slots.visitor);
+  if (!LoadTeam(league, n, week, home_team, stat_lines, widths, team_table, slots.home)) return;
+  LoadTeam(league, n, week, visiting_team, stat_lines, widths, team_table, slots.visitor);
 }
 
 // Numerator / denominator, or 0 when the denominator is 0.
@@ -121,31 +126,32 @@ double PlayPoints(int games, int plays, int lost_plays, int yards, int touchdown
 
 // --- Records -----------------------------------------------------------------
 
-StatRecord WeekRecord(std::span<const std::string> stat_lines, int week, int team,
-                      const StatFieldWidths& widths) {
+StatRecord WeekRecord(const League& league, std::span<const std::string> stat_lines, int week,
+                      int team, const StatFieldWidths& widths) {
   StringLines lines{stat_lines};
-  return RecordOf(lines, week, team, widths);
+  return RecordOf(league, lines, week, team, widths);
 }
 
-int LastEnteredWeek(std::span<const std::string> stat_lines, int team,
+int LastEnteredWeek(const League& league, std::span<const std::string> stat_lines, int team,
                     const StatFieldWidths& widths) {
   StringLines lines{stat_lines};
-  return LastEntered(lines, team, widths);
+  return LastEntered(league, lines, team, widths);
 }
 
 // --- Points ------------------------------------------------------------------
 
 // A rank field may hold up to nine digits when the team table's widths
 // differ from the fixed layout: the percent is reckoned in 64 bits.
-double ScaleByRank(double points, int rank) {
-  const std::int64_t percent = rank < 11   ? (11 - static_cast<std::int64_t>(rank)) * 5
-                               : rank > 20 ? (static_cast<std::int64_t>(rank) - 20) * 5
-                                           : 0;
+double ScaleByRank(const League& league, double points, int rank) {
+  const int bottom = league.teams - 10;  // the ranks past it add 5 % a place
+  const std::int64_t percent = rank < 11       ? (11 - static_cast<std::int64_t>(rank)) * 5
+                               : rank > bottom ? (static_cast<std::int64_t>(rank) - bottom) * 5
+                                               : 0;
   if (rank < 11) return points - points * static_cast<double>(percent) / 100;
   return points + points * static_cast<double>(percent) / 100;
 }
 
-PointComponents TeamPoints(const StatRecord& x, const StatRecord& y) {
+PointComponents TeamPoints(const League& league, const StatRecord& x, const StatRecord& y) {
   using enum StatField;
   const int games = x[Games];
   PointComponents points;
@@ -162,8 +168,8 @@ PointComponents TeamPoints(const StatRecord& x, const StatRecord& y) {
                                    6 * std::int64_t{x[RushingTouchdowns]};
   points.other = Ratio(static_cast<double>(unexplained) - points.kicking, games);
 
-  points.rushing = ScaleByRank(points.rushing, y[DefensiveRunRank]);
-  points.passing = ScaleByRank(points.passing, y[DefensivePassRank]);
+  points.rushing = ScaleByRank(league, points.rushing, y[DefensiveRunRank]);
+  points.passing = ScaleByRank(league, points.passing, y[DefensivePassRank]);
   return points;
 }
 
@@ -176,21 +182,21 @@ int WindowWeeks(char mode) {
 
 char WindowModeForWeeks(int n) {
   if (n < 1) return '1';
-  if (n > kStatWeeks) n = kStatWeeks;
+  if (n > kMaxWindowWeeks) n = kMaxWindowWeeks;
   return static_cast<char>('A' + n - 1);
 }
 
-void LoadMatchupStats(char mode, int week, int home_team, int visiting_team,
+void LoadMatchupStats(const League& league, char mode, int week, int home_team, int visiting_team,
                       std::span<const std::string> stat_lines, const StatFieldWidths& widths,
                       std::span<const std::string> team_table, MatchupStats& slots) {
   StringLines lines{stat_lines};
-  LoadBoth(mode, week, home_team, visiting_team, lines, widths, team_table, slots);
+  LoadBoth(league, mode, week, home_team, visiting_team, lines, widths, team_table, slots);
 }
 
-void LoadMatchupStats(char mode, int week, int home_team, int visiting_team, LineIndex& stat_lines,
-                      const StatFieldWidths& widths, std::span<const std::string_view> team_table,
-                      MatchupStats& slots) {
-  LoadBoth(mode, week, home_team, visiting_team, stat_lines, widths, team_table, slots);
+void LoadMatchupStats(const League& league, char mode, int week, int home_team, int visiting_team,
+                      LineIndex& stat_lines, const StatFieldWidths& widths,
+                      std::span<const std::string_view> team_table, MatchupStats& slots) {
+  LoadBoth(league, mode, week, home_team, visiting_team, stat_lines, widths, team_table, slots);
 }
 
 // --- Missing statistics ------------------------------------------------------

@@ -214,7 +214,7 @@ void RunScheduleWeek(int week) {
     for (int slot = 1; slot <= screen.league.slots; ++slot) {
       line += screen.slots[static_cast<std::size_t>(slot - 1)];
     }
-    OrStop(WriteWeekMatchups(week, line));
+    OrStop(WriteWeekMatchups(screen.league, week, line));
   }
   ClearViewPort();
 }

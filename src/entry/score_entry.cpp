@@ -196,7 +196,7 @@ ScoreWeek ReadScoreWeek(const League& league, int week, const std::vector<std::s
   state.league = league;
   state.week = week;
   const std::string_view matchup_line = LineAt(schedule, MatchupLine(week));
-  state.matchups = ParseMatchups(matchup_line);
+  state.matchups = ParseMatchups(league, matchup_line);
   state.games = EntryGameCount(league, matchup_line);
   for (int slot = 1; slot <= league.slots; ++slot) {
     state.sides[slot - 1] = SidesGroup(LineAt(schedule, SidesLine(week)), slot);
@@ -221,7 +221,7 @@ void RunScoreWeek(int week) {
     if (button == SaveCancelHit::Save) {
       std::string scores_line;
       for (int slot = 1; slot <= state.league.slots; ++slot) scores_line += state.scores[slot - 1];
-      OrStop(WriteWeekScores(week, scores_line));
+      OrStop(WriteWeekScores(state.league, week, scores_line));
       return;
     }
 

@@ -286,7 +286,7 @@ SpreadWeek ReadSpreadWeek(const League& league, int week,
   state.league = league;
   state.week = week;
   const std::string_view matchup_line = LineAt(schedule, MatchupLine(week));
-  state.matchups = ParseMatchups(matchup_line);
+  state.matchups = ParseMatchups(league, matchup_line);
   state.games = EntryGameCount(league, matchup_line);
   for (int slot = 1; slot <= league.slots; ++slot) {
     state.sides[slot - 1] = SidesGroup(LineAt(schedule, SidesLine(week)), slot);
@@ -314,7 +314,7 @@ void RunSpreadWeek(int week) {
         sides_line += state.sides[slot - 1];
         totals_line += state.totals[slot - 1];
       }
-      OrStop(WriteWeekLines(week, sides_line, totals_line));
+      OrStop(WriteWeekLines(state.league, week, sides_line, totals_line));
       return;
     }
 

@@ -297,11 +297,11 @@ void OpenStatsBoard(StatsBoard& board) {
 
   board.base.assign(static_cast<std::size_t>(board.league.teams), zero_record);
   if (board.week > 1) {
-    const std::vector<std::string> previous = StatWeekBlock(lines, board.week - 1);
+    const std::vector<std::string> previous = StatWeekBlock(board.league, lines, board.week - 1);
     for (int n = 1; n <= board.league.teams; ++n)
       TeamRecord(board.base, n) = normalised(previous[n - 1]);
   }
-  board.working = StatWeekBlock(lines, board.week);
+  board.working = StatWeekBlock(board.league, lines, board.week);
   for (int n = 1; n <= board.league.teams; ++n) {
     const std::string record = normalised(TeamRecord(board.working, n));
     if (board.week == 1 || record != zero_record) TeamRecord(board.base, n) = record;
@@ -322,7 +322,8 @@ void RunStatsBoard(int week) {
 
     const BoardButton button = BoardButtonAt(x, y);
     if (button == BoardButton::Save) {
-      OrStop(ReplaceStatWeek(board.stat_path, week, board.working, StatBlockWriter::StatsEntry));
+      OrStop(ReplaceStatWeek(board.league, board.stat_path, week, board.working,
+                             StatBlockWriter::StatsEntry));
       break;
     }
     if (button == BoardButton::Cancel) break;

@@ -33,21 +33,26 @@ void ShowNotExecuted() {
   EndProgram();
 }
 
-std::string RefusalReason(const UpdateCheck& check) {
+std::string RefusalReason(const League& league, const UpdateCheck& check) {
   const std::string line = "line " + std::to_string(check.line);
   switch (check.fault) {
     case UpdateFault::TooFewLines:
-      return "it has fewer than 35 lines.";
+      return "it has fewer than " + std::to_string(league.UpdateLines()) + " lines.";
     case UpdateFault::BadWeek:
-      return "its first line is not a week from 1 to 21.";
+      return "its first line is not a week from 1 to " + std::to_string(league.weeks) + ".";
     case UpdateFault::WrongLength:
-      return line + " is not " + std::to_string(UpdateLineLength(check.line)) + " characters long.";
+      return line + " is not " + std::to_string(UpdateLineLength(league, check.line)) +
+             " characters long.";
     case UpdateFault::NotDigits:
       return line + " holds characters other than digits.";
     case UpdateFault::BadTeam:
-      return line + " names a team number outside 1 to 30.";
+      return line + " names a team number outside 1 to " + std::to_string(league.teams) + ".";
     case UpdateFault::SameTeams:
       return line + " has a team playing itself.";
+    case UpdateFault::OtherLeague:
+      return std::string(kUpdateFileName) + " is a week of a league of " +
+             std::to_string(check.file_league.teams) +
+             " teams, and this installation's league has " + std::to_string(league.teams) + ".";
     case UpdateFault::None:
       break;
   }
@@ -74,10 +79,11 @@ void WeeklyUpdateImport() {
   if (!FileExists(schedule_path)) EndOnMissingSeasonFile(schedule_path);
 
   const std::vector<std::string> lines = OrStop(ReadLines(update_path));
-  const UpdateCheck check = ParseWeeklyUpdate(lines);
+  const League league = OrStop(ReadLeague());
+  const UpdateCheck check = ParseWeeklyUpdate(league, lines);
   if (check.fault != UpdateFault::None) {
     ShowNotice({.x = kBoxX, .y = kBoxY, .title = "ERROR", .icon = IconText(Symbol::Warning)},
-               "The update file cannot be used: " + RefusalReason(check) +
+               "The update file cannot be used: " + RefusalReason(league, check) +
                    "  Nothing has been changed.  Press any key or click either mouse button to "
                    "continue.");
     ShowNotExecuted();
@@ -86,7 +92,7 @@ void WeeklyUpdateImport() {
 
   // Both files and the erasing of update.dat, all or nothing: a stop part
   // way is finished at the next start, or leaves everything as it was.
-  OrStop(ImportWeeklyUpdate(check.update, stat_path, update_path));
+  OrStop(ImportWeeklyUpdate(league, check.update, stat_path, update_path));
 
   ShowNotice({.x = kBoxX,
               .y = kBoxY,

@@ -64,7 +64,7 @@ int EntryGameCount(const League& league, std::string_view matchup_line) {
 }
 
 bool EntryWeekHasGames(std::string_view matchup_line) {
-  return WeekHasGames(matchup_line,
+  return WeekHasGames(OrStop(ReadLeague()), matchup_line,
                       {.x = 180, .y = 180, .title = "ERROR", .icon = IconText(Symbol::FileError)},
                       "There are no games entered for the week that you have selected. "
                       "Either select a week with games entered or Exit this "

@@ -222,16 +222,23 @@ std::optional<DataInstallation> OpenInstallation(std::ostream& err, int& exit_co
   }
   auto table = ReadTeamTable();
   if (!table) {
-    exit_code = FileFailure(err, table.error());
+    // A table of no league's length is a damaged installation, not a
+    // failed read.
+    if (!table.error().reason.empty()) {
+      err << "gzr-data: " << DescribeFileError(table.error()) << "\n";
+    } else {
+      exit_code = FileFailure(err, table.error());
+    }
     return std::nullopt;
   }
   DataInstallation installation;
   installation.team_table = std::move(table).value();
+  installation.league = OrStop(LeagueOfTeamTable(installation.team_table));
   const std::string year = SeasonYear(installation.team_table);
   const auto number = ParseCount(year);
-  if (installation.team_table.size() < kTeamTableLines || year.size() != 4 || !number) {
-    err << "gzr-data: " << DataPath(kTeamTableName) << ": line " << kSeasonYearLine
-        << " is no four-digit season year\n";
+  if (year.size() != 4 || !number) {
+    err << "gzr-data: " << DataPath(kTeamTableName) << ": line "
+        << installation.league.SeasonYearLine() << " is no four-digit season year\n";
     return std::nullopt;
   }
   installation.season_year = *number;

@@ -3,15 +3,15 @@
 
 #include "exchange/exchange_internal.h"
 
-Result<ComputerWeek> ReadComputerWeek(int week, bool predictions) {
+Result<ComputerWeek> ReadComputerWeek(const League& league, int week, bool predictions) {
   auto picks = ReadLines(DataPath(kComputerPicksName));
   if (!picks) return picks.error();
   ComputerWeek result;
-  result.picks_line = FitLine(LineAt(picks.value(), week), kPickLineLength);
+  result.picks_line = FitLine(LineAt(picks.value(), week), league.PickLineLength());
   result.stored = std::any_of(result.picks_line.begin(), result.picks_line.end(),
                               [](char c) { return c != '0'; });
   if (predictions || !result.stored) {
-    auto made = MakeComputerPicks(week);
+    auto made = MakeComputerPicks(league, week);
     if (!made) return made.error();
     result.made = std::move(made).value();
     if (!result.stored) result.picks_line = result.made->picks_line;

@@ -32,6 +32,7 @@ struct DataOptions {
 
 // The installation as every command starts from it.
 struct DataInstallation {
+  League league;  // the team table's
   std::vector<std::string> team_table;
   int season_year = 0;
   int teams = kTeamCount;  // the league's sizes
@@ -134,7 +135,8 @@ struct ComputerWeek {
   bool stored = false;
   std::optional<ComputerWeekPicks> made;  // set when `predictions` or not stored
 };
-[[nodiscard]] Result<ComputerWeek> ReadComputerWeek(int week, bool predictions);
+[[nodiscard]] Result<ComputerWeek> ReadComputerWeek(const League& league, int week,
+                                                    bool predictions);
 
 // Counts the missing-statistics reports of the engine instead of printing
 // each; tells how many there were when it ends.

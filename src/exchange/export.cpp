@@ -94,9 +94,10 @@ int RunExport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     if (!read) return FileFailure(err, read.error());
     members = std::move(read).value();
     for (const std::string& member : members) {
-      auto picks = ReadPickFile(member);
+      auto picks = ReadPickFile(installation->league, member);
       // A listed member whose pick file is missing has no picks yet.
-      member_picks.push_back(picks ? std::move(picks).value() : EmptyPickFile());
+      member_picks.push_back(picks ? std::move(picks).value()
+                                   : EmptyPickFile(installation->league));
     }
   } else {
     lines.push_back(Join({"season",
@@ -127,7 +128,7 @@ int RunExport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   {
     MissingStatsCounter missing(err);
     for (int week = first; week <= last; ++week) {
-      auto schedule = ReadScheduleWeek(week);
+      auto schedule = ReadScheduleWeek(installation->league, week);
       if (!schedule) return FileFailure(err, schedule.error());
       const ScheduleWeek& games = schedule.value();
       if (options.members) {
@@ -149,7 +150,7 @@ int RunExport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       bool any = false;
       for (const Matchup& m : games.matchups) any = any || !m.Empty();
       if (!any) continue;
-      auto computer = ReadComputerWeek(week, true);
+      auto computer = ReadComputerWeek(installation->league, week, true);
       if (!computer) return FileFailure(err, computer.error());
       for (const ComputerGamePick& game : computer.value().made->games) {
         const int slot = game.slot;
@@ -160,7 +161,8 @@ int RunExport(const DataOptions& options, std::ostream& out, std::ostream& err) 
         const Sides& sides = game.game.sides;
         const Favourite favourite = sides.FavouriteSide();
         const Score& score = games.scores[slot - 1];
-        auto adjusted = PredictGame(week, matchup.home, matchup.visitor, ParseFormula("100000010"));
+        auto adjusted = PredictGame(installation->league, week, matchup.home, matchup.visitor,
+                                    ParseFormula("100000010"));
         if (!adjusted) return FileFailure(err, adjusted.error());
         std::vector<std::string> fields = {
             season,

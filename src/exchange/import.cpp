@@ -193,9 +193,10 @@ class Merger {
   bool keeps_totals_;
 };
 
-WeekGrid GridOf(std::string_view matchups, std::string_view sides, std::string_view totals,
-                std::string_view scores) {
-  return {ParseMatchups(matchups), ParseSides(sides), ParseTotals(totals), ParseScores(scores)};
+WeekGrid GridOf(const League& league, std::string_view matchups, std::string_view sides,
+                std::string_view totals, std::string_view scores) {
+  return {ParseMatchups(league, matchups), ParseSides(league, sides), ParseTotals(league, totals),
+          ParseScores(league, scores)};
 }
 
 // The file's rows as matched games, by season and week; unknown names and
@@ -301,15 +302,16 @@ void ShowHistory(std::string& line, int seasons) {
 // shows its column only where the week's formula has it on. Tells how many
 // of the season's weeks with games do (of `weeks`, when given: the weeks
 // just imported), and how to turn it on for all of them at once.
-void TellHowToShowHistory(std::ostream& out, const std::vector<std::string>& schedule,
+void TellHowToShowHistory(std::ostream& out, const League& league,
+                          const std::vector<std::string>& schedule,
                           const std::map<int, std::vector<ImportGame>>& weeks, int last_week) {
   int with_games = 0;
   int showing = 0;
   for (int week = 1; week <= last_week; ++week) {
     if (!weeks.empty() && !weeks.contains(week)) continue;
-    if (WeekGamesState(LineAt(schedule, MatchupLine(week))) == WeekGames::None) continue;
+    if (WeekGamesState(league, LineAt(schedule, MatchupLine(week))) == WeekGames::None) continue;
     ++with_games;
-    showing += ParseFormula(LineAt(schedule, FormulaLine(week))).history ? 1 : 0;
+    showing += ParseFormula(LineAt(schedule, FormulaLine(league, week))).history ? 1 : 0;
   }
   if (showing == with_games && with_games > 0) return;
   out << "gzr-data: the computer's picks use the last 10 seasons of the history in every week;\n"
@@ -372,17 +374,20 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     auto schedule = ReadSchedule();
     if (!schedule) return FileFailure(err, schedule.error());
     std::vector<std::string> lines = std::move(schedule).value();
-    const std::vector<std::string> empty = EmptySchedule();
+    const std::vector<std::string> empty = EmptySchedule(installation.league);
     for (std::size_t i = lines.size(); i < empty.size(); ++i) lines.push_back(empty[i]);
     for (const auto& [week, list] : seasons[year]) {
-      WeekGrid grid = GridOf(lines[MatchupLine(week) - 1], lines[SidesLine(week) - 1],
-                             lines[TotalsLine(week) - 1], lines[ScoresLine(week) - 1]);
+      WeekGrid grid =
+          GridOf(installation.league, lines[MatchupLine(week) - 1], lines[SidesLine(week) - 1],
+                 lines[TotalsLine(week) - 1], lines[ScoresLine(week) - 1]);
       merge("week " + std::to_string(week), grid, list);
-      lines[MatchupLine(week) - 1] = JoinMatchups(grid.matchups);
-      lines[SidesLine(week) - 1] = JoinSides(grid.sides);
-      lines[TotalsLine(week) - 1] = JoinTotals(grid.totals);
-      lines[ScoresLine(week) - 1] = JoinScores(grid.scores);
-      if (options.show_history) ShowHistory(lines[FormulaLine(week) - 1], options.show_history);
+      lines[MatchupLine(week) - 1] = JoinMatchups(installation.league, grid.matchups);
+      lines[SidesLine(week) - 1] = JoinSides(installation.league, grid.sides);
+      lines[TotalsLine(week) - 1] = JoinTotals(installation.league, grid.totals);
+      lines[ScoresLine(week) - 1] = JoinScores(installation.league, grid.scores);
+      if (options.show_history) {
+        ShowHistory(lines[FormulaLine(installation.league, week) - 1], options.show_history);
+      }
     }
     if (const auto refused = CheckRefusals(out, err, fatal, refusals, options)) return *refused;
     const int done = refusals.empty() ? kDataOk : kDataPassedOver;
@@ -401,7 +406,7 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     } else {
       auto history = ReadHistory();
       if (history && HistorySeasonCount(history.value()) > 0) {
-        TellHowToShowHistory(out, lines, seasons[year], installation.weeks);
+        TellHowToShowHistory(out, installation.league, lines, seasons[year], installation.weeks);
       }
     }
     return done;
@@ -417,8 +422,9 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   int first_season = year - old_blocks;
   if (!seasons.empty()) first_season = std::min(first_season, seasons.begin()->first);
   const int blocks = year - first_season;
-  const std::vector<std::string> empty_schedule = EmptySchedule();
-  const std::vector<std::string> empty_block = HistoryBlockFromSchedule(empty_schedule);
+  const std::vector<std::string> empty_schedule = EmptySchedule(installation.league);
+  const std::vector<std::string> empty_block =
+      HistoryBlockFromSchedule(installation.league, empty_schedule);
   std::vector<std::string> lines;
   std::vector<int> empty_seasons;
   for (int season = first_season; season < year; ++season) {
@@ -436,11 +442,11 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       std::string& matchups = lines[HistoryLine(lines.size(), block, HistoryMatchupLine(week)) - 1];
       std::string& scores = lines[HistoryLine(lines.size(), block, HistoryScoresLine(week)) - 1];
       std::string& sides = lines[HistoryLine(lines.size(), block, HistorySidesLine(week)) - 1];
-      WeekGrid grid = GridOf(matchups, sides, "", scores);
+      WeekGrid grid = GridOf(installation.league, matchups, sides, "", scores);
       merge("season " + std::to_string(season) + " week " + std::to_string(week), grid, list);
-      matchups = JoinMatchups(grid.matchups);
-      scores = JoinScores(grid.scores);
-      sides = JoinSides(grid.sides);
+      matchups = JoinMatchups(installation.league, grid.matchups);
+      scores = JoinScores(installation.league, grid.scores);
+      sides = JoinSides(installation.league, grid.sides);
     }
   }
   if (const auto refused = CheckRefusals(out, err, fatal, refusals, options)) return *refused;
@@ -460,6 +466,7 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   }
   const int done = refusals.empty() ? kDataOk : kDataPassedOver;
   auto schedule = ReadSchedule();
-  if (schedule) TellHowToShowHistory(out, schedule.value(), {}, installation.weeks);
+  if (schedule)
+    TellHowToShowHistory(out, installation.league, schedule.value(), {}, installation.weeks);
   return done;
 }

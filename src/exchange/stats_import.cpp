@@ -29,12 +29,12 @@ std::optional<long> ParseFigure(std::string_view text) {
 // The scores of a season's weeks by their match-ups: `matchup_line(w)` and
 // `score_line(w)` give a week's lines.
 template <typename Lines>
-PointsOf PointsFrom(Lines lines, int weeks) {
+PointsOf PointsFrom(const League& league, Lines lines, int weeks) {
   std::map<std::tuple<int, int, int>, GamePoints> points;
   for (int week = 1; week <= weeks; ++week) {
     const auto [matchup_line, score_line] = lines(week);
-    const Matchups matchups = ParseMatchups(matchup_line);
-    const Scores scores = ParseScores(score_line);
+    const Matchups matchups = ParseMatchups(league, matchup_line);
+    const Scores scores = ParseScores(league, score_line);
     for (std::size_t g = 0; g < matchups.size(); ++g) {
       const Matchup& m = matchups[g];
       if (m.Empty() || !scores[g].Entered()) continue;
@@ -55,15 +55,15 @@ struct Merged {
   int written = 0;
   int kept = 0;
 };
-Merged MergeRecords(std::vector<std::string>& lines, const SeasonRecords& season,
-                    const std::vector<std::string>& names, bool replace,
-                    std::vector<std::string>& changes) {
+Merged MergeRecords(const League& league, std::vector<std::string>& lines,
+                    const SeasonRecords& season, const std::vector<std::string>& names,
+                    bool replace, std::vector<std::string>& changes) {
   Merged merged;
   for (int week = 1; week <= season.last_week; ++week) {
     for (std::size_t t = 0; t < names.size(); ++t) {
       const int team = static_cast<int>(t) + 1;
       const std::string joined = JoinStatRecord(season.records[week - 1][t]);
-      std::string& stored = lines[StatLine(team, week) - 1];
+      std::string& stored = lines[StatLine(league, team, week) - 1];
       if (stored == joined) continue;
       const std::string team_week = "week " + std::to_string(week) + " " + names[t];
       if (SplitStatRecord(stored).Entered() && !replace) {
@@ -197,6 +197,7 @@ int RunTeamStats(const DataOptions& options, DataInput& input, std::ostream& out
     const bool current = season == year;
     PointsOf points =
         current ? PointsFrom(
+                      installation.league,
                       [&](int week) {
                         return std::pair{LineAt(schedule_lines, MatchupLine(week)),
                                          LineAt(schedule_lines, ScoresLine(week))};
@@ -205,6 +206,7 @@ int RunTeamStats(const DataOptions& options, DataInput& input, std::ostream& out
         : blocks == 0
             ? PointsOf([](int, int, int) { return std::optional<GamePoints>(); })
             : PointsFrom(
+                  installation.league,
                   [&](int week) {
                     const std::size_t count = history_lines.size();
                     return std::pair{
@@ -227,10 +229,11 @@ int RunTeamStats(const DataOptions& options, DataInput& input, std::ostream& out
       if (!stat_file) return FileFailure(err, stat_file.error());
       lines = std::move(stat_file).value();
     }
-    const std::vector<std::string> empty = EmptyStatFile();
+    const std::vector<std::string> empty = EmptyStatFile(installation.league);
     for (std::size_t i = lines.size(); i < empty.size(); ++i) lines.push_back(empty[i]);
     Target target{season, path.value(), std::move(lines), {}, records.last_week};
-    target.merged = MergeRecords(target.lines, records, names, options.replace, changes);
+    target.merged =
+        MergeRecords(installation.league, target.lines, records, names, options.replace, changes);
     targets.push_back(std::move(target));
   }
   if (const auto refused = CheckRefusals(out, err, fatal, refusals, options)) return *refused;
@@ -304,7 +307,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
   auto stat_file = ReadStatFile(stat_path.value());
   if (!stat_file) return FileFailure(err, stat_file.error());
   std::vector<std::string> lines = std::move(stat_file).value();
-  const std::vector<std::string> empty = EmptyStatFile();
+  const std::vector<std::string> empty = EmptyStatFile(installation.league);
   for (std::size_t i = lines.size(); i < empty.size(); ++i) lines.push_back(empty[i]);
 
   const std::vector<std::string> names = TeamNames(installation);
@@ -354,7 +357,7 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
       }
     }
     if (!good) continue;
-    const int line = StatLine(team.team, *week);
+    const int line = StatLine(installation.league, team.team, *week);
     if (const auto before = seen.find(line); before != seen.end()) {
       refusals.push_back(where + names[team.team - 1] + " in week " + std::to_string(*week) +
                          " again (first on line " + std::to_string(before->second) + ")");

@@ -50,13 +50,13 @@ int RunSummary(const DataOptions&, std::ostream& out, std::ostream& err) {
   {
     MissingStatsCounter missing(err);
     for (int week = 1; week <= kStatWeeks; ++week) {
-      auto schedule = ReadScheduleWeek(week);
+      auto schedule = ReadScheduleWeek(installation->league, week);
       if (!schedule) return FileFailure(err, schedule.error());
       weeks.push_back(schedule.value());
       bool any = false;
       for (const Matchup& m : schedule.value().matchups) any = any || !m.Empty();
       if (week == 1 || !any) continue;  // week 1 has no computer picks
-      auto picks = ReadComputerWeek(week, false);
+      auto picks = ReadComputerWeek(installation->league, week, false);
       if (!picks) return FileFailure(err, picks.error());
       ++(picks.value().stored ? stored_weeks : made_weeks);
       computer.Add(
@@ -76,8 +76,9 @@ int RunSummary(const DataOptions&, std::ostream& out, std::ostream& err) {
   out << "who" << std::string(19, ' ') << columns << "  |" << columns << "\n";
   out << Row("computer", computer) << "\n";
   for (const std::string& member : members.value()) {
-    auto picks = ReadPickFile(member);
-    const std::vector<std::string> lines = picks ? std::move(picks).value() : EmptyPickFile();
+    auto picks = ReadPickFile(installation->league, member);
+    const std::vector<std::string> lines =
+        picks ? std::move(picks).value() : EmptyPickFile(installation->league);
     GradeCounts counts;
     for (int week = 1; week <= kStatWeeks; ++week) {
       counts.Add(GradePicksLine(weeks[week - 1], LineAt(lines, week), GradeView::Season).counts);

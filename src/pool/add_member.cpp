@@ -73,7 +73,7 @@ void ShowAddMember() {
       continue;
     }
 
-    OrStop(AddMember(name));
+    OrStop(AddMember(OrStop(ReadLeague()), name));
     ShowNotice(
         {.library = kMenuLibrary, .title = "SUCESS", .icon = IconText(MenuPicture::AddMember)},
         DisplayMemberName(name) +

@@ -404,7 +404,7 @@ BoardState ReadBoard(std::string_view member_name, int week) {
   board.totals = FitLine(LineAt(schedule, TotalsLine(week)), kTotalsLineLength);
   board.scores = FitLine(LineAt(schedule, ScoresLine(week)), kScoresLineLength);
   board.team_table = OrStop(ReadTeamTable());
-  board.picks = OrStop(ReadWeekPicks(member_name, week));
+  board.picks = OrStop(ReadWeekPicks(OrStop(ReadLeague()), member_name, week));
   return board;
 }
 
@@ -445,7 +445,7 @@ void PickBoard(std::string_view member_name, int week, BoardMode mode) {
       case BoardAction::Exit:
         ClearViewPort();
         // Every visit ends with the write, changed or not.
-        OrStop(ReplaceWeekPicks(board.member_name, board.week, board.picks));
+        OrStop(ReplaceWeekPicks(OrStop(ReadLeague()), board.member_name, board.week, board.picks));
         return;
       case BoardAction::HomeLogo:
       case BoardAction::VisitorLogo:

@@ -50,7 +50,8 @@ void WriteInitials(InitialsPen& pen, const InitialsColumn& column, int slot,
 enum class AfterAll { ChoiceBox, LeaveView };
 
 AfterAll ShowAllMembers(int week) {
-  DrawWeekLogos(InstallationLeague(), OrStop(ReadScheduleWeek(week)));
+  const League league = InstallationLeague();
+  DrawWeekLogos(league, OrStop(ReadScheduleWeek(league, week)));
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::LightBlue);
@@ -72,7 +73,7 @@ AfterAll ShowAllMembers(int week) {
   SetColor(Colour::LightRed);
   OutTextXY(kListX, kListHintY, "Click mouse button when done");
 
-  const ScheduleWeek games = OrStop(ReadScheduleWeek(week));
+  const ScheduleWeek games = OrStop(ReadScheduleWeek(OrStop(ReadLeague()), week));
   std::array<InitialsPen, kGameSlots> home_pens{}, visitor_pens{};
   for (std::size_t g = 0; g < kGameSlots; ++g) {
     home_pens[g].x = kHomeInitials.start_x;
@@ -81,7 +82,7 @@ AfterAll ShowAllMembers(int week) {
   SetColor(Colour::Black);
   for (const std::string& name : names) {
     const std::string initials = MemberInitials(name);
-    const std::string picks = OrStop(ReadWeekPicks(name, week));
+    const std::string picks = OrStop(ReadWeekPicks(games.league, name, week));
     for (int slot = 1; slot <= kGameSlots; ++slot) {
       const auto g = static_cast<std::size_t>(slot - 1);
       const int team = ParsePick(PicksGroup(picks, slot)).team;

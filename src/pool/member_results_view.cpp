@@ -136,10 +136,10 @@ void DrawMemberSideTexts(const std::string& name, int week, const GradeCounts& c
 
 // Every member in turn, each until a click.
 void ShowWeekResults(int week, const std::vector<std::string>& names) {
-  const ScheduleWeek games = OrStop(ReadScheduleWeek(week));
-  DrawWeekGames(InstallationLeague(), games);
+  const ScheduleWeek games = OrStop(ReadScheduleWeek(InstallationLeague(), week));
+  DrawWeekGames(games.league, games);
   for (const std::string& name : names) {
-    const std::string picks = OrStop(ReadWeekPicks(name, week));
+    const std::string picks = OrStop(ReadWeekPicks(games.league, name, week));
     const WeekGrades grades = GradePicksLine(games, picks, GradeView::Week);
     DrawMemberPicks(games, picks, grades);
     DrawMemberSideTexts(name, week, grades.counts);
@@ -158,7 +158,7 @@ struct SeasonRow {
 };
 
 SeasonRow GradeSeason(const std::vector<ScheduleWeek>& weeks, const std::string& name) {
-  const std::vector<std::string> pick_file = OrStop(ReadPickFile(name));
+  const std::vector<std::string> pick_file = OrStop(ReadPickFile(OrStop(ReadLeague()), name));
   SeasonRow row;
   for (const ScheduleWeek& week : weeks) {
     const WeekGrades grades =
@@ -207,10 +207,11 @@ void DrawSeasonPage(const std::vector<ScheduleWeek>& weeks, std::span<const std:
 
 // The table 30 members a page, each page until a click.
 void ShowSeasonTable(const std::vector<std::string>& names) {
+  const League league = OrStop(ReadLeague());
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
   std::vector<ScheduleWeek> weeks;
   for (int week = 1; week <= kSelectableWeeks; ++week) {
-    weeks.push_back(ParseScheduleWeek(schedule, week));
+    weeks.push_back(ParseScheduleWeek(league, schedule, week));
   }
   for (std::size_t first = 0; first < names.size(); first += kMembersPerPage) {
     const std::size_t count = std::min(kMembersPerPage, names.size() - first);

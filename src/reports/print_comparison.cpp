@@ -110,8 +110,9 @@ enum class AfterGame { NextGame, EndScreen };
 
 AfterGame PrintGame(int week, const Matchup& game) {
   const std::vector<std::string> stat_lines = OrStop(ReadStatFile(OrStop(CurrentStatPath())));
-  const std::string home = FitLine(LineAt(stat_lines, StatLine(game.home, week)), 68);
-  const std::string visitor = FitLine(LineAt(stat_lines, StatLine(game.visitor, week)), 68);
+  const League league = OrStop(ReadLeague());
+  const std::string home = FitLine(LineAt(stat_lines, StatLine(league, game.home, week)), 68);
+  const std::string visitor = FitLine(LineAt(stat_lines, StatLine(league, game.visitor, week)), 68);
   if (!HasStats(home) || !HasStats(visitor)) {
     ShowNotice({.title = "ERROR", .icon = IconText(Symbol::Warning)},
                "There are not stats entered for the selected game.  Press any KEY or click "
@@ -122,12 +123,12 @@ AfterGame PrintGame(int week, const Matchup& game) {
   const StatRecord home_record = SplitStatRecord(home);
   const StatRecord visitor_record = SplitStatRecord(visitor);
   std::vector<std::string> lines;
-  for (const std::string& line :
-       ComparisonBlock(TeamName(team_table, game.home), CompareHalf(home_record, visitor_record))) {
+  for (const std::string& line : ComparisonBlock(
+           TeamName(team_table, game.home), CompareHalf(league, home_record, visitor_record))) {
     lines.push_back(line);
   }
-  for (const std::string& line : ComparisonBlock(TeamName(team_table, game.visitor),
-                                                 CompareHalf(visitor_record, home_record))) {
+  for (const std::string& line : ComparisonBlock(
+           TeamName(team_table, game.visitor), CompareHalf(league, visitor_record, home_record))) {
     lines.push_back(line);
   }
   OrStop(WriteReportFile(kComparisonReportName, lines));
@@ -181,7 +182,8 @@ void PrintComparison() {
       const int slot = TakeComparisonGame(InstallationLeague(), matchup_line);
       ClearViewPort();
       if (slot == 0) break;
-      const Matchup game = ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)];
+      const Matchup game =
+          ParseMatchups(OrStop(ReadLeague()), matchup_line)[static_cast<std::size_t>(slot - 1)];
       if (PrintGame(week, game) == AfterGame::EndScreen) return;
     }
   }

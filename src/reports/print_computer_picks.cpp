@@ -64,7 +64,7 @@ void ShowCannotPick() {
 std::optional<std::vector<std::string>> MakeReport(int week) {
   const std::vector<std::string> team_table = OrStop(ReadTeamTable());
   const StrengthFactors factors = ReadStrengthFactors(team_table);
-  const ScheduleWeek schedule = OrStop(ReadScheduleWeek(week));
+  const ScheduleWeek schedule = OrStop(ReadScheduleWeek(OrStop(ReadLeague()), week));
 
   std::vector<std::string> lines;
   for (const std::string& line : ComputerPicksHeading(week, schedule.formula))
@@ -80,14 +80,14 @@ std::optional<std::vector<std::string>> MakeReport(int week) {
                               .game = game,
                               .home_name = TeamName(team_table, game.matchup.home),
                               .visitor_name = TeamName(team_table, game.matchup.visitor)};
-    printed.computer =
-        OrStop(PredictGame(week, game.matchup.home, game.matchup.visitor, ComputerFormula(week)));
+    printed.computer = OrStop(PredictGame(schedule.league, week, game.matchup.home,
+                                          game.matchup.visitor, ComputerFormula(week)));
     if (printed.computer == kNoPrediction) {
       ShowCannotPick();
       return std::nullopt;
     }
-    printed.week_formula =
-        OrStop(PredictGame(week, game.matchup.home, game.matchup.visitor, schedule.formula));
+    printed.week_formula = OrStop(PredictGame(schedule.league, week, game.matchup.home,
+                                              game.matchup.visitor, schedule.formula));
     printed.pick = DecidePick(week, printed.computer, game, factors);
     lines.push_back(ComputerPicksGameLine(printed));
     lines.push_back(kDashes);

@@ -125,10 +125,10 @@ void PrintMemberPicks() {
     if (!WeekHasGames(week)) return;
 
     const std::vector<std::string> team_table = OrStop(ReadTeamTable());
-    const ScheduleWeek schedule = OrStop(ReadScheduleWeek(week));
+    const ScheduleWeek schedule = OrStop(ReadScheduleWeek(OrStop(ReadLeague()), week));
     std::vector<std::array<std::string, kMemberPartLines>> parts;
     for (std::size_t i = 0; i < members.size(); ++i) {
-      const std::string picks = OrStop(ReadWeekPicks(members[i], week));
+      const std::string picks = OrStop(ReadWeekPicks(schedule.league, members[i], week));
       parts.push_back(MemberPicksPart(members[i], week,
                                       i % 2 == 0 ? SheetSide::Left : SheetSide::Right, schedule,
                                       team_table, picks));

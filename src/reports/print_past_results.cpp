@@ -97,7 +97,8 @@ std::optional<std::vector<std::string>> MakeReport(const Matchup& game) {
   }
   const int years = AskSearchYears(seasons);
   const int season_year = FieldNumber(SeasonYear(team_table), 1, 4);
-  const PastMeetings found = FindPastMeetings(history, season_year, years, game.home, game.visitor);
+  const PastMeetings found = FindPastMeetings(OrStop(LeagueOfTeamTable(team_table)), history,
+                                              season_year, years, game.home, game.visitor);
   for (const PastMeeting& meeting : found.meetings) {
     lines.push_back(PastMeetingLine(meeting, home_name, visitor_name));
   }
@@ -160,7 +161,8 @@ void PrintPastResults() {
       ClearViewPort();
       if (slot == 0) break;
 
-      const Matchup game = ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)];
+      const Matchup game =
+          ParseMatchups(OrStop(ReadLeague()), matchup_line)[static_cast<std::size_t>(slot - 1)];
       const std::optional<std::vector<std::string>> report = MakeReport(game);
       ClearViewPort();
       if (!report) continue;

@@ -14,7 +14,11 @@ FileError ErrnoError(std::string operation, std::string path) {
 std::string DescribeFileError(const FileError& error) {
   std::string text = error.operation + " failed: " + error.path;
   text += ": ";
-  text += error.error_number != 0 ? std::strerror(error.error_number) : "unknown reason";
+  if (!error.reason.empty()) {
+    text += error.reason;
+  } else {
+    text += error.error_number != 0 ? std::strerror(error.error_number) : "unknown reason";
+  }
   return text;
 }
 

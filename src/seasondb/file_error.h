@@ -12,6 +12,9 @@ struct FileError {
       operation;  // "open", "read", "write", "flush", "sync", "close", "rename", "remove", ...
   std::string path;
   int error_number = 0;  // errno at the failure
+  // Why, for a failure that is no system error (a file of the wrong shape);
+  // told in place of errno's text when set.
+  std::string reason = {};
 };
 
 template <typename T>

@@ -28,17 +28,18 @@ bool MatchupGroupIs(std::string_view matchups, int slot, std::string_view pair) 
   return true;
 }
 
-std::vector<PastGame> FindPairInSeason(std::span<const std::string> history, int block, int home,
-                                       int visitor) {
+std::vector<PastGame> FindPairInSeason(const League& league, std::span<const std::string> history,
+                                       int block, int home, int visitor) {
   const std::vector<std::string_view> views = LineViews(history);
-  return FindPairInSeason(std::span<const std::string_view>(views), block, home, visitor);
+  return FindPairInSeason(league, std::span<const std::string_view>(views), block, home, visitor);
 }
 
-std::vector<PastGame> FindPairInSeason(std::span<const std::string_view> history, int block,
+std::vector<PastGame> FindPairInSeason(const League& league,
+                                       std::span<const std::string_view> history, int block,
                                        int home, int visitor) {
   std::vector<PastGame> games;
-  if (block < 1 || block > HistorySeasonCount(history) || home < 1 || home > kTeamCount ||
-      visitor < 1 || visitor > kTeamCount) {
+  if (block < 1 || block > HistorySeasonCount(history) || home < 1 || home > league.teams ||
+      visitor < 1 || visitor > league.teams) {
     return games;
   }
   const std::string pair = ZeroPad(home, 2) + ZeroPad(visitor, 2);
@@ -46,7 +47,7 @@ std::vector<PastGame> FindPairInSeason(std::span<const std::string_view> history
   for (int w = 1; w <= kHistoryWeeks; ++w) {
     const std::string_view matchups =
         LineAt(history, HistoryLine(count, block, HistoryMatchupLine(w)));
-    for (int g = 1; g <= kGameSlots; ++g) {
+    for (int g = 1; g <= league.slots; ++g) {
       if (!MatchupGroupIs(matchups, g, pair)) continue;
       const std::string_view scores =
           LineAt(history, HistoryLine(count, block, HistoryScoresLine(w)));
@@ -67,17 +68,18 @@ std::vector<PastGame> FindPairInSeason(std::span<const std::string_view> history
   return games;
 }
 
-std::vector<std::string> HistoryBlockFromSchedule(std::span<const std::string> schedule) {
+std::vector<std::string> HistoryBlockFromSchedule(const League& league,
+                                                  std::span<const std::string> schedule) {
   std::vector<std::string> block;
   block.reserve(kHistoryBlockLines);
   for (int w = 1; w <= kScheduleWeeks; ++w) {
-    block.emplace_back(FitLine(LineAt(schedule, MatchupLine(w)), kMatchupLineLength));
+    block.emplace_back(FitLine(LineAt(schedule, MatchupLine(w)), league.MatchupLineLength()));
   }
   for (int w = 1; w <= kScheduleWeeks; ++w) {
-    block.emplace_back(FitLine(LineAt(schedule, ScoresLine(w)), kScoresLineLength));
+    block.emplace_back(FitLine(LineAt(schedule, ScoresLine(w)), league.ScoresLineLength()));
   }
   for (int w = 1; w <= kScheduleWeeks; ++w) {
-    block.emplace_back(FitLine(LineAt(schedule, SidesLine(w)), kSidesLineLength));
+    block.emplace_back(FitLine(LineAt(schedule, SidesLine(w)), league.SidesLineLength()));
   }
   return block;
 }

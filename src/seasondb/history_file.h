@@ -1,7 +1,8 @@
 #pragma once
 // The history file history.dat: one block of 75 lines per past season,
 // oldest first. A block holds the season's 25 matchup lines, then its 25
-// score lines, then its 25 sides lines, copied from its schedule. Seasons
+// score lines, then its 25 sides lines, copied from its schedule: lines of
+// the league's S groups. Seasons
 // are located by counting back from the last block, which is always the
 // season before the current one: with N blocks, block k (from 1) is season
 // SeasonYear - N - 1 + k.
@@ -66,15 +67,17 @@ bool MatchupGroupIs(std::string_view matchups, int slot, std::string_view pair);
 
 // Every game of block k in which `home` played at home against `visitor`,
 // week by week and slot by slot. A block past the end of the file holds no
-// games; team numbers outside 1 to 30 are never found.
-std::vector<PastGame> FindPairInSeason(std::span<const std::string_view> history, int block,
+// games; team numbers outside 1 to N are never found.
+std::vector<PastGame> FindPairInSeason(const League& league,
+                                       std::span<const std::string_view> history, int block,
                                        int home, int visitor);
-std::vector<PastGame> FindPairInSeason(std::span<const std::string> history, int block, int home,
-                                       int visitor);
+std::vector<PastGame> FindPairInSeason(const League& league, std::span<const std::string> history,
+                                       int block, int home, int visitor);
 
 // The 75 lines a season leaves in the history file: schedule lines 1-25,
-// 76-100 and 26-50, in that order.
-std::vector<std::string> HistoryBlockFromSchedule(std::span<const std::string> schedule);
+// 76-100 and 26-50, in that order, each fitted to its block's length.
+std::vector<std::string> HistoryBlockFromSchedule(const League& league,
+                                                  std::span<const std::string> schedule);
 
 // --- Files --------------------------------------------------------------------
 

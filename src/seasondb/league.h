@@ -6,6 +6,10 @@
 // line number and line length of the season files follows from the three
 // numbers here; readers and writers take a League, never a size constant.
 
+#include <algorithm>
+#include <array>
+#include <concepts>
+#include <cstddef>
 #include <optional>
 
 struct League {
@@ -20,6 +24,13 @@ struct League {
   constexpr int SeasonYearLine() const { return 28 + teams; }
   // schedule.dat: 125 + 25 S lines.
   constexpr int ScheduleLines() const { return 125 + 25 * slots; }
+  // schedule.dat's groups: S of 4, 6, 3 and 4 characters a line.
+  constexpr int MatchupLineLength() const { return 4 * slots; }
+  constexpr int SidesLineLength() const { return 6 * slots; }
+  constexpr int TotalsLineLength() const { return 3 * slots; }
+  constexpr int ScoresLineLength() const { return 4 * slots; }
+  // schedule.dat's adjustment lines: one for each slot of the 25 weeks.
+  constexpr int AdjustmentLines() const { return 25 * slots; }
   // The statistics files: W week blocks of N records.
   constexpr int StatLines() const { return weeks * teams; }
   // com_pick.dat and the members' pick files: 25 lines of 3 S characters.
@@ -40,6 +51,39 @@ inline constexpr int kMaxWeeks = kModernLeague.weeks;
 static_assert(kClassicLeague.ScheduleLines() == 500 && kModernLeague.ScheduleLines() == 525);
 static_assert(kClassicLeague.StatLines() == 630 && kModernLeague.StatLines() == 704);
 static_assert(kClassicLeague.UpdateLines() == 35 && kModernLeague.UpdateLines() == 37);
+
+// One value for each game slot of a week: room for the largest league, and
+// as many slots in use as the league has (size(), and what a range-for
+// walks). Index g - 1 holds slot g; any index below kMaxGameSlots may be
+// read or set, and slots past size() stay as they were made (zeros). A
+// default-made array uses no slot: the parsers and SlotArray(league) give
+// the league's S.
+template <typename T>
+class SlotArray {
+ public:
+  constexpr SlotArray() = default;
+  constexpr explicit SlotArray(const League& league)
+      : _count(static_cast<std::size_t>(league.slots)) {}
+
+  constexpr T& operator[](std::size_t index) { return _items[index]; }
+  constexpr const T& operator[](std::size_t index) const { return _items[index]; }
+  constexpr std::size_t size() const { return _count; }
+  constexpr T* begin() { return _items.data(); }
+  constexpr T* end() { return _items.data() + _count; }
+  constexpr const T* begin() const { return _items.data(); }
+  constexpr const T* end() const { return _items.data() + _count; }
+  constexpr T* data() { return _items.data(); }
+  constexpr const T* data() const { return _items.data(); }
+
+  // The same slots in use holding the same values.
+  constexpr bool operator==(const SlotArray& other) const requires std::equality_comparable<T> {
+    return _count == other._count && std::equal(begin(), end(), other.begin());
+  }
+
+ private:
+  std::array<T, kMaxGameSlots> _items{};
+  std::size_t _count = 0;
+};
 
 // The league whose team table has `line_count` lines; none for any other length.
 constexpr std::optional<League> LeagueOfTeamTableLines(int line_count) {

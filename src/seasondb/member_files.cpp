@@ -52,10 +52,10 @@ Result<std::vector<std::string>> ReadMemberFileLines(const std::string& path) {
 }
 
 // A member's pick file lines; a missing file is a member without picks.
-Result<std::vector<std::string>> ReadPickLines(std::string_view stored_name) {
-  if (!UsableMemberName(stored_name)) return EmptyPickFile();
+Result<std::vector<std::string>> ReadPickLines(const League& league, std::string_view stored_name) {
+  if (!UsableMemberName(stored_name)) return EmptyPickFile(league);
   auto lines = ReadMemberFileLines(MemberPickPath(stored_name));
-  if (!lines.ok() && lines.error().error_number == ENOENT) return EmptyPickFile();
+  if (!lines.ok() && lines.error().error_number == ENOENT) return EmptyPickFile(league);
   return lines;
 }
 
@@ -200,7 +200,9 @@ Result<std::vector<std::string>> ReadMemberList() {
 Result<std::vector<std::string>> TakenDataFiles(std::span<const std::string> member_list) {
   std::vector<std::string> listed;
   for (const std::string& name : MemberNames(member_list)) listed.push_back(MemberFileName(name));
-  const std::string empty_pick_file = JoinLines(EmptyPickFile());
+  // A pick file without picks, of either league: nothing is lost.
+  const std::string empty_pick_files[] = {JoinLines(EmptyPickFile(kClassicLeague)),
+                                          JoinLines(EmptyPickFile(kModernLeague))};
 
   std::vector<std::string> taken;
   std::error_code error;
@@ -210,7 +212,10 @@ Result<std::vector<std::string>> TakenDataFiles(std::span<const std::string> mem
     if (std::find(listed.begin(), listed.end(), name) != listed.end()) continue;
     if (ShapedLikePickFileName(name)) {
       auto bytes = ReadWholeFile(DataPath(name));
-      if (bytes.ok() && bytes.value() == empty_pick_file) continue;
+      if (bytes.ok() && std::find(std::begin(empty_pick_files), std::end(empty_pick_files),
+                                  bytes.value()) != std::end(empty_pick_files)) {
+        continue;
+      }
     }
     taken.push_back(name);
   }
@@ -259,8 +264,8 @@ Result<void> RemoveMemberLine(int member) {
   return WriteLinesAtomically(DataPath(kMemberListName), lines, WorkPath(kMemberTempName));
 }
 
-Result<void> AddMember(std::string_view stored_name) {
-  if (auto created = CreatePickFile(stored_name); !created.ok()) return created;
+Result<void> AddMember(const League& league, std::string_view stored_name) {
+  if (auto created = CreatePickFile(league, stored_name); !created.ok()) return created;
   return AppendMember(stored_name);
 }
 
@@ -283,9 +288,9 @@ Result<JournalState> FinishInterruptedRemoval() {
   return FinishTogether(DataPath(kMemberJournalName), MemberJournalAllowed);
 }
 
-Result<void> CreatePickFile(std::string_view stored_name) {
+Result<void> CreatePickFile(const League& league, std::string_view stored_name) {
   if (!UsableMemberName(stored_name)) return UnusableNameError(stored_name);
-  return WriteLinesAtomically(MemberPickPath(stored_name), EmptyPickFile(),
+  return WriteLinesAtomically(MemberPickPath(stored_name), EmptyPickFile(league),
                               WorkPath(kMemberTempName));
 }
 
@@ -302,30 +307,31 @@ Result<void> ErasePickFile(std::string_view stored_name) {
   return RemoveFile(MemberPickPath(stored_name));
 }
 
-Result<std::string> ReadWeekPicks(std::string_view stored_name, int week) {
-  Result<std::vector<std::string>> lines = ReadPickLines(stored_name);
+Result<std::string> ReadWeekPicks(const League& league, std::string_view stored_name, int week) {
+  Result<std::vector<std::string>> lines = ReadPickLines(league, stored_name);
   if (!lines.ok()) return lines.error();
-  return FitLine(LineAt(lines.value(), week), kPickLineLength);
+  return FitLine(LineAt(lines.value(), week), league.PickLineLength());
 }
 
-Result<std::vector<std::string>> ReadPickFile(std::string_view stored_name) {
-  Result<std::vector<std::string>> lines = ReadPickLines(stored_name);
+Result<std::vector<std::string>> ReadPickFile(const League& league, std::string_view stored_name) {
+  Result<std::vector<std::string>> lines = ReadPickLines(league, stored_name);
   if (!lines.ok()) return lines.error();
   std::vector<std::string> file;
   for (int week = 1; week <= kPickWeeks; ++week) {
-    file.push_back(FitLine(LineAt(lines.value(), week), kPickLineLength));
+    file.push_back(FitLine(LineAt(lines.value(), week), league.PickLineLength()));
   }
   return file;
 }
 
-Result<void> ReplaceWeekPicks(std::string_view stored_name, int week, std::string_view picks_line) {
+Result<void> ReplaceWeekPicks(const League& league, std::string_view stored_name, int week,
+                              std::string_view picks_line) {
   if (week < 1 || week > kPickWeeks) return {};
   if (!UsableMemberName(stored_name)) return UnusableNameError(stored_name);
-  Result<std::vector<std::string>> read = ReadPickLines(stored_name);
+  Result<std::vector<std::string>> read = ReadPickLines(league, stored_name);
   if (!read.ok()) return read.error();
   std::vector<std::string> lines = std::move(read).value();
   const LineReplacement replacement[] = {
-      {.line_number = week, .text = FitLine(picks_line, kPickLineLength)}};
+      {.line_number = week, .text = FitLine(picks_line, league.PickLineLength())}};
   ApplyReplacements(lines, replacement);
   return WriteLinesAtomically(MemberPickPath(stored_name), lines, WorkPath(kMemberTempName));
 }

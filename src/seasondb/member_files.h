@@ -2,7 +2,7 @@
 // The football pool's files in DataDir: the member list users.dat (the
 // header "Pool Members", then one stored member name a line, in the order the
 // members were added) and one pick file per member, named from the member's
-// name by MemberFileName: 25 lines of 15 PickFields, line w for week w.
+// name by MemberFileName: 25 lines of S PickFields, line w for week w.
 //
 // Every call opens, reads or rewrites and closes its file; nothing is kept.
 // Changes go through the temporary file "temp" in WorkDir and are renamed
@@ -15,6 +15,7 @@
 
 #include "seasondb/atomic_rewrite.h"
 #include "seasondb/file_error.h"
+#include "seasondb/league.h"
 
 // The chooser shows two columns of 30: members past the 60th could never be
 // chosen, so the pool holds at most 60.
@@ -88,7 +89,8 @@ std::vector<std::string> MemberNames(std::span<const std::string> member_list);
 
 // The files in DataDir a new member's pick file may not replace: every one
 // that is no listed member's pick file, except a pick file without picks
-// (25 lines of zeros, as a stopped add leaves it), which loses nothing.
+// (25 lines of zeros, of either league, as a stopped add leaves it), which
+// loses nothing.
 [[nodiscard]] Result<std::vector<std::string>> TakenDataFiles(
     std::span<const std::string> member_list);
 // CheckNewMember against users.dat and the files of DataDir.
@@ -103,7 +105,7 @@ std::vector<std::string> MemberNames(std::span<const std::string> member_list);
 // Adding a member touches two files: the pick file is written first, then
 // users.dat. A stop between them leaves the pool as it was, with a pick file
 // of zeros that the next add of the name replaces.
-[[nodiscard]] Result<void> AddMember(std::string_view stored_name);
+[[nodiscard]] Result<void> AddMember(const League& league, std::string_view stored_name);
 // Removing member `member` (1 = line 2): users.dat loses the line and the
 // member's pick file goes (unless another listed name shares it), all or
 // nothing through the journal kMemberJournalName (see CommitTogether). A
@@ -113,20 +115,22 @@ std::vector<std::string> MemberNames(std::span<const std::string> member_list);
 // A journal file that is no such journal is left alone (Foreign).
 [[nodiscard]] Result<JournalState> FinishInterruptedRemoval();
 
-// A pick file of 25 lines of 45 zeros for the member, replacing any file of
+// A pick file of 25 lines of 3 S zeros for the member, replacing any file of
 // that name.
-[[nodiscard]] Result<void> CreatePickFile(std::string_view stored_name);
+[[nodiscard]] Result<void> CreatePickFile(const League& league, std::string_view stored_name);
 // Removes the member's pick file; a file already gone is no failure. A file
 // the system keeps, or one a listed member of users.dat still uses, stays.
 [[nodiscard]] Result<void> ErasePickFile(std::string_view stored_name);
-// Line `week` of the member's pick file, cut or "0"-filled to 45 characters.
+// Line `week` of the member's pick file, cut or "0"-filled to 3 S characters.
 // A missing pick file reads as a member without picks (zeros).
-[[nodiscard]] Result<std::string> ReadWeekPicks(std::string_view stored_name, int week);
-// The member's whole pick file: 25 lines, each cut or "0"-filled to 45
+[[nodiscard]] Result<std::string> ReadWeekPicks(const League& league, std::string_view stored_name,
+                                                int week);
+// The member's whole pick file: 25 lines, each cut or "0"-filled to 3 S
 // characters. A missing pick file reads as 25 lines of zeros.
-[[nodiscard]] Result<std::vector<std::string>> ReadPickFile(std::string_view stored_name);
+[[nodiscard]] Result<std::vector<std::string>> ReadPickFile(const League& league,
+                                                            std::string_view stored_name);
 // Replaces line `week` (1 to 25) of the member's pick file with `picks_line`
-// (fitted to 45 characters); every other line stays as it was. A week out of
+// (fitted to 3 S characters); every other line stays as it was. A week out of
 // range writes nothing; a missing pick file is made, zeros but for the week.
-[[nodiscard]] Result<void> ReplaceWeekPicks(std::string_view stored_name, int week,
-                                            std::string_view picks_line);
+[[nodiscard]] Result<void> ReplaceWeekPicks(const League& league, std::string_view stored_name,
+                                            int week, std::string_view picks_line);

@@ -13,8 +13,9 @@ void SetPicksGroup(std::string& picks_line, int slot, std::string_view pick_fiel
                      pick_field);
 }
 
-std::vector<std::string> EmptyPickFile() {
-  return std::vector<std::string>(kPickWeeks, std::string(kPickLineLength, '0'));
+std::vector<std::string> EmptyPickFile(const League& league) {
+  return std::vector<std::string>(
+      kPickWeeks, std::string(static_cast<std::size_t>(league.PickLineLength()), '0'));
 }
 
 std::vector<std::string> EmptyMemberList() {

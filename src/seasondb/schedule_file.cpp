@@ -34,18 +34,18 @@ int Sides::SpreadTenths() const {
   return 0;
 }
 
-Matchups ParseMatchups(std::string_view line) {
-  Matchups matchups{};
-  for (int g = 1; g <= kGameSlots; ++g) {
+Matchups ParseMatchups(const League& league, std::string_view line) {
+  Matchups matchups(league);
+  for (int g = 1; g <= league.slots; ++g) {
     const int p = MatchupPosition(g);
     matchups[g - 1] = {.home = FieldNumber(line, p, 2), .visitor = FieldNumber(line, p + 2, 2)};
   }
   return matchups;
 }
 
-SidesLineGroups ParseSides(std::string_view line) {
-  SidesLineGroups sides{};
-  for (int g = 1; g <= kGameSlots; ++g) {
+SidesLineGroups ParseSides(const League& league, std::string_view line) {
+  SidesLineGroups sides(league);
+  for (int g = 1; g <= league.slots; ++g) {
     const int p = SidesPosition(g);
     sides[g - 1] = {.home_tenths = FieldNumber(line, p, 3),
                     .visitor_tenths = FieldNumber(line, p + 3, 3)};
@@ -53,42 +53,55 @@ SidesLineGroups ParseSides(std::string_view line) {
   return sides;
 }
 
-Totals ParseTotals(std::string_view line) {
-  Totals totals{};
-  for (int g = 1; g <= kGameSlots; ++g) totals[g - 1] = FieldNumber(line, TotalsPosition(g), 3);
+Totals ParseTotals(const League& league, std::string_view line) {
+  Totals totals(league);
+  for (int g = 1; g <= league.slots; ++g) totals[g - 1] = FieldNumber(line, TotalsPosition(g), 3);
   return totals;
 }
 
-Scores ParseScores(std::string_view line) {
-  Scores scores{};
-  for (int g = 1; g <= kGameSlots; ++g) {
+Scores ParseScores(const League& league, std::string_view line) {
+  Scores scores(league);
+  for (int g = 1; g <= league.slots; ++g) {
     const int p = ScoresPosition(g);
     scores[g - 1] = {.home = FieldNumber(line, p, 2), .visitor = FieldNumber(line, p + 2, 2)};
   }
   return scores;
 }
 
-std::string JoinMatchups(const Matchups& matchups) {
+namespace {
+
+// The league's first S groups of a week's array.
+template <typename Group>
+std::span<const Group> LeagueSlots(const League& league, const SlotArray<Group>& groups) {
+  return std::span<const Group>(groups.data(), static_cast<std::size_t>(league.slots));
+}
+
+}  // namespace
+
+std::string JoinMatchups(const League& league, const Matchups& matchups) {
   std::string line;
-  for (const auto& m : matchups) line += ZeroPad(m.home, 2) + ZeroPad(m.visitor, 2);
+  for (const auto& m : LeagueSlots(league, matchups))
+    line += ZeroPad(m.home, 2) + ZeroPad(m.visitor, 2);
   return line;
 }
 
-std::string JoinSides(const SidesLineGroups& sides) {
+std::string JoinSides(const League& league, const SidesLineGroups& sides) {
   std::string line;
-  for (const auto& s : sides) line += ZeroPad(s.home_tenths, 3) + ZeroPad(s.visitor_tenths, 3);
+  for (const auto& s : LeagueSlots(league, sides))
+    line += ZeroPad(s.home_tenths, 3) + ZeroPad(s.visitor_tenths, 3);
   return line;
 }
 
-std::string JoinTotals(const Totals& totals) {
+std::string JoinTotals(const League& league, const Totals& totals) {
   std::string line;
-  for (int total : totals) line += ZeroPad(total, 3);
+  for (int total : LeagueSlots(league, totals)) line += ZeroPad(total, 3);
   return line;
 }
 
-std::string JoinScores(const Scores& scores) {
+std::string JoinScores(const League& league, const Scores& scores) {
   std::string line;
-  for (const auto& s : scores) line += ZeroPad(s.home, 2) + ZeroPad(s.visitor, 2);
+  for (const auto& s : LeagueSlots(league, scores))
+    line += ZeroPad(s.home, 2) + ZeroPad(s.visitor, 2);
   return line;
 }
 
@@ -114,10 +127,10 @@ std::string SidesDisplay(std::string_view sides_group) {
   return TenthsDisplay(home != "000" ? home : visitor);
 }
 
-WeekGames WeekGamesState(std::string_view matchup_line) {
-  const std::string line = FitLine(matchup_line, kMatchupLineLength);
-  if (line == std::string(kMatchupLineLength, '0')) return WeekGames::None;
-  for (int g = 1; g <= kGameSlots; ++g) {
+WeekGames WeekGamesState(const League& league, std::string_view matchup_line) {
+  const std::string line = FitLine(matchup_line, league.MatchupLineLength());
+  if (line.find_first_not_of('0') == std::string::npos) return WeekGames::None;
+  for (int g = 1; g <= league.slots; ++g) {
     if (MatchupGroup(line, g) == "0000") return WeekGames::Partial;
   }
   return WeekGames::Full;
@@ -155,38 +168,45 @@ namespace {
 
 // The schedule held as strings or as views of its one text.
 template <typename Lines>
-ScheduleWeek ParseWeekOf(const Lines& schedule, int week) {
+ScheduleWeek ParseWeekOf(const League& league, const Lines& schedule, int week) {
   ScheduleWeek parsed;
+  parsed.league = league;
   parsed.week = week;
+  parsed.matchups = Matchups(league);
+  parsed.sides = SidesLineGroups(league);
+  parsed.totals = Totals(league);
+  parsed.scores = Scores(league);
+  parsed.adjustments = SlotArray<AdjustmentRecord>(league);
   if (!ValidWeek(week)) return parsed;
-  parsed.matchups = ParseMatchups(LineAt(schedule, MatchupLine(week)));
-  parsed.sides = ParseSides(LineAt(schedule, SidesLine(week)));
-  parsed.totals = ParseTotals(LineAt(schedule, TotalsLine(week)));
-  parsed.scores = ParseScores(LineAt(schedule, ScoresLine(week)));
-  for (int g = 1; g <= kGameSlots; ++g) {
-    parsed.adjustments[g - 1] = ParseAdjustment(LineAt(schedule, AdjustmentLine(week, g)));
+  parsed.matchups = ParseMatchups(league, LineAt(schedule, MatchupLine(week)));
+  parsed.sides = ParseSides(league, LineAt(schedule, SidesLine(week)));
+  parsed.totals = ParseTotals(league, LineAt(schedule, TotalsLine(week)));
+  parsed.scores = ParseScores(league, LineAt(schedule, ScoresLine(week)));
+  for (int g = 1; g <= league.slots; ++g) {
+    parsed.adjustments[g - 1] = ParseAdjustment(LineAt(schedule, AdjustmentLine(league, week, g)));
   }
-  parsed.formula = ParseFormula(LineAt(schedule, FormulaLine(week)));
+  parsed.formula = ParseFormula(LineAt(schedule, FormulaLine(league, week)));
   return parsed;
 }
 
 }  // namespace
 
-ScheduleWeek ParseScheduleWeek(std::span<const std::string> schedule, int week) {
-  return ParseWeekOf(schedule, week);
+ScheduleWeek ParseScheduleWeek(const League& league, std::span<const std::string> schedule,
+                               int week) {
+  return ParseWeekOf(league, schedule, week);
 }
 
-std::vector<std::string> EmptySchedule() {
+std::vector<std::string> EmptySchedule(const League& league) {
   std::vector<std::string> lines;
-  lines.reserve(kScheduleLines);
+  lines.reserve(static_cast<std::size_t>(league.ScheduleLines()));
   auto add = [&lines](int count, int length) {
     for (int i = 0; i < count; ++i) lines.emplace_back(static_cast<std::size_t>(length), '0');
   };
-  add(kScheduleWeeks, kMatchupLineLength);
-  add(kScheduleWeeks, kSidesLineLength);
-  add(kScheduleWeeks, kTotalsLineLength);
-  add(kScheduleWeeks, kScoresLineLength);
-  add(kScheduleWeeks * kGameSlots, kAdjustmentLength);
+  add(kScheduleWeeks, league.MatchupLineLength());
+  add(kScheduleWeeks, league.SidesLineLength());
+  add(kScheduleWeeks, league.TotalsLineLength());
+  add(kScheduleWeeks, league.ScoresLineLength());
+  add(league.AdjustmentLines(), kAdjustmentLength);
   add(kScheduleWeeks, kFormulaLength);
   return lines;
 }
@@ -195,63 +215,71 @@ Result<std::vector<std::string>> ReadSchedule() {
   return ReadLines(DataPath(kScheduleName));
 }
 
-Result<ScheduleWeek> ReadScheduleWeek(int week) {
-  // Views of the file's one text: a week needs 20 of its 500 lines.
+Result<ScheduleWeek> ReadScheduleWeek(const League& league, int week) {
+  // Views of the file's one text: a week needs 20 of its lines.
   auto schedule = ReadTextLines(DataPath(kScheduleName));
   if (!schedule.ok()) return schedule.error();
-  return ParseWeekOf(std::span<const std::string_view>(schedule.value().lines), week);
+  return ParseWeekOf(league, std::span<const std::string_view>(schedule.value().lines), week);
 }
 
-Result<void> WriteWeekMatchups(int week, std::string_view matchup_line) {
+Result<void> WriteWeekMatchups(const League& league, int week, std::string_view matchup_line) {
   if (!ValidWeek(week)) return {};
-  const LineReplacement lines[] = {{MatchupLine(week), FitLine(matchup_line, kMatchupLineLength)}};
+  const LineReplacement lines[] = {
+      {MatchupLine(week), FitLine(matchup_line, league.MatchupLineLength())}};
   return Replace(kScheduleEntryTempName, lines);
 }
 
-Result<void> WriteWeekLines(int week, std::string_view sides_line, std::string_view totals_line) {
+Result<void> WriteWeekLines(const League& league, int week, std::string_view sides_line,
+                            std::string_view totals_line) {
   if (!ValidWeek(week)) return {};
-  const LineReplacement lines[] = {{SidesLine(week), FitLine(sides_line, kSidesLineLength)},
-                                   {TotalsLine(week), FitLine(totals_line, kTotalsLineLength)}};
+  const LineReplacement lines[] = {
+      {SidesLine(week), FitLine(sides_line, league.SidesLineLength())},
+      {TotalsLine(week), FitLine(totals_line, league.TotalsLineLength())}};
   return Replace(kSpreadEntryTempName, lines);
 }
 
-Result<void> WriteWeekScores(int week, std::string_view scores_line) {
+Result<void> WriteWeekScores(const League& league, int week, std::string_view scores_line) {
   if (!ValidWeek(week)) return {};
-  const LineReplacement lines[] = {{ScoresLine(week), FitLine(scores_line, kScoresLineLength)}};
+  const LineReplacement lines[] = {
+      {ScoresLine(week), FitLine(scores_line, league.ScoresLineLength())}};
   return Replace(kScoreEntryTempName, lines);
 }
 
-std::vector<LineReplacement> WeekUpdateReplacements(int week, std::string_view matchup_line,
+std::vector<LineReplacement> WeekUpdateReplacements(const League& league, int week,
+                                                    std::string_view matchup_line,
                                                     std::string_view sides_line,
                                                     std::string_view totals_line,
                                                     std::string_view previous_scores_line) {
   if (!ValidWeek(week)) return {};
   const int scores_week = week > 1 ? week - 1 : 1;
-  return {{MatchupLine(week), FitLine(matchup_line, kMatchupLineLength)},
-          {SidesLine(week), FitLine(sides_line, kSidesLineLength)},
-          {TotalsLine(week), FitLine(totals_line, kTotalsLineLength)},
-          {ScoresLine(scores_week), FitLine(previous_scores_line, kScoresLineLength)}};
+  return {{MatchupLine(week), FitLine(matchup_line, league.MatchupLineLength())},
+          {SidesLine(week), FitLine(sides_line, league.SidesLineLength())},
+          {TotalsLine(week), FitLine(totals_line, league.TotalsLineLength())},
+          {ScoresLine(scores_week), FitLine(previous_scores_line, league.ScoresLineLength())}};
 }
 
-Result<void> WriteWeekUpdate(int week, std::string_view matchup_line, std::string_view sides_line,
-                             std::string_view totals_line, std::string_view previous_scores_line) {
+Result<void> WriteWeekUpdate(const League& league, int week, std::string_view matchup_line,
+                             std::string_view sides_line, std::string_view totals_line,
+                             std::string_view previous_scores_line) {
   if (!ValidWeek(week)) return {};
-  const std::vector<LineReplacement> lines =
-      WeekUpdateReplacements(week, matchup_line, sides_line, totals_line, previous_scores_line);
+  const std::vector<LineReplacement> lines = WeekUpdateReplacements(
+      league, week, matchup_line, sides_line, totals_line, previous_scores_line);
   return Replace(kUpdateImportTempName, lines);
 }
 
-Result<void> WriteWeekAdjustments(int week, std::span<const std::string, kGameSlots> adjustments) {
-  if (!ValidWeek(week)) return {};
+Result<void> WriteWeekAdjustments(const League& league, int week,
+                                  std::span<const std::string> adjustments) {
+  if (!ValidWeek(week) || adjustments.size() != static_cast<std::size_t>(league.slots)) return {};
   std::vector<LineReplacement> lines;
-  for (int g = 1; g <= kGameSlots; ++g) {
-    lines.push_back({AdjustmentLine(week, g), FitLine(adjustments[g - 1], kAdjustmentLength)});
+  for (int g = 1; g <= league.slots; ++g) {
+    lines.push_back(
+        {AdjustmentLine(league, week, g), FitLine(adjustments[g - 1], kAdjustmentLength)});
   }
   return Replace(kAdjustmentsTempName, lines);
 }
 
-Result<void> WriteWeekFormula(int week, std::string_view formula) {
+Result<void> WriteWeekFormula(const League& league, int week, std::string_view formula) {
   if (!ValidWeek(week)) return {};
-  const LineReplacement lines[] = {{FormulaLine(week), FitLine(formula, kFormulaLength)}};
+  const LineReplacement lines[] = {{FormulaLine(league, week), FitLine(formula, kFormulaLength)}};
   return Replace(kFormulaTempName, lines);
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The schedule file schedule.dat: 500 lines in six blocks, one line per week
-// of 25 (or per game of 15 a week). In every pair the home team comes first.
+// The schedule file schedule.dat: 125 + 25 S lines in six blocks (S the
+// league's game slots a week: 500 lines for 15, 525 for 16), one line per
+// week of 25 (or per game of S a week). In every pair the home team comes
+// first.
 //
-//   lines 1-25     matchups of week w (line w): 15 groups of 4, home + visitor
-//   lines 26-50    sides (line 25 + w): 15 groups of 6, home + visitor tenths
-//   lines 51-75    totals (line 50 + w): 15 groups of 3, tenths
-//   lines 76-100   scores (line 75 + w): 15 groups of 4, home + visitor points
-//   lines 101-475  adjustments of game g (line 100 + (w - 1) x 15 + g): 52
-//   lines 476-500  prediction formula of week w (line 475 + w): 9
+//   lines 1-25     matchups of week w (line w): S groups of 4, home + visitor
+//   lines 26-50    sides (line 25 + w): S groups of 6, home + visitor tenths
+//   lines 51-75    totals (line 50 + w): S groups of 3, tenths
+//   lines 76-100   scores (line 75 + w): S groups of 4, home + visitor points
+//   then 25 S      adjustments of game g (line 100 + (w - 1) x S + g): 52
+//   then 25        prediction formula of week w (line 100 + 25 S + w): 9
 
 #include <array>
 #include <span>
@@ -17,14 +19,16 @@
 
 #include "seasondb/atomic_rewrite.h"
 #include "seasondb/file_error.h"
+#include "seasondb/league.h"
 
 inline constexpr int kScheduleWeeks = 25;
-inline constexpr int kGameSlots = 15;
-inline constexpr int kScheduleLines = 500;
-inline constexpr int kMatchupLineLength = 60;
-inline constexpr int kSidesLineLength = 90;
-inline constexpr int kTotalsLineLength = 45;
-inline constexpr int kScoresLineLength = 60;
+// Classic league: for classic layouts only, until every screen takes the
+// installation's League.
+inline constexpr int kGameSlots = kClassicLeague.slots;
+inline constexpr int kMatchupLineLength = kClassicLeague.MatchupLineLength();
+inline constexpr int kSidesLineLength = kClassicLeague.SidesLineLength();
+inline constexpr int kTotalsLineLength = kClassicLeague.TotalsLineLength();
+inline constexpr int kScoresLineLength = kClassicLeague.ScoresLineLength();
 inline constexpr int kAdjustmentLength = 52;
 inline constexpr int kFormulaLength = 9;
 inline constexpr std::string_view kScheduleName = "schedule.dat";
@@ -49,15 +53,17 @@ constexpr int TotalsLine(int week) {
 constexpr int ScoresLine(int week) {
   return 75 + week;
 }
-constexpr int AdjustmentLine(int week, int slot) {
-  return 100 + (week - 1) * 15 + slot;
+constexpr int AdjustmentLine(const League& league, int week, int slot) {
+  return 100 + (week - 1) * league.slots + slot;
 }
-constexpr int FormulaLine(int week) {
-  return 475 + week;
+constexpr int FormulaLine(const League& league, int week) {
+  return 100 + league.AdjustmentLines() + week;
 }
-static_assert(AdjustmentLine(21, 15) == 415);
-static_assert(AdjustmentLine(25, 15) == 475);
-static_assert(FormulaLine(25) == kScheduleLines);
+static_assert(AdjustmentLine(kClassicLeague, 21, 15) == 415);
+static_assert(AdjustmentLine(kClassicLeague, 25, 15) == 475);
+static_assert(FormulaLine(kClassicLeague, 25) == kClassicLeague.ScheduleLines());
+static_assert(AdjustmentLine(kModernLeague, 25, 16) == 500);
+static_assert(FormulaLine(kModernLeague, 25) == kModernLeague.ScheduleLines());
 
 // First character (from 1) of slot g's group in each block.
 constexpr int MatchupPosition(int slot) {
@@ -77,6 +83,7 @@ struct Matchup {
   int home = 0;  // TeamNumber, 0 for an empty slot
   int visitor = 0;
   bool Empty() const { return home == 0 && visitor == 0; }
+  bool operator==(const Matchup&) const = default;
 };
 
 enum class Favourite { None, Home, Visitor };
@@ -89,30 +96,36 @@ struct Sides {
   Favourite FavouriteSide() const;
   // The favourite's spread, 0 when there is none.
   int SpreadTenths() const;
+  bool operator==(const Sides&) const = default;
 };
 
 struct Score {
   int home = 0;
   int visitor = 0;
   bool Entered() const { return home != 0 || visitor != 0; }  // "0000": not entered
+  bool operator==(const Score&) const = default;
 };
 
-using Matchups = std::array<Matchup, kGameSlots>;
-using SidesLineGroups = std::array<Sides, kGameSlots>;
-using Totals = std::array<int, kGameSlots>;  // tenths, 0 = not entered or off
-using Scores = std::array<Score, kGameSlots>;
+// A week's groups, slot g at index g - 1, the league's S of them (see
+// SlotArray in league.h).
+using Matchups = SlotArray<Matchup>;
+using SidesLineGroups = SlotArray<Sides>;
+using Totals = SlotArray<int>;  // tenths, 0 = not entered or off
+using Scores = SlotArray<Score>;
 
-Matchups ParseMatchups(std::string_view line);
-SidesLineGroups ParseSides(std::string_view line);
-Totals ParseTotals(std::string_view line);
-Scores ParseScores(std::string_view line);
+// The league's S groups of a line.
+Matchups ParseMatchups(const League& league, std::string_view line);
+SidesLineGroups ParseSides(const League& league, std::string_view line);
+Totals ParseTotals(const League& league, std::string_view line);
+Scores ParseScores(const League& league, std::string_view line);
 
-std::string JoinMatchups(const Matchups& matchups);
-std::string JoinSides(const SidesLineGroups& sides);
-std::string JoinTotals(const Totals& totals);
-std::string JoinScores(const Scores& scores);
+// The first S groups as a line of the block, whatever the array's size.
+std::string JoinMatchups(const League& league, const Matchups& matchups);
+std::string JoinSides(const League& league, const SidesLineGroups& sides);
+std::string JoinTotals(const League& league, const Totals& totals);
+std::string JoinScores(const League& league, const Scores& scores);
 
-// The texts of slot g (1 to 15) of a block's line, "0"-padded when short.
+// The texts of slot g (1 to S) of a block's line, "0"-padded when short.
 // The line groups are read as numbers: a part that is no number is "000",
 // and a sides group with both parts set keeps only the home team's.
 std::string MatchupGroup(std::string_view matchup_line, int slot);
@@ -126,9 +139,9 @@ std::string SidesDisplay(std::string_view sides_group);
 
 // How much of a week's schedule has been entered, from its matchup line.
 enum class WeekGames { None, Partial, Full };
-WeekGames WeekGamesState(std::string_view matchup_line);
+WeekGames WeekGamesState(const League& league, std::string_view matchup_line);
 
-// A game's adjustment record, the 52 characters of line 100 + (w - 1) x 15 + g:
+// A game's adjustment record, the 52 characters of line 100 + (w - 1) x S + g:
 // the home team's eleven personnel items of two characters each (1-22), the
 // visiting team's (23-44), and the four game items (45-52). The parts are
 // kept as stored; what each item means is the engine's (ApplyAdjustments).
@@ -154,7 +167,7 @@ struct AdjustmentRecord {
 AdjustmentRecord ParseAdjustment(std::string_view line);
 std::string JoinAdjustment(const AdjustmentRecord& record);
 
-// A week's prediction formula, the 9 characters of line 475 + w:
+// A week's prediction formula, the 9 characters of line 100 + 25 S + w:
 //   1     window of the current statistics ("1" the season to date, "A" to
 //         "U" the last 1 to 21 weeks; the engine reads anything else as "1")
 //   2     "1": a prediction from last season's statistics, 3-4 its weeks
@@ -177,48 +190,57 @@ std::string JoinFormula(const PredictionFormula& formula);
 
 // One week of the schedule, parsed.
 struct ScheduleWeek {
+  League league;  // the league it was read for: its S slots hold the games
   int week = 0;
   Matchups matchups{};
   SidesLineGroups sides{};
   Totals totals{};
   Scores scores{};
-  std::array<AdjustmentRecord, kGameSlots> adjustments{};
+  SlotArray<AdjustmentRecord> adjustments{};
   PredictionFormula formula;
 };
-ScheduleWeek ParseScheduleWeek(std::span<const std::string> schedule, int week);
+ScheduleWeek ParseScheduleWeek(const League& league, std::span<const std::string> schedule,
+                               int week);
 
 // The schedule of a new season: every block filled with zeros.
-std::vector<std::string> EmptySchedule();
+std::vector<std::string> EmptySchedule(const League& league);
 
 // --- Files --------------------------------------------------------------------
 //
 // Every writer replaces whole lines through its temporary file; texts are
 // fitted to their block's length ("0"-padded or cut) so the grid keeps its
-// shape. Weeks outside 1 to 25 and slots outside 1 to 15 write nothing.
+// shape. Weeks outside 1 to 25 and slots outside 1 to S write nothing.
 
 [[nodiscard]] Result<std::vector<std::string>> ReadSchedule();
-[[nodiscard]] Result<ScheduleWeek> ReadScheduleWeek(int week);
+[[nodiscard]] Result<ScheduleWeek> ReadScheduleWeek(const League& league, int week);
 
 // Schedule entry: line w through sched.tmp.
-[[nodiscard]] Result<void> WriteWeekMatchups(int week, std::string_view matchup_line);
+[[nodiscard]] Result<void> WriteWeekMatchups(const League& league, int week,
+                                             std::string_view matchup_line);
 // Spread entry: lines 25 + w and 50 + w through spread.tmp.
-[[nodiscard]] Result<void> WriteWeekLines(int week, std::string_view sides_line,
+[[nodiscard]] Result<void> WriteWeekLines(const League& league, int week,
+                                          std::string_view sides_line,
                                           std::string_view totals_line);
 // Score entry: line 75 + w through scores.tmp.
-[[nodiscard]] Result<void> WriteWeekScores(int week, std::string_view scores_line);
+[[nodiscard]] Result<void> WriteWeekScores(const League& league, int week,
+                                           std::string_view scores_line);
 // The lines the weekly update import replaces: w, 25 + w, 50 + w and the
 // scores line of week w - 1 (of week 1 when w is 1). None outside 1 to 25.
-std::vector<LineReplacement> WeekUpdateReplacements(int week, std::string_view matchup_line,
+std::vector<LineReplacement> WeekUpdateReplacements(const League& league, int week,
+                                                    std::string_view matchup_line,
                                                     std::string_view sides_line,
                                                     std::string_view totals_line,
                                                     std::string_view previous_scores_line);
 // Weekly update import: those lines through sched.tmp.
-[[nodiscard]] Result<void> WriteWeekUpdate(int week, std::string_view matchup_line,
+[[nodiscard]] Result<void> WriteWeekUpdate(const League& league, int week,
+                                           std::string_view matchup_line,
                                            std::string_view sides_line,
                                            std::string_view totals_line,
                                            std::string_view previous_scores_line);
-// Adjustment screens: the week's 15 adjustment lines through temp.txt.
-[[nodiscard]] Result<void> WriteWeekAdjustments(
-    int week, std::span<const std::string, kGameSlots> adjustments);
-// Formula settings: line 475 + w through temp.
-[[nodiscard]] Result<void> WriteWeekFormula(int week, std::string_view formula);
+// Adjustment screens: the week's S adjustment lines through temp.txt; any
+// other number of lines writes nothing.
+[[nodiscard]] Result<void> WriteWeekAdjustments(const League& league, int week,
+                                                std::span<const std::string> adjustments);
+// Formula settings: line 100 + 25 S + w through temp.
+[[nodiscard]] Result<void> WriteWeekFormula(const League& league, int week,
+                                            std::string_view formula);

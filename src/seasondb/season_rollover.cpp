@@ -153,7 +153,7 @@ bool RealFolder(const std::string& path) {
 
 // temp.dat as the journal, when it is exactly one and the archive it names
 // holds the schedule its block came from and the old season's table.
-Result<JournalRead> ReadJournal(RolloverJournal& journal) {
+Result<JournalRead> ReadJournal(const League& league, RolloverJournal& journal) {
   const std::string path = DataPath(kRolloverStagingName);
   auto text = ReadWholeFile(path);
   if (!text.ok()) {
@@ -170,7 +170,8 @@ Result<JournalRead> ReadJournal(RolloverJournal& journal) {
   auto schedule = ReadLines(archive + std::string(kScheduleName));
   auto table = ReadLines(archive + std::string(kTeamTableName));
   if (!schedule.ok() || !table.ok() ||
-      HistoryBlockFromSchedule(schedule.value()) != journal.block ||
+      LeagueOfTeamTableLines(static_cast<int>(table.value().size())) != league ||
+      HistoryBlockFromSchedule(league, schedule.value()) != journal.block ||
       SeasonYear(table.value()) != journal.old_year) {
     return JournalRead::Foreign;
   }
@@ -178,20 +179,24 @@ Result<JournalRead> ReadJournal(RolloverJournal& journal) {
 }
 
 // Statistics with any week entered are never written over.
-bool HoldsEnteredWeeks(std::span<const std::string> stat_lines) {
-  for (int week = 1; week <= kStatWeeks; ++week) {
-    if (WeekStateSum(stat_lines, week) != 0) return true;
+bool HoldsEnteredWeeks(const League& league, std::span<const std::string> stat_lines) {
+  for (int week = 1; week <= league.weeks; ++week) {
+    if (WeekStateSum(league, stat_lines, week) != 0) return true;
   }
   return false;
 }
 
 // Steps from the new statistics file on; each may be repeated after a stop.
-Result<void> FinishRollover(const RolloverJournal& journal) {
+// The new season's files are of the installation's league: a rollover never
+// changes it.
+Result<void> FinishRollover(const League& league, const RolloverJournal& journal) {
   if (journal.write_stats) {
     const std::string stat_path = DataPath(StatFileName(SeasonCode(journal.confirmed_year)));
-    if (auto stats = WriteLinesAtomically(stat_path, EmptyStatFile()); !stats.ok()) return stats;
+    if (auto stats = WriteLinesAtomically(stat_path, EmptyStatFile(league)); !stats.ok()) {
+      return stats;
+    }
   }
-  if (auto picks = WriteLinesAtomically(DataPath(kComputerPicksName), EmptyPickFile());
+  if (auto picks = WriteLinesAtomically(DataPath(kComputerPicksName), EmptyPickFile(league));
       !picks.ok()) {
     return picks;
   }
@@ -199,12 +204,13 @@ Result<void> FinishRollover(const RolloverJournal& journal) {
       !members.ok()) {
     return members;
   }
-  if (auto reset = WriteLinesAtomically(DataPath(kScheduleName), EmptySchedule()); !reset.ok()) {
+  if (auto reset = WriteLinesAtomically(DataPath(kScheduleName), EmptySchedule(league));
+      !reset.ok()) {
     return reset;
   }
 
   // Only the year line: a team name of four characters must stay a name.
-  const LineReplacement year_line[] = {{kSeasonYearLine, journal.new_year}};
+  const LineReplacement year_line[] = {{league.SeasonYearLine(), journal.new_year}};
   if (auto year = RewriteLines(DataPath(kTeamTableName), kYearTempName, year_line); !year.ok()) {
     return year;
   }
@@ -345,13 +351,16 @@ std::string ForeignJournalMessage(std::string_view path) {
 Result<RolloverOutcome> FinishInterruptedRollover() {
   auto table = ReadTeamTable();
   if (!table.ok()) return table.error();
+  auto league_read = LeagueOfTeamTable(table.value());
+  if (!league_read.ok()) return league_read.error();
+  const League league = league_read.value();
   if (!SeasonYearIntact(table.value())) return RolloverOutcome::DamagedYear;
   RolloverJournal journal;
-  auto journal_read = ReadJournal(journal);
+  auto journal_read = ReadJournal(league, journal);
   if (!journal_read.ok()) return journal_read.error();
   if (journal_read.value() == JournalRead::Foreign) return RolloverOutcome::ForeignJournal;
   if (journal_read.value() == JournalRead::None) return RolloverOutcome::NotDue;
-  if (auto finished = FinishRollover(journal); !finished.ok()) return finished.error();
+  if (auto finished = FinishRollover(league, journal); !finished.ok()) return finished.error();
   return RolloverOutcome::Resumed;
 }
 
@@ -361,6 +370,9 @@ Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const Rollov
   if (!pending.ok() || pending.value() != RolloverOutcome::NotDue) return pending;
   auto table = ReadTeamTable();
   if (!table.ok()) return table.error();
+  auto league_read = LeagueOfTeamTable(table.value());
+  if (!league_read.ok()) return league_read.error();
+  const League league = league_read.value();
   RolloverJournal journal;
 
   const std::string old_year = SeasonYear(table.value());
@@ -377,7 +389,7 @@ Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const Rollov
   if (!history.ok()) return history.error();
   bool write_stats = true;
   if (auto stats = ReadLines(DataPath(stat_name)); stats.ok()) {
-    write_stats = !HoldsEnteredWeeks(stats.value());
+    write_stats = !HoldsEnteredWeeks(league, stats.value());
   } else if (stats.error().error_number != ENOENT) {
     return stats.error();
   }
@@ -393,7 +405,7 @@ Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const Rollov
   if (!archive.ok()) return archive.error();
   if (auto kept = WriteArchive(archive.value(), replaced); !kept.ok()) return kept.error();
 
-  journal = RolloverJournal{.block = HistoryBlockFromSchedule(schedule.value()),
+  journal = RolloverJournal{.block = HistoryBlockFromSchedule(league, schedule.value()),
                             .new_year = clock_year,
                             .seasons_before = HistorySeasonCount(history.value()),
                             .confirmed_year = confirmed,
@@ -406,6 +418,6 @@ Result<RolloverOutcome> SeasonRolloverCheck(const ClockDate& today, const Rollov
     return written.error();
   }
 
-  if (auto finished = FinishRollover(journal); !finished.ok()) return finished.error();
+  if (auto finished = FinishRollover(league, journal); !finished.ok()) return finished.error();
   return RolloverOutcome::RolledOver;
 }

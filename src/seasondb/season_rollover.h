@@ -58,7 +58,7 @@ enum class RolloverOutcome {
   NotDue,          // the stored year is the clock's, or it is January
   RolledOver,      // a new season was opened
   Resumed,         // an interrupted rollover was finished
-  DamagedYear,     // line 58 of the team table is no year: nothing was done
+  DamagedYear,     // the team table's year line is no year: nothing was done
   ForeignJournal,  // a temp.dat that is not the rollover's journal: left alone, nothing done
 };
 

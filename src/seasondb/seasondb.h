@@ -18,8 +18,10 @@
 //   text_file.h        ReadLines, SplitLines, LineAt, FieldNumber, ZeroPad, TenthsDisplay
 //   atomic_rewrite.h   AtomicRewrite, RewriteLines, WriteLinesAtomically
 //   config_file.h      gzr.cfg: RequiredPaths
-//   team_table.h       football.dat: prompts, teams, strength factors, SeasonYear, SeasonCode
-//   schedule_file.h    schedule.dat: week blocks, adjustment and formula lines, writers
+//   league.h           League: N teams, S slots, W weeks; every line number and length
+//   league_files.h     the season files checked against the team table's league
+//   team_table.h       football.dat: prompts, teams, strength factors, SeasonYear, SeasonCode; the
+//   league schedule_file.h    schedule.dat: week blocks, adjustment and formula lines, writers
 //   stat_file.h        <code>_stat.dat: StatRecord, week blocks, week state
 //   history_file.h     history.dat: seasons, pair search, append
 //   pick_file.h        com_pick.dat and users.dat names and empty forms
@@ -34,6 +36,7 @@
 #include "seasondb/file_error.h"
 #include "seasondb/history_file.h"
 #include "seasondb/installation_lock.h"
+#include "seasondb/league_files.h"
 #include "seasondb/member_files.h"
 #include "seasondb/paths.h"
 #include "seasondb/pick_file.h"

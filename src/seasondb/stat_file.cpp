@@ -39,54 +39,65 @@ std::string JoinStatRecord(const StatRecord& record) {
   return line;
 }
 
-std::vector<std::string> StatWeekBlock(std::span<const std::string> stat_lines, int week) {
+namespace {
+
+bool ValidWeek(const League& league, int week) {
+  return week >= 1 && week <= league.weeks;
+}
+
+}  // namespace
+
+std::vector<std::string> StatWeekBlock(const League& league,
+                                       std::span<const std::string> stat_lines, int week) {
   std::vector<std::string> block;
-  block.reserve(kTeamCount);
-  for (int n = 1; n <= kTeamCount; ++n) {
-    block.emplace_back(week >= 1 && week <= kStatWeeks ? LineAt(stat_lines, StatLine(n, week))
-                                                       : std::string_view{});
+  block.reserve(static_cast<std::size_t>(league.teams));
+  for (int n = 1; n <= league.teams; ++n) {
+    block.emplace_back(ValidWeek(league, week) ? LineAt(stat_lines, StatLine(league, n, week))
+                                               : std::string_view{});
   }
   return block;
 }
 
-int WeekStateSum(std::span<const std::string> stat_lines, int week) {
-  if (week < 1 || week > kStatWeeks) return 0;
+int WeekStateSum(const League& league, std::span<const std::string> stat_lines, int week) {
+  if (!ValidWeek(league, week)) return 0;
   int sum = 0;
-  for (int n = 1; n <= kTeamCount; ++n)
-    sum += FieldNumber(LineAt(stat_lines, StatLine(n, week)), 1, 2);
+  for (int n = 1; n <= league.teams; ++n)
+    sum += FieldNumber(LineAt(stat_lines, StatLine(league, n, week)), 1, 2);
   return sum;
 }
 
-WeekStats WeekStatsState(int sum, int week) {
-  const int complete = kTeamCount * week;
+WeekStats WeekStatsState(const League& league, int sum, int week) {
+  const int complete = league.teams * week;
   if (sum == complete && sum > 0) return WeekStats::All;
   if (sum >= 1 && sum < complete) return WeekStats::Some;
   return WeekStats::None;
 }
 
-std::vector<std::string> EmptyStatFile() {
-  return std::vector<std::string>(kStatLines, std::string(kStatRecordLength, '0'));
+std::vector<std::string> EmptyStatFile(const League& league) {
+  return std::vector<std::string>(static_cast<std::size_t>(league.StatLines()),
+                                  std::string(kStatRecordLength, '0'));
 }
 
 Result<std::vector<std::string>> ReadStatFile(const std::string& path) {
   return ReadLines(path);
 }
 
-std::vector<LineReplacement> StatWeekReplacements(int week, std::span<const std::string> records) {
+std::vector<LineReplacement> StatWeekReplacements(const League& league, int week,
+                                                  std::span<const std::string> records) {
   std::vector<LineReplacement> lines;
-  if (week < 1 || week > kStatWeeks) return lines;
-  lines.reserve(kTeamCount);
-  for (int n = 1; n <= kTeamCount; ++n) {
+  if (!ValidWeek(league, week)) return lines;
+  lines.reserve(static_cast<std::size_t>(league.teams));
+  for (int n = 1; n <= league.teams; ++n) {
     const std::string_view record = LineAt(records, n);
-    lines.push_back({StatLine(n, week), FitLine(record, kStatRecordLength)});
+    lines.push_back({StatLine(league, n, week), FitLine(record, kStatRecordLength)});
   }
   return lines;
 }
 
-Result<void> ReplaceStatWeek(const std::string& path, int week,
+Result<void> ReplaceStatWeek(const League& league, const std::string& path, int week,
                              std::span<const std::string> records, StatBlockWriter writer) {
-  if (week < 1 || week > kStatWeeks) return {};
-  const std::vector<LineReplacement> lines = StatWeekReplacements(week, records);
+  if (!ValidWeek(league, week)) return {};
+  const std::vector<LineReplacement> lines = StatWeekReplacements(league, week, records);
   const auto temp_name =
       writer == StatBlockWriter::StatsEntry ? kStatEntryTempName : kStatImportTempName;
   return RewriteLines(path, temp_name, lines);

@@ -1,6 +1,7 @@
 #include "seasondb/team_table.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "seasondb/atomic_rewrite.h"
 #include "seasondb/paths.h"
@@ -31,10 +32,23 @@ std::array<int, kStatPromptCount> WidthsOf(const Lines& table) {
   return widths;
 }
 
+// The league the table's length tells, if any.
+template <typename Lines>
+std::optional<League> TableLeague(const Lines& table) {
+  return LeagueOfTeamTableLines(static_cast<int>(table.size()));
+}
+
 template <typename Lines>
 std::string NameOf(const Lines& table, int team) {
-  if (team < 1 || team > kTeamCount) return {};
+  const std::optional<League> league = TableLeague(table);
+  if (!league || team < 1 || team > league->teams) return {};
   return std::string(LineAt(table, TeamNameLine(team)));
+}
+
+template <typename Lines>
+std::string_view YearLineOf(const Lines& table) {
+  const std::optional<League> league = TableLeague(table);
+  return league ? LineAt(table, league->SeasonYearLine()) : std::string_view{};
 }
 
 }  // namespace
@@ -60,29 +74,32 @@ std::string TeamName(std::span<const std::string_view> table, int team) {
 }
 
 StrengthFactors ReadStrengthFactors(std::span<const std::string> table) {
-  return StrengthFactors{.ats = FieldNumber(LineAt(table, kAtsFactorLine), 1, 3),
-                         .ou = FieldNumber(LineAt(table, kOuFactorLine), 1, 3)};
+  const std::optional<League> league = TableLeague(table);
+  if (!league) return StrengthFactors{.ats = 0, .ou = 0};
+  return StrengthFactors{.ats = FieldNumber(LineAt(table, league->AtsFactorLine()), 1, 3),
+                         .ou = FieldNumber(LineAt(table, league->OuFactorLine()), 1, 3)};
 }
 
 std::string SeasonYear(std::span<const std::string> table) {
-  return std::string(LineAt(table, kSeasonYearLine));
+  return std::string(YearLineOf(table));
 }
 
 std::string SeasonYear(std::span<const std::string_view> table) {
-  return std::string(LineAt(table, kSeasonYearLine));
+  return std::string(YearLineOf(table));
 }
 
 bool SeasonYearIntact(std::span<const std::string> table) {
-  const std::string_view year = LineAt(table, kSeasonYearLine);
+  const std::string_view year = YearLineOf(table);
   return year.size() == 4 &&
          std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string DamagedSeasonYearMessage(std::string_view path) {
-  return "Line " + std::to_string(kSeasonYearLine) + " of " + std::string(path) +
+std::string DamagedSeasonYearMessage(const League& league, std::string_view path) {
+  const std::string line = std::to_string(league.SeasonYearLine());
+  return "Line " + line + " of " + std::string(path) +
          " must hold the season's year as four digits and nothing else, and it does not.  No "
          "file has been changed.  Restore the file from a backup or correct its line " +
-         std::to_string(kSeasonYearLine) + ".  Press any key to exit program.";
+         line + ".  Press any key to exit program.";
 }
 
 std::string SeasonCode(std::string_view season_year) {
@@ -98,8 +115,34 @@ std::string StatFileName(std::string_view season_code) {
   return std::string(season_code) + "_stat.dat";
 }
 
+Result<League> LeagueOfTeamTable(std::span<const std::string> table, const std::string& path) {
+  if (const std::optional<League> league = TableLeague(table)) return *league;
+  return FileError{.operation = "read",
+                   .path = path,
+                   .error_number = 0,
+                   .reason = std::to_string(table.size()) + " lines: a team table holds " +
+                             std::to_string(kClassicLeague.TeamTableLines()) + " lines (" +
+                             std::to_string(kClassicLeague.teams) + " teams) or " +
+                             std::to_string(kModernLeague.TeamTableLines()) + " (" +
+                             std::to_string(kModernLeague.teams) + " teams)"};
+}
+
+Result<League> LeagueOfTeamTable(std::span<const std::string> table) {
+  return LeagueOfTeamTable(table, DataPath(kTeamTableName));
+}
+
 Result<std::vector<std::string>> ReadTeamTable() {
-  return ReadLines(DataPath(kTeamTableName));
+  const std::string path = DataPath(kTeamTableName);
+  auto table = ReadLines(path);
+  if (!table.ok()) return table;
+  if (auto league = LeagueOfTeamTable(table.value(), path); !league.ok()) return league.error();
+  return table;
+}
+
+Result<League> ReadLeague() {
+  auto table = ReadTeamTable();
+  if (!table.ok()) return table.error();
+  return LeagueOfTeamTable(table.value());
 }
 
 Result<std::string> CurrentStatPath() {
@@ -114,11 +157,11 @@ Result<std::string> PreviousStatPath() {
   return DataPath(StatFileName(PreviousSeasonCode(SeasonYear(table.value()))));
 }
 
-Result<void> WriteStrengthFactors(const StrengthFactors& factors) {
+Result<void> WriteStrengthFactors(const League& league, const StrengthFactors& factors) {
   auto clamp = [](int factor) {
     return ZeroPad(std::clamp(factor, kStrengthFactorMin, kStrengthFactorMax), 3);
   };
-  const LineReplacement lines[] = {{kAtsFactorLine, clamp(factors.ats)},
-                                   {kOuFactorLine, clamp(factors.ou)}};
+  const LineReplacement lines[] = {{league.AtsFactorLine(), clamp(factors.ats)},
+                                   {league.OuFactorLine(), clamp(factors.ou)}};
   return RewriteLines(DataPath(kTeamTableName), kStrengthFactorsTempName, lines);
 }

@@ -28,6 +28,7 @@ constexpr int kMostMeetings = 2;          // weeks two divisions meet, at most
 constexpr int kPairingAttempts = 200;
 
 constexpr int kIdle = -1;
+constexpr int kUnplaced = -2;
 // A week at the level of divisions: division d plays division opponent[d],
 // itself (among itself) or nobody (kIdle).
 using DivisionWeek = std::array<int, kDivisions>;
@@ -58,7 +59,7 @@ using MeetingCounts = std::array<std::array<int, kDivisions>, kDivisions>;
 bool TryPairDivisions(DivisionWeek& week, const MeetingCounts& met, Rng& rng) {
   std::vector<int> open;
   for (int d = 0; d < kDivisions; ++d) {
-    if (week[static_cast<std::size_t>(d)] == kIdle - 1) open.push_back(d);
+    if (week[static_cast<std::size_t>(d)] == kUnplaced) open.push_back(d);
   }
   Shuffle(open, rng);
   while (!open.empty()) {
@@ -84,7 +85,6 @@ bool TryPairDivisions(DivisionWeek& week, const MeetingCounts& met, Rng& rng) {
 
 // The season's weeks at the level of divisions, bye weeks first.
 std::vector<DivisionWeek> PlanDivisionWeeks(int regular_weeks, Rng& rng) {
-  constexpr int kUnplaced = kIdle - 1;
   // Which division is idle, and which among itself, in each bye week: never
   // the same one.
   const std::vector<int> idle = Permutation(kDivisions, rng);

@@ -156,6 +156,32 @@ void StrayFileCleanup() {
   (void)OrStop(RemoveStrayTemporaries(kReportFiles));
 }
 
+// A file refused for its shape stops start-up with the "File Error" box;
+// any other failure stops the program as every file error does.
+bool ShapeRefused(const FileError& error) {
+  if (error.reason.empty()) StopOnFileError(error);
+  ShowNotice(StartupBox("File Error", Symbol::FileError), LeagueFileMessage(error));
+  return false;
+}
+
+// The team table tells the league by its length and holds the season's
+// year; the schedule and the statistics must be files of the same league.
+// Nothing is changed before these hold.
+bool LeagueCheck() {
+  const Result<std::vector<std::string>> table = ReadTeamTable();
+  if (!table.ok()) return ShapeRefused(table.error());
+  const League league = OrStop(LeagueOfTeamTable(table.value()));
+  if (!SeasonYearIntact(table.value())) {
+    ShowNotice(StartupBox("File Error", Symbol::FileError),
+               DamagedSeasonYearMessage(league, DataPath(kTeamTableName)));
+    return false;
+  }
+  if (const Result<void> files = CheckLeagueFiles(league); !files.ok()) {
+    return ShapeRefused(files.error());
+  }
+  return true;
+}
+
 void TitlePicture() {
   MoveTo(0, 0);
   LoadTitlePicture("main.scn", 0, 480);
@@ -183,11 +209,7 @@ StartUpResult StartUp() {
   if (!InstallationLockCheck()) return StartUpResult::Busy;
   if (!MouseCheck()) return StartUpResult::Stopped;
   MouseSpeed(6, 12);
-  if (!SeasonYearIntact(OrStop(ReadTeamTable()))) {
-    ShowNotice(StartupBox("File Error", Symbol::FileError),
-               DamagedSeasonYearMessage(DataPath(kTeamTableName)));
-    return StartUpResult::Stopped;
-  }
+  if (!LeagueCheck()) return StartUpResult::Stopped;
   ImportJournalCheck();
   MemberJournalCheck();
   if (!RolloverCheck()) return StartUpResult::Stopped;

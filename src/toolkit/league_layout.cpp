@@ -3,6 +3,5 @@
 #include "seasondb/seasondb.h"
 
 League InstallationLeague() {
-  const std::vector<std::string> table = OrStop(ReadTeamTable());
-  return LeagueOfTeamTableLines(static_cast<int>(table.size())).value_or(kClassicLeague);
+  return OrStop(ReadLeague());
 }

@@ -17,6 +17,6 @@ struct LeagueLayouts {
 };
 
 // The league of the installation in WorkDir, told by its team table's
-// length. A table of another length (which start-up refuses) reads as the
-// classic league.
+// length (ReadLeague). A table of another length, which start-up refuses,
+// stops the program as a failed file read does.
 League InstallationLeague();

@@ -28,8 +28,9 @@ void ShowNotice(const BoxPlace& box, std::string_view message) {
   MessageBox(answer, box.x, box.y, box.library, box.title, box.icon, message, BoxInput::Notice);
 }
 
-bool WeekHasGames(std::string_view matchup_line, const BoxPlace& box, std::string_view message) {
-  if (WeekGamesState(matchup_line) != WeekGames::None) return true;
+bool WeekHasGames(const League& league, std::string_view matchup_line, const BoxPlace& box,
+                  std::string_view message) {
+  if (WeekGamesState(league, matchup_line) != WeekGames::None) return true;
   ShowNotice(box, message);
   return false;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "seasondb/league.h"
 #include "toolkit/hit_rect.h"
 #include "toolkit/picture_names.h"
 
@@ -30,7 +31,8 @@ void ShowNotice(const BoxPlace& box, std::string_view message);
 
 // True when the matchup line holds at least one game; otherwise the notice
 // is shown and false comes back once it is dismissed.
-bool WeekHasGames(std::string_view matchup_line, const BoxPlace& box, std::string_view message);
+bool WeekHasGames(const League& league, std::string_view matchup_line, const BoxPlace& box,
+                  std::string_view message);
 
 // Asks in a prompt box until `parse` takes the typed answer, and gives what
 // it made of it.

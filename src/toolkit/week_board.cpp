@@ -97,21 +97,22 @@ void DrawSeparator(const WeekBoardRows& board, int row_top, int right) {
 
 bool WeekHasGames(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  return WeekHasGames(LineAt(schedule, MatchupLine(week)),
+  return WeekHasGames(OrStop(ReadLeague()), LineAt(schedule, MatchupLine(week)),
                       {.title = "ERROR", .icon = IconText(Symbol::Warning)},
                       "There are no games entered for week " + std::to_string(week) +
                           ".  Press any KEY or click either mouse BUTTON to continue.");
 }
 
 bool GameListWeekHasGames(std::string_view matchup_line, int week) {
-  return WeekHasGames(matchup_line, {.title = "ERROR", .icon = IconText(Symbol::FileError)},
+  return WeekHasGames(OrStop(ReadLeague()), matchup_line,
+                      {.title = "ERROR", .icon = IconText(Symbol::FileError)},
                       "There are no games entered for Week " + std::to_string(week) +
                           ".  Press any KEY or click either MOUSE BUTTON to continue");
 }
 
 bool PicksWeekHasGames(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  return WeekHasGames(LineAt(schedule, MatchupLine(week)),
+  return WeekHasGames(OrStop(ReadLeague()), LineAt(schedule, MatchupLine(week)),
                       {.title = "ERROR", .icon = IconText(Symbol::Warning)},
                       "There have been NO games entered for Week# " + ZeroPad(week, 2) +
                           ".  Press any key or click either mouse button to continue");
@@ -169,7 +170,7 @@ void DrawWeekGames(const League& league, const ScheduleWeek& week) {
 void DrawTeamPairList(const League& league, std::string_view matchup_line,
                       std::span<const std::string> team_table) {
   const WeekBoardRows& board = BoardRowsOf(league);
-  const Matchups matchups = ParseMatchups(matchup_line);
+  const Matchups matchups = ParseMatchups(league, matchup_line);
   for (int slot = 1; slot <= std::min<int>(board.slots, static_cast<int>(matchups.size()));
        ++slot) {
     if (MatchupGroup(matchup_line, slot) == "0000") continue;
@@ -225,7 +226,7 @@ constexpr std::array<const char*, 4> kComparisonHints = {
 
 void DrawComparisonChoice(const League& league, int week, std::string_view title) {
   ClearViewPort();
-  DrawWeekGames(league, OrStop(ReadScheduleWeek(week)));
+  DrawWeekGames(league, OrStop(ReadScheduleWeek(league, week)));
 
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);

@@ -221,8 +221,8 @@ WeekState ScheduleWeekState(const League& league, std::string_view matchup_line)
   return state;
 }
 
-WeekState StatsWeekState(std::span<const std::string> stat_lines, int week) {
-  switch (WeekStatsState(WeekStateSum(stat_lines, week), week)) {
+WeekState StatsWeekState(const League& league, std::span<const std::string> stat_lines, int week) {
+  switch (WeekStatsState(league, WeekStateSum(league, stat_lines, week), week)) {
     case WeekStats::All:
       return WeekState::All;
     case WeekStats::Some:
@@ -265,7 +265,7 @@ int StatsWeekSelector() {
   WeekStates states{};
   const std::vector<std::string> stat_lines = OrStop(ReadStatFile(OrStop(CurrentStatPath())));
   for (int week = 1; week <= league.weeks; ++week) {
-    states[static_cast<std::size_t>(week - 1)] = StatsWeekState(stat_lines, week);
+    states[static_cast<std::size_t>(week - 1)] = StatsWeekState(league, stat_lines, week);
   }
   return RunSelector(league, Mode::Stats, "", states);
 }

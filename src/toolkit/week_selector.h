@@ -26,7 +26,7 @@ WeekState ScheduleWeekState(const League& league, std::string_view matchup_line)
 // Statistics mode: from the whole statistics file. The first two
 // characters of each record are its week once entered, "00" before; the
 // week is complete when its 30 records add up to exactly 30 x week.
-WeekState StatsWeekState(std::span<const std::string> stat_lines, int week);
+WeekState StatsWeekState(const League& league, std::span<const std::string> stat_lines, int week);
 
 // The week (1..W) or kWeekSelectorExit that a click at (x, y) inside the
 // selector's pointer confinement chooses (classic: x 170..472, y 50..232;

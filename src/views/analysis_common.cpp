@@ -21,7 +21,7 @@ std::vector<std::string> ReadCurrentStatLines() {
 }
 
 std::string StatRecordText(std::span<const std::string> stat_lines, int team, int week) {
-  return FitLine(LineAt(stat_lines, StatLine(team, week)), kStatRecordLength);
+  return FitLine(LineAt(stat_lines, StatLine(OrStop(ReadLeague()), team, week)), kStatRecordLength);
 }
 
 std::string ReadMatchupLine(int week) {

@@ -213,16 +213,17 @@ void ShowComputerPicks() {
     // statistics comes over the rows already there.
     const std::vector<std::string> team_table = OrStop(ReadTeamTable());
     const ComputerWeekPicks picks = OrStop(
-        MakeComputerPicks(week, [&](const ComputerWeekPicks& so_far, const ComputerGamePick& game) {
-          SetViewText();
-          DrawGameRow(so_far, game, team_table);
-        }));
+        MakeComputerPicks(OrStop(ReadLeague()), week,
+                          [&](const ComputerWeekPicks& so_far, const ComputerGamePick& game) {
+                            SetViewText();
+                            DrawGameRow(so_far, game, team_table);
+                          }));
     DrawRowsFrame(picks, team_table);
 
     int x = 0, y = 0;
     TakeClick(x, y);
     ClearViewPort();
     // Week 1 is never picked: its line is stored as 45 zeros.
-    (void)OrStop(StoreComputerPicks(week, picks.picks_line));
+    (void)OrStop(StoreComputerPicks(OrStop(ReadLeague()), week, picks.picks_line));
   }
 }

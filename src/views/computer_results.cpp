@@ -165,12 +165,13 @@ void DrawWeekSidePanel(int week, const GradeCounts& counts) {
 
 void DrawWeekResults(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  DrawWeekGames(InstallationLeague(), ParseScheduleWeek(schedule, week));
+  const League league = InstallationLeague();
+  DrawWeekGames(league, ParseScheduleWeek(league, schedule, week));
 
   const std::vector<std::string> picks = OrStop(ReadLines(DataPath("com_pick.dat")));
   const std::string matchups = FitLine(LineAt(schedule, week), 60);
   const std::string picks_line = FitLine(LineAt(picks, week), 45);
-  const WeekGrades grades = OrStop(GradeWeek(week, GradeView::Week));
+  const WeekGrades grades = OrStop(GradeWeek(OrStop(ReadLeague()), week, GradeView::Week));
 
   SetViewText();
   for (int slot = 1; slot <= kWeekBoardSlots; ++slot) {
@@ -240,6 +241,7 @@ void DrawSeasonResults() {
   DrawSegments(kSeasonRules);
 
   GradeCounts season;
+  const League league = OrStop(ReadLeague());
   for (int week = 1; week <= kSelectableWeeks; ++week) {
     const int y = kWeekPitch * (week - 1) + kFirstWeekY;
     if (week == 1) {
@@ -248,7 +250,7 @@ void DrawSeasonResults() {
       OutTextXY(kNoPicksX, y, "No Picks for WEEK 1");
       continue;
     }
-    const WeekGrades grades = OrStop(GradeWeek(week, GradeView::Season));
+    const WeekGrades grades = OrStop(GradeWeek(league, week, GradeView::Season));
     // The rule goes first so that it never cuts through the row's figures.
     SetColor(Colour::DarkGrey);
     Line(kRuleLeft, y + kWeekRuleBelow, kRuleRight, y + kWeekRuleBelow);

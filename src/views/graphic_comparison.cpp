@@ -211,8 +211,9 @@ void DrawComparison(const Matchup& game, const StatRecord& home, const StatRecor
                     std::span<const std::string> team_table) {
   DrawHeader(game, team_table);
   DrawFrame();
-  const ComparisonHalf left = CompareHalf(home, visitor);
-  const ComparisonHalf right = CompareHalf(visitor, home);
+  const League league = OrStop(LeagueOfTeamTable(team_table));
+  const ComparisonHalf left = CompareHalf(league, home, visitor);
+  const ComparisonHalf right = CompareHalf(league, visitor, home);
   for (const ComparisonRowLayout& layout : kRows) {
     const auto row = static_cast<std::size_t>(layout.row);
     DrawRow(layout, left[row], kLeftHalf);
@@ -228,7 +229,8 @@ bool HasStats(std::string_view record) {
 enum class AfterGame { NextGame, EndScreen };
 
 AfterGame ShowGame(int week, int slot, std::string_view matchup_line) {
-  const Matchup game = ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)];
+  const Matchup game =
+      ParseMatchups(OrStop(ReadLeague()), matchup_line)[static_cast<std::size_t>(slot - 1)];
   const std::vector<std::string> stat_lines = ReadCurrentStatLines();
   const std::string home = StatRecordText(stat_lines, game.home, week);
   const std::string visitor = StatRecordText(stat_lines, game.visitor, week);

@@ -177,7 +177,8 @@ void ShowMeetings(const Matchup& game) {
   }
   const int years = AskSearchYears(seasons);
   const int season_year = FieldNumber(SeasonYear(team_table), 1, 4);
-  const PastMeetings found = FindPastMeetings(history, season_year, years, game.home, game.visitor);
+  const PastMeetings found = FindPastMeetings(OrStop(LeagueOfTeamTable(team_table)), history,
+                                              season_year, years, game.home, game.visitor);
   // Four columns of twenty fill the screen; further meetings still count in
   // the averages.
   const int shown =
@@ -212,7 +213,8 @@ void PastMatchUps() {
       const int slot = TakeGameClick(InstallationLeague(), matchup_line, kDone, kListRight);
       ClearViewPort();
       if (slot == 0) break;
-      ShowMeetings(ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)]);
+      ShowMeetings(
+          ParseMatchups(OrStop(ReadLeague()), matchup_line)[static_cast<std::size_t>(slot - 1)]);
       ClearViewPort();
     }
   }

@@ -190,7 +190,8 @@ void PowerRatings() {
       DrawGameList(week, matchup_line, team_table);
       const int slot = TakeGameClick(InstallationLeague(), matchup_line, kDoneRect, GetMaxX() + 1);
       if (slot == 0) break;
-      const Matchup game = ParseMatchups(matchup_line)[static_cast<std::size_t>(slot - 1)];
+      const Matchup game =
+          ParseMatchups(OrStop(ReadLeague()), matchup_line)[static_cast<std::size_t>(slot - 1)];
       ShowPowerRatings(week, game.home, game.visitor);
     }
     ClearViewPort();

@@ -84,7 +84,7 @@ TEST_F(InjuryBoard, SaveWritesOnlyTheGamesRecordAndTheBoardShowsIt) {
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
   std::vector<std::string> expected = before;
-  expected[static_cast<std::size_t>(AdjustmentLine(kWeek, 2) - 1)] = kEditedRecord;
+  expected[static_cast<std::size_t>(AdjustmentLine(kClassicLeague, kWeek, 2) - 1)] = kEditedRecord;
   EXPECT_EQ(ScheduleBytes(), JoinCrLf(expected));
   EXPECT_FALSE(fs::exists(install_.Dir() / "temp.txt"));
 
@@ -189,7 +189,8 @@ TEST_F(InjuryBoard, SavedItemsMoveTheAdjustedPrediction) {
     ADD_FAILURE() << "unexpected missing statistics: " << report.message;
   });
   constexpr std::string_view kFormula = "100000010";
-  const PredictionString plain = OrStop(PredictGame(kWeek, 3, 4, ParseFormula(kFormula)));
+  const PredictionString plain =
+      OrStop(PredictGame(kClassicLeague, kWeek, 3, 4, ParseFormula(kFormula)));
   ASSERT_EQ(PredictionText(plain, Prediction::Adjusted),
             PredictionText(plain, Prediction::Computer));
 
@@ -197,7 +198,8 @@ TEST_F(InjuryBoard, SavedItemsMoveTheAdjustedPrediction) {
                             Click(kSaveX, kSaveY) + Click(kListDoneX, kListDoneY) + kLeave);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
 
-  const PredictionString adjusted = OrStop(PredictGame(kWeek, 3, 4, ParseFormula(kFormula)));
+  const PredictionString adjusted =
+      OrStop(PredictGame(kClassicLeague, kWeek, 3, 4, ParseFormula(kFormula)));
   const auto computer = PredictionPair(adjusted, Prediction::Computer);
   const auto with_adjust = PredictionPair(adjusted, Prediction::Adjusted);
   ASSERT_TRUE(computer && with_adjust) << adjusted;

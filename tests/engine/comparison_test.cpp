@@ -22,15 +22,15 @@ StatRecord Record(std::initializer_list<std::pair<F, int>> fields) {
 }  // namespace
 
 TEST(Comparison, RowsComeInScreenOrder) {
-  const ComparisonHalf half = CompareHalf(StatRecord{}, StatRecord{});
+  const ComparisonHalf half = CompareHalf(kClassicLeague, StatRecord{}, StatRecord{});
   for (int i = 0; i < kComparisonRows; ++i) {
     EXPECT_EQ(static_cast<int>(half[static_cast<std::size_t>(i)].row), i) << "row " << i;
   }
 }
 
 TEST(Comparison, PassRunShareSplitsTheBar) {
-  const ComparisonHalf half =
-      CompareHalf(Record({{F::PassAttempts, 300}, {F::RushingAttempts, 200}}), StatRecord{});
+  const ComparisonHalf half = CompareHalf(
+      kClassicLeague, Record({{F::PassAttempts, 300}, {F::RushingAttempts, 200}}), StatRecord{});
   const ComparisonRowFigures& row = Row(half, ComparisonRow::PassRunShare);
   ASSERT_TRUE(row.first.defined);
   EXPECT_EQ(row.first.kind, FigureKind::Share);
@@ -44,7 +44,8 @@ TEST(Comparison, PassRunShareSplitsTheBar) {
 }
 
 TEST(Comparison, YardsRowScalesEachHalf) {
-  const ComparisonHalf half = CompareHalf(Record({{F::PassingYards, 205},
+  const ComparisonHalf half = CompareHalf(kClassicLeague,
+                                          Record({{F::PassingYards, 205},
                                                   {F::PassCompletions, 18},
                                                   {F::RushingYards, 450},
                                                   {F::RushingAttempts, 100}}),
@@ -58,7 +59,8 @@ TEST(Comparison, YardsRowScalesEachHalf) {
 
 TEST(Comparison, RanksAreFivePixelsEach) {
   const ComparisonHalf half =
-      CompareHalf(Record({{F::OffensiveRunRank, 12}, {F::DefensivePassRank, 30}}), StatRecord{});
+      CompareHalf(kClassicLeague, Record({{F::OffensiveRunRank, 12}, {F::DefensivePassRank, 30}}),
+                  StatRecord{});
   const ComparisonRowFigures& run = Row(half, ComparisonRow::OffensiveRunRank);
   EXPECT_EQ(run.first.kind, FigureKind::Rank);
   EXPECT_EQ(run.first.value, 12);
@@ -75,7 +77,7 @@ TEST(Comparison, AllowedRowsReadTheOpponent) {
                                       {F::PointsAllowed, 110},
                                       {F::PassingTouchdownsAllowed, 3},
                                       {F::RushingTouchdownsAllowed, 1}});
-  const ComparisonHalf half = CompareHalf(team, opponent);
+  const ComparisonHalf half = CompareHalf(kClassicLeague, team, opponent);
   EXPECT_DOUBLE_EQ(Row(half, ComparisonRow::PassRunShareAllowed).first.value, 0.25);
   EXPECT_DOUBLE_EQ(Row(half, ComparisonRow::CompletionAllowed).first.value, 0.55);
   EXPECT_EQ(Row(half, ComparisonRow::CompletionAllowed).first.BarLength(150), 83);  // 82.5
@@ -87,7 +89,8 @@ TEST(Comparison, AllowedRowsReadTheOpponent) {
 }
 
 TEST(Comparison, PerGameFiguresUseTheirScales) {
-  const ComparisonHalf half = CompareHalf(Record({{F::Games, 8},
+  const ComparisonHalf half = CompareHalf(kClassicLeague,
+                                          Record({{F::Games, 8},
                                                   {F::InterceptionsThrown, 10},
                                                   {F::Fumbles, 4},
                                                   {F::FieldGoals, 12},
@@ -113,7 +116,8 @@ TEST(Comparison, PerGameFiguresUseTheirScales) {
 
 TEST(Comparison, ZeroDivisorsLeaveFiguresUndefinedWithoutBars) {
   // A record of a team before its first game: every ratio divides by 0.
-  const ComparisonHalf half = CompareHalf(Record({{F::OffensiveRunRank, 7}}), StatRecord{});
+  const ComparisonHalf half =
+      CompareHalf(kClassicLeague, Record({{F::OffensiveRunRank, 7}}), StatRecord{});
   for (const ComparisonRowFigures& row : half) {
     const bool rank = row.first.kind == FigureKind::Rank;
     EXPECT_EQ(row.first.defined, rank) << "row " << static_cast<int>(row.row);
@@ -126,8 +130,8 @@ TEST(Comparison, ZeroDivisorsLeaveFiguresUndefinedWithoutBars) {
 }
 
 TEST(Comparison, YardsHalvesAreUndefinedApart) {
-  const ComparisonHalf half =
-      CompareHalf(Record({{F::RushingYards, 80}, {F::RushingAttempts, 20}}), StatRecord{});
+  const ComparisonHalf half = CompareHalf(
+      kClassicLeague, Record({{F::RushingYards, 80}, {F::RushingAttempts, 20}}), StatRecord{});
   const ComparisonRowFigures& row = Row(half, ComparisonRow::Yards);
   EXPECT_FALSE(row.first.defined);
   ASSERT_TRUE(row.second.defined);
@@ -136,6 +140,7 @@ TEST(Comparison, YardsHalvesAreUndefinedApart) {
 
 TEST(Comparison, ShareOfAllOrNothingIsExact) {
   const ComparisonHalf half = CompareHalf(
+      kClassicLeague,
       Record({{F::PassingTouchdowns, 0}, {F::RushingTouchdowns, 3}, {F::PassAttempts, 9}}),
       StatRecord{});
   const ComparisonRowFigures& td = Row(half, ComparisonRow::TouchdownShare);

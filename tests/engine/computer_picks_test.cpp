@@ -105,7 +105,7 @@ class ComputerPicksTest : public ::testing::Test {
 
 TEST_F(ComputerPicksTest, PredictsAndDecidesEveryGameOfTheWeek) {
   install.Write();
-  Result<ComputerWeekPicks> result = MakeComputerPicks(8);
+  Result<ComputerWeekPicks> result = MakeComputerPicks(kClassicLeague, 8);
   ASSERT_TRUE(result.ok());
   const ComputerWeekPicks& picks = result.value();
   EXPECT_EQ(JoinFormula(picks.formula), "100000010");
@@ -135,7 +135,7 @@ TEST_F(ComputerPicksTest, PredictsAndDecidesEveryGameOfTheWeek) {
 TEST_F(ComputerPicksTest, WeekOneIsPredictedButNotPicked) {
   install.SetGame(1, 1, 1, 2, "000070", "300");
   install.Write();
-  Result<ComputerWeekPicks> result = MakeComputerPicks(1);
+  Result<ComputerWeekPicks> result = MakeComputerPicks(kClassicLeague, 1);
   ASSERT_TRUE(result.ok());
   ASSERT_EQ(result.value().games.size(), 1u);
   EXPECT_EQ(result.value().games[0].computer.substr(0, 8), "00003131");
@@ -144,7 +144,7 @@ TEST_F(ComputerPicksTest, WeekOneIsPredictedButNotPicked) {
 
 TEST_F(ComputerPicksTest, AWeekWithoutGamesHasNoPicks) {
   install.Write();
-  Result<ComputerWeekPicks> result = MakeComputerPicks(9);
+  Result<ComputerWeekPicks> result = MakeComputerPicks(kClassicLeague, 9);
   ASSERT_TRUE(result.ok());
   EXPECT_TRUE(result.value().games.empty());
   EXPECT_EQ(result.value().picks_line, std::string(45, '0'));
@@ -155,7 +155,7 @@ TEST_F(ComputerPicksTest, StoringAWeekLeavesTheOtherLinesByteForByte) {
   const std::string path = install.DataFile("com_pick.dat");
   const std::string before = ReadBytes(path);
   const std::string line = "011000000000000000000000000000000000000000052";
-  Result<bool> stored = StoreComputerPicks(4, line);
+  Result<bool> stored = StoreComputerPicks(kClassicLeague, 4, line);
   ASSERT_TRUE(stored.ok());
   EXPECT_TRUE(stored.value());
 
@@ -175,16 +175,16 @@ TEST_F(ComputerPicksTest, StoringRefusesAWeekOrLineOutOfShape) {
   const std::string path = install.DataFile("com_pick.dat");
   const std::string before = ReadBytes(path);
   const std::string line(45, '1');
-  EXPECT_FALSE(StoreComputerPicks(0, line).value());
-  EXPECT_FALSE(StoreComputerPicks(22, line).value());
-  EXPECT_FALSE(StoreComputerPicks(4, line.substr(1)).value());
+  EXPECT_FALSE(StoreComputerPicks(kClassicLeague, 0, line).value());
+  EXPECT_FALSE(StoreComputerPicks(kClassicLeague, 22, line).value());
+  EXPECT_FALSE(StoreComputerPicks(kClassicLeague, 4, line.substr(1)).value());
   EXPECT_EQ(ReadBytes(path), before);
 }
 
 TEST_F(ComputerPicksTest, MissingPicksFileIsAFileError) {
   install.Write();
   std::filesystem::remove(install.DataFile("com_pick.dat"));
-  const Result<bool> stored = StoreComputerPicks(4, std::string(45, '0'));
+  const Result<bool> stored = StoreComputerPicks(kClassicLeague, 4, std::string(45, '0'));
   ASSERT_FALSE(stored.ok());
   EXPECT_FALSE(std::filesystem::exists(install.DataFile("com_pick.dat")));
 }

@@ -94,7 +94,7 @@ std::string TestInstallation::DataFile(const std::string& name) const {
 
 void TestInstallation::SetStats(std::vector<std::string>& file, int week, int team,
                                 const StatRecord& record) {
-  file[static_cast<std::size_t>(StatLine(team, week) - 1)] = JoinStatRecord(record);
+  file[static_cast<std::size_t>(StatLine(kClassicLeague, team, week) - 1)] = JoinStatRecord(record);
 }
 
 void TestInstallation::SetGame(int week, int slot, int home, int visitor, const std::string& sides,

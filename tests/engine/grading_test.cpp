@@ -87,7 +87,7 @@ TEST(PickGrade, TeamInNeitherSeatLosesInTheSeasonOnly) {
 }
 
 TEST(GradePicksLine, CountsDecidedPicksAndMarksUnscoredOnes) {
-  std::vector<std::string> schedule = EmptySchedule();
+  std::vector<std::string> schedule = EmptySchedule(kClassicLeague);
   schedule[MatchupLine(5) - 1] = "070901020304" + std::string(48, '0');
   schedule[SidesLine(5) - 1] =
       "035000"
@@ -104,7 +104,7 @@ TEST(GradePicksLine, CountsDecidedPicksAndMarksUnscoredOnes) {
       "2114"
       "0000" +
       std::string(48, '0');
-  const ScheduleWeek week = ParseScheduleWeek(schedule, 5);
+  const ScheduleWeek week = ParseScheduleWeek(kClassicLeague, schedule, 5);
 
   // Slot 1: home pick, over; slot 2: visitor pick, over on a game without a
   // total; slot 3 unscored, under; slot 4 is an empty slot with a stray pick.
@@ -145,19 +145,20 @@ TEST(GradeWeek, ReadsTheScheduleAndTheComputerPicks) {
       std::string(39, '0');  // team 11 plays neither seat
   install.Write();
 
-  Result<WeekGrades> season = GradeWeek(6);
+  Result<WeekGrades> season = GradeWeek(kClassicLeague, 6);
   ASSERT_TRUE(season.ok());
   EXPECT_EQ(season.value().counts.ats_wins, 1);
   EXPECT_EQ(season.value().counts.ats_losses, 1);
   EXPECT_EQ(season.value().counts.ou_wins, 1);
   EXPECT_FALSE(season.value().incomplete);
 
-  Result<PickGrades> first = GradeGame(6, 1);
+  Result<PickGrades> first = GradeGame(kClassicLeague, 6, 1);
   ASSERT_TRUE(first.ok());
   EXPECT_EQ(first.value().ats, Grade::Win);
   EXPECT_EQ(first.value().ou, Grade::Win);
-  EXPECT_EQ(GradeGame(6, 2).value().ats, Grade::None) << "the week view shows no grade";
-  EXPECT_EQ(GradeWeek(6, GradeView::Week).value().counts.ats_losses, 0);
+  EXPECT_EQ(GradeGame(kClassicLeague, 6, 2).value().ats, Grade::None)
+      << "the week view shows no grade";
+  EXPECT_EQ(GradeWeek(kClassicLeague, 6, GradeView::Week).value().counts.ats_losses, 0);
 
   // The schedule and the picks read alike whatever ends their lines: bare
   // CR, or CR, LF and CR LF mixed.
@@ -173,7 +174,7 @@ TEST(GradeWeek, ReadsTheScheduleAndTheComputerPicks) {
         text += !mixed ? "\r" : std::array{"\r", "\n", "\r\n"}[++line % 3];
       }
       std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-      const WeekGrades again = GradeWeek(6).value();
+      const WeekGrades again = GradeWeek(kClassicLeague, 6).value();
       EXPECT_EQ(again.counts.ats_wins, 1) << name << (mixed ? " mixed" : " bare CR");
       EXPECT_EQ(again.counts.ats_losses, 1) << name << (mixed ? " mixed" : " bare CR");
       EXPECT_EQ(again.counts.ou_wins, 1) << name << (mixed ? " mixed" : " bare CR");

@@ -53,7 +53,7 @@ TEST(PastMeetings, SeasonsCountBackFromTheLastBlock) {
       {{1, 15, "1020", "2421", "000000"}, {9, 4, "1020", "1724", "100000"}},
   });
   EXPECT_EQ(SearchableSeasons(history), 4);
-  const PastMeetings found = FindPastMeetings(history, 1998, 2, 10, 20);
+  const PastMeetings found = FindPastMeetings(kClassicLeague, history, 1998, 2, 10, 20);
   ASSERT_EQ(found.meetings.size(), 3u);
   EXPECT_EQ(found.meetings[0].season, 1996);
   EXPECT_EQ(found.meetings[0].week, 7);
@@ -72,7 +72,7 @@ TEST(PastMeetings, SeasonsCountBackFromTheLastBlock) {
   EXPECT_EQ(AverageTotalText(found), "44");
 
   // More years than the file holds search all of it.
-  EXPECT_EQ(FindPastMeetings(history, 1998, 40, 10, 20).meetings.size(), 5u);
+  EXPECT_EQ(FindPastMeetings(kClassicLeague, history, 1998, 40, 10, 20).meetings.size(), 5u);
 }
 
 TEST(PastMeetings, OnlyWholeGamesWithTheSameHomeTeam) {
@@ -82,7 +82,7 @@ TEST(PastMeetings, OnlyWholeGamesWithTheSameHomeTeam) {
       {2, 1, "2010", "2110", "000000"},  // the other venue
       {3, 1, "1020", "2421", "000000"},
   }});
-  const PastMeetings found = FindPastMeetings(history, 2001, 1, 10, 20);
+  const PastMeetings found = FindPastMeetings(kClassicLeague, history, 2001, 1, 10, 20);
   ASSERT_EQ(found.meetings.size(), 1u);
   EXPECT_EQ(found.meetings[0].week, 3);
   EXPECT_EQ(found.meetings[0].season, 2000);
@@ -95,7 +95,7 @@ TEST(PastMeetings, HalvesRoundAwayFromZero) {
   // Home 21 and 24 average 22.5, shown 23.
   const std::vector<std::string> history =
       History({{{1, 1, "1020", "2110", "000000"}, {2, 1, "1020", "2410", "000000"}}});
-  const PastMeetings found = FindPastMeetings(history, 2001, 1, 10, 20);
+  const PastMeetings found = FindPastMeetings(kClassicLeague, history, 2001, 1, 10, 20);
   EXPECT_EQ(found.home_sum, 45);
   EXPECT_EQ(AverageText(found.home_average), "23");
   EXPECT_EQ(AverageText(found.visitor_average), "10");
@@ -104,13 +104,13 @@ TEST(PastMeetings, HalvesRoundAwayFromZero) {
 
 TEST(PastMeetings, UnscoredGamesAndNoMeetingsGiveDashes) {
   const std::vector<std::string> history = History({{{1, 1, "1020", "0000", "035000"}}});
-  const PastMeetings found = FindPastMeetings(history, 2001, 1, 10, 20);
+  const PastMeetings found = FindPastMeetings(kClassicLeague, history, 2001, 1, 10, 20);
   EXPECT_TRUE(found.meetings.empty());
   EXPECT_EQ(AverageText(found.home_average), "--");
   EXPECT_EQ(AverageText(found.visitor_average), "--");
   EXPECT_EQ(AverageTotalText(found), "--");
   EXPECT_EQ(SearchableSeasons(std::vector<std::string>{}), 0);
-  EXPECT_TRUE(FindPastMeetings({}, 2001, 5, 10, 20).meetings.empty());
+  EXPECT_TRUE(FindPastMeetings(kClassicLeague, {}, 2001, 5, 10, 20).meetings.empty());
 }
 
 TEST(PastMeetings, YearsAnswerIsAWholeNumberInRange) {

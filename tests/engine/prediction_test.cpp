@@ -99,23 +99,24 @@ TEST_F(HistoryTest, EveryMeetingAddsItsScoreAndUnplayedOnesDoNot) {
   install.AddHistorySeason({{.week = 5, .slot = 3, .home = 4, .visitor = 9, .score = "1000"},
                             {.week = 6, .slot = 1, .home = 9, .visitor = 4, .score = "4545"},
                             {.week = 9, .slot = 1, .home = 4, .visitor = 9, .score = "0000"}});
-  const std::optional<HistoryAverage> average = AverageHistory(JoinLines(install.history), 5, 4, 9);
+  const std::optional<HistoryAverage> average =
+      AverageHistory(kClassicLeague, JoinLines(install.history), 5, 4, 9);
   ASSERT_TRUE(average);
   EXPECT_EQ(average->meetings, 3) << "reversed and unscored meetings do not count";
   EXPECT_DOUBLE_EQ(average->home, 60.0 / 3);
   EXPECT_DOUBLE_EQ(average->visitor, 27.0 / 3);
-  EXPECT_FALSE(AverageHistory(JoinLines(install.history), 5, 4, 10));
+  EXPECT_FALSE(AverageHistory(kClassicLeague, JoinLines(install.history), 5, 4, 10));
 }
 
 TEST_F(HistoryTest, SeasonsAreCountedBackFromTheLastBlock) {
   install.AddHistorySeason({{.week = 1, .slot = 1, .home = 1, .visitor = 2, .score = "4000"}});
   install.AddHistorySeason({{.week = 1, .slot = 1, .home = 1, .visitor = 2, .score = "2010"}});
   install.AddHistorySeason({{.week = 1, .slot = 1, .home = 1, .visitor = 2, .score = "1020"}});
-  EXPECT_DOUBLE_EQ(AverageHistory(JoinLines(install.history), 1, 1, 2)->home, 10.0);
-  EXPECT_DOUBLE_EQ(AverageHistory(JoinLines(install.history), 2, 1, 2)->home, 15.0);
-  EXPECT_EQ(AverageHistory(JoinLines(install.history), 10, 1, 2)->meetings, 3)
+  EXPECT_DOUBLE_EQ(AverageHistory(kClassicLeague, JoinLines(install.history), 1, 1, 2)->home, 10.0);
+  EXPECT_DOUBLE_EQ(AverageHistory(kClassicLeague, JoinLines(install.history), 2, 1, 2)->home, 15.0);
+  EXPECT_EQ(AverageHistory(kClassicLeague, JoinLines(install.history), 10, 1, 2)->meetings, 3)
       << "more than stored: all";
-  EXPECT_FALSE(AverageHistory({}, 5, 1, 2));
+  EXPECT_FALSE(AverageHistory(kClassicLeague, {}, 5, 1, 2));
 }
 
 // The text is walked from its end: every line ending the readers accept,
@@ -140,17 +141,17 @@ TEST_F(HistoryTest, SeasonsAreFoundFromTheEndOfTheText) {
       {"stray lines first", "1234\r\n0102\r\n" + crlf},
   };
   for (const auto& c : cases) {
-    const std::optional<HistoryAverage> last = AverageHistory(c.text, 1, 1, 2);
+    const std::optional<HistoryAverage> last = AverageHistory(kClassicLeague, c.text, 1, 1, 2);
     ASSERT_TRUE(last) << c.name;
     EXPECT_DOUBLE_EQ(last->home, 10.0) << c.name;
-    const std::optional<HistoryAverage> both = AverageHistory(c.text, 3, 1, 2);
+    const std::optional<HistoryAverage> both = AverageHistory(kClassicLeague, c.text, 3, 1, 2);
     ASSERT_TRUE(both) << c.name;
     EXPECT_EQ(both->meetings, 2) << c.name;
     EXPECT_DOUBLE_EQ(both->home, 20.0) << c.name;
   }
   // A season cut short at the start of the file is no season.
   const std::string cut = crlf.substr(crlf.find("\r\n") + 2);
-  EXPECT_EQ(AverageHistory(cut, 2, 1, 2)->meetings, 1);
+  EXPECT_EQ(AverageHistory(kClassicLeague, cut, 2, 1, 2)->meetings, 1);
 }
 
 // The prediction and the past match-ups (screen and printout) read one
@@ -164,8 +165,8 @@ TEST_F(HistoryTest, PredictionAndPastMeetingsFindTheSameMeetings) {
   lines.erase(lines.begin(), lines.begin() + 30);  // the first season loses its start
   lines[45 + 1].resize(11);                        // week 2's matchups end in "011"
   const std::string text = JoinLines(lines);
-  const std::optional<HistoryAverage> predicted = AverageHistory(text, 2, 1, 10);
-  const PastMeetings past = FindPastMeetings(SplitLines(text), 2001, 2, 1, 10);
+  const std::optional<HistoryAverage> predicted = AverageHistory(kClassicLeague, text, 2, 1, 10);
+  const PastMeetings past = FindPastMeetings(kClassicLeague, SplitLines(text), 2001, 2, 1, 10);
   ASSERT_TRUE(predicted);
   EXPECT_EQ(predicted->meetings, 2);
   EXPECT_DOUBLE_EQ(predicted->home, 25.0);
@@ -197,7 +198,8 @@ class PredictGameTest : public ::testing::Test {
   }
 
   std::string Predict(int week, const std::string& formula) {
-    Result<PredictionString> result = PredictGame(week, 1, 2, ParseFormula(formula));
+    Result<PredictionString> result =
+        PredictGame(kClassicLeague, week, 1, 2, ParseFormula(formula));
     EXPECT_TRUE(result.ok());
     return result.ok() ? result.value() : std::string();
   }
@@ -247,7 +249,8 @@ TEST_F(PredictGameTest, AdjustmentsActOnTheUnroundedComputerScores) {
   const std::string r = Predict(8, "100000010");
   EXPECT_EQ(r.substr(12, 4), ScoreText(pa * 1.2 - 2) + ScoreText(pa - 2));
   // A game not in the week's schedule gets no adjusted prediction.
-  EXPECT_EQ(PredictGame(7, 1, 2, ParseFormula("100000010")).value().substr(12, 4), "0000");
+  EXPECT_EQ(PredictGame(kClassicLeague, 7, 1, 2, ParseFormula("100000010")).value().substr(12, 4),
+            "0000");
 }
 
 TEST_F(PredictGameTest, MissingHomeStatisticsEndThePrediction) {
@@ -277,7 +280,8 @@ TEST_F(PredictGameTest, MissingLastSeasonFileIsMissingStatisticsNotAStop) {
   install.write_previous_stats = false;
   install.Write();
   ASSERT_FALSE(std::filesystem::exists(install.DataFile("00_stat.dat")));
-  const Result<PredictionString> result = PredictGame(3, 1, 2, ParseFormula("110511000"));
+  const Result<PredictionString> result =
+      PredictGame(kClassicLeague, 3, 1, 2, ParseFormula("110511000"));
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(result.value().substr(4), "0000000000000000");
   EXPECT_EQ(install.notices.size(), 1u);
@@ -286,7 +290,8 @@ TEST_F(PredictGameTest, MissingLastSeasonFileIsMissingStatisticsNotAStop) {
 TEST_F(PredictGameTest, MissingCurrentStatisticsFileIsAFileError) {
   install.Write();
   std::filesystem::remove(install.DataFile("01_stat.dat"));
-  const Result<PredictionString> result = PredictGame(8, 1, 2, ParseFormula("100000000"));
+  const Result<PredictionString> result =
+      PredictGame(kClassicLeague, 8, 1, 2, ParseFormula("100000000"));
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error().path, install.DataFile("01_stat.dat"));
 }

@@ -39,7 +39,7 @@ StatRecord Opponent(int run_rank, int pass_rank) {
 }  // namespace
 
 TEST(TeamPoints, PassingExampleGives12Point25) {
-  const PointComponents points = TeamPoints(PassingExample(), Opponent(15, 15));
+  const PointComponents points = TeamPoints(kClassicLeague, PassingExample(), Opponent(15, 15));
   EXPECT_DOUBLE_EQ(points.passing, 12.25);
   EXPECT_DOUBLE_EQ(points.rushing, 0.0);
   EXPECT_DOUBLE_EQ(points.kicking, 0.0);
@@ -62,7 +62,7 @@ TEST(TeamPoints, AllFourComponentsOfATeam) {
   r[Fumbles] = 2;
   r[FieldGoals] = 4;
   r[PointsScored] = 60;
-  const PointComponents points = TeamPoints(r, Opponent(15, 15));
+  const PointComponents points = TeamPoints(kClassicLeague, r, Opponent(15, 15));
   EXPECT_DOUBLE_EQ(points.passing, ((40.0 / 2 - 2.0 / 2) * (500.0 / 40)) / (500.0 / 4) * 7);
   EXPECT_DOUBLE_EQ(points.rushing, ((60.0 / 2 - 2.0 / 2) * (240.0 / 60)) / (240.0 / 2) * 7);
   EXPECT_DOUBLE_EQ(points.kicking, 6.0);
@@ -88,7 +88,7 @@ TEST(TeamPoints, ZeroDivisorsGiveZero) {
   for (const Case& c : cases) {
     StatRecord r = SampleStats(3, 2);
     r[c.zero_field] = 0;
-    const PointComponents points = TeamPoints(r, Opponent(15, 15));
+    const PointComponents points = TeamPoints(kClassicLeague, r, Opponent(15, 15));
     EXPECT_TRUE(std::isfinite(points.Score())) << c.name;
     EXPECT_EQ(points.passing == 0.0, c.passing_zero) << c.name;
     EXPECT_EQ(points.rushing == 0.0, c.rushing_zero) << c.name;
@@ -101,13 +101,13 @@ TEST(TeamPoints, ZeroDivisorsGiveZero) {
 
 TEST(TeamPoints, OpponentRanksScaleRushingAndPassingApart) {
   const StatRecord x = SampleStats(3, 2);
-  const PointComponents plain = TeamPoints(x, Opponent(15, 15));
-  const PointComponents scaled = TeamPoints(x, Opponent(1, 25));
+  const PointComponents plain = TeamPoints(kClassicLeague, x, Opponent(15, 15));
+  const PointComponents scaled = TeamPoints(kClassicLeague, x, Opponent(1, 25));
   EXPECT_DOUBLE_EQ(scaled.rushing, plain.rushing / 2) << "run rank 1 halves the rushing points";
   EXPECT_DOUBLE_EQ(scaled.passing, plain.passing * 1.25) << "pass rank 25 adds 25 %";
   EXPECT_DOUBLE_EQ(scaled.kicking, plain.kicking);
   EXPECT_DOUBLE_EQ(scaled.other, plain.other);
-  EXPECT_DOUBLE_EQ(TeamPoints(PassingExample(), Opponent(15, 1)).passing, 6.125);
+  EXPECT_DOUBLE_EQ(TeamPoints(kClassicLeague, PassingExample(), Opponent(15, 1)).passing, 6.125);
 }
 
 TEST(ScaleByRank, PercentPerRankOutsideTheMiddle) {
@@ -117,7 +117,8 @@ TEST(ScaleByRank, PercentPerRankOutsideTheMiddle) {
   } cases[] = {{1, 0.5},  {10, 0.95}, {11, 1.0},  {15, 1.0},
                {20, 1.0}, {21, 1.05}, {25, 1.25}, {30, 1.5}};
   for (const auto& c : cases) {
-    EXPECT_NEAR(ScaleByRank(20.0, c.rank), 20.0 * c.factor, 1e-12) << "rank " << c.rank;
+    EXPECT_NEAR(ScaleByRank(kClassicLeague, 20.0, c.rank), 20.0 * c.factor, 1e-12)
+        << "rank " << c.rank;
   }
 }
 
@@ -132,10 +133,11 @@ TEST(TeamPoints, NineDigitFieldsDoNotOverflow) {
   StatRecord x = wide;
   x[Games] = 1;
   x[FieldGoals] = 0;
-  const PointComponents points = TeamPoints(x, wide);
+  const PointComponents points = TeamPoints(kClassicLeague, x, wide);
   EXPECT_DOUBLE_EQ(points.other, 999'999'999.0 - 12 * 999'999'999.0);
-  EXPECT_DOUBLE_EQ(ScaleByRank(2.0, 999'999'999), 2.0 + 2.0 * (999'999'979.0 * 5) / 100);
-  EXPECT_DOUBLE_EQ(ScaleByRank(20.0, 1), 10.0);
+  EXPECT_DOUBLE_EQ(ScaleByRank(kClassicLeague, 2.0, 999'999'999),
+                   2.0 + 2.0 * (999'999'979.0 * 5) / 100);
+  EXPECT_DOUBLE_EQ(ScaleByRank(kClassicLeague, 20.0, 1), 10.0);
 }
 
 TEST(WindowMode, LettersCountWeeks) {
@@ -158,7 +160,8 @@ class LoadMatchupStatsTest : public ::testing::Test {
   MatchupStats slots;
 
   void Load(char mode, int week, int home, int visitor, const std::vector<std::string>& lines) {
-    LoadMatchupStats(mode, week, home, visitor, lines, kWidths, install.team_table, slots);
+    LoadMatchupStats(kClassicLeague, mode, week, home, visitor, lines, kWidths, install.team_table,
+                     slots);
   }
 };
 

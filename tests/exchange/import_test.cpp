@@ -115,12 +115,14 @@ TEST(Import, AGameAlreadyTypedKeepsItsSlotAndEnteredValuesUnlessReplaced) {
     const DataRun run =
         replace ? folder.Run({"import", "--replace", csv}) : folder.Run({"import", csv});
     ASSERT_EQ(run.code, kDataOk) << run.err;
-    const ScheduleWeek week = ParseScheduleWeek(folder.DataLines(kScheduleName), 1);
-    EXPECT_EQ(JoinMatchups(week.matchups).substr(0, 12), replace ? "010203040506" : "010204030506");
-    EXPECT_EQ(JoinSides(week.sides).substr(0, 18),
+    const ScheduleWeek week = ParseScheduleWeek(kClassicLeague, folder.DataLines(kScheduleName), 1);
+    EXPECT_EQ(JoinMatchups(kClassicLeague, week.matchups).substr(0, 12),
+              replace ? "010203040506" : "010204030506");
+    EXPECT_EQ(JoinSides(kClassicLeague, week.sides).substr(0, 18),
               replace ? "070000025000000000" : "030000000025000000");
-    EXPECT_EQ(JoinTotals(week.totals).substr(0, 9), "410440000");
-    EXPECT_EQ(JoinScores(week.scores).substr(0, 12), replace ? "201021140000" : "201014210000");
+    EXPECT_EQ(JoinTotals(kClassicLeague, week.totals).substr(0, 9), "410440000");
+    EXPECT_EQ(JoinScores(kClassicLeague, week.scores).substr(0, 12),
+              replace ? "201021140000" : "201014210000");
   }
 }
 
@@ -253,15 +255,16 @@ TEST(Import, TheGamesLayoutSignsItsSpreadForTheHomeTeam) {
   EXPECT_NE(run.err.find("unknown team \"CLE\" on line 4"), std::string::npos) << run.err;
   run = folder.Run({"import", "--aliases", folder.Write("a.csv", "CLE,Baltimore Ravens\n"), csv});
   ASSERT_EQ(run.code, kDataOk) << run.err;
-  const ScheduleWeek week1 = ParseScheduleWeek(folder.DataLines(kScheduleName), 1);
-  EXPECT_EQ(JoinMatchups(week1.matchups).substr(0, 12), "010224060323");
-  EXPECT_EQ(JoinSides(week1.sides).substr(0, 18), "000040025000000000");
-  EXPECT_EQ(JoinTotals(week1.totals).substr(0, 9), "490385000");
-  EXPECT_EQ(JoinScores(week1.scores).substr(0, 12), "141727100000");
+  const ScheduleWeek week1 = ParseScheduleWeek(kClassicLeague, folder.DataLines(kScheduleName), 1);
+  EXPECT_EQ(JoinMatchups(kClassicLeague, week1.matchups).substr(0, 12), "010224060323");
+  EXPECT_EQ(JoinSides(kClassicLeague, week1.sides).substr(0, 18), "000040025000000000");
+  EXPECT_EQ(JoinTotals(kClassicLeague, week1.totals).substr(0, 9), "490385000");
+  EXPECT_EQ(JoinScores(kClassicLeague, week1.scores).substr(0, 12), "141727100000");
   EXPECT_EQ(folder.DataLine(kScheduleName, SidesLine(2)).substr(0, 6), "000000");  // pick'em
   // Play-off weeks given as numbers are kept.
   EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(3)).substr(0, 4), "1126");
-  EXPECT_EQ(WeekGamesState(folder.DataLine(kScheduleName, MatchupLine(4))), WeekGames::None);
+  EXPECT_EQ(WeekGamesState(kClassicLeague, folder.DataLine(kScheduleName, MatchupLine(4))),
+            WeekGames::None);
   EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(5)).substr(0, 4), "1109");
 }
 
@@ -308,7 +311,8 @@ TEST(Import, DryRunAndWeeksChooseWhatIsWritten) {
   EXPECT_TRUE(folder.Bytes("data/schedule.dat") == before) << "schedule.dat changed";
   run = folder.Run({"import", "--weeks", "2-2", csv});
   EXPECT_EQ(run.code, kDataOk);
-  EXPECT_EQ(WeekGamesState(folder.DataLine(kScheduleName, MatchupLine(1))), WeekGames::None);
+  EXPECT_EQ(WeekGamesState(kClassicLeague, folder.DataLine(kScheduleName, MatchupLine(1))),
+            WeekGames::None);
   EXPECT_EQ(folder.DataLine(kScheduleName, MatchupLine(2)).substr(0, 4), "0901");
 }
 
@@ -352,7 +356,8 @@ TEST(Import, HistoryTakesEarlierSeasonsAsBlocksEndingWithLastSeason) {
   EXPECT_EQ(history[HistoryLine(history.size(), 2, 1) - 1], std::string(60, '0'));
   EXPECT_EQ(history[HistoryLine(history.size(), 3, HistoryMatchupLine(2)) - 1].substr(0, 4),
             "0506");
-  EXPECT_EQ(WeekGamesState(folder.DataLine(kScheduleName, MatchupLine(1))), WeekGames::None);
+  EXPECT_EQ(WeekGamesState(kClassicLeague, folder.DataLine(kScheduleName, MatchupLine(1))),
+            WeekGames::None);
 
   // An older season goes in front; the blocks there keep every byte.
   const std::vector<std::string> kept = history;
@@ -418,8 +423,8 @@ TEST(Import, HistoryTakesWholeSeasonsOfUpTo25WeeksAndTheSeasonsAsked) {
   EXPECT_NE(run.out.find("(0 of the 1 weeks with games do)"), std::string::npos) << run.out;
   run = folder.Run({"import", "--show-history", "8", season});
   ASSERT_EQ(run.code, kDataOk) << run.err;
-  EXPECT_EQ(folder.DataLine(kScheduleName, FormulaLine(2)), "100010800");
-  EXPECT_EQ(folder.DataLine(kScheduleName, FormulaLine(1)), "000000000");
+  EXPECT_EQ(folder.DataLine(kScheduleName, FormulaLine(kClassicLeague, 2)), "100010800");
+  EXPECT_EQ(folder.DataLine(kScheduleName, FormulaLine(kClassicLeague, 1)), "000000000");
   EXPECT_EQ(run.out.find("--show-history 10"), std::string::npos) << run.out;
 }
 
@@ -445,11 +450,13 @@ TEST(Import, SkipRefusedTakesTheOtherRowsAndListsEachOnePassedOver) {
     EXPECT_NE(run.out.find(row), std::string::npos) << row << "\n" << run.out;
   }
   EXPECT_NE(run.out.find("15 games of 2 weeks imported"), std::string::npos) << run.out;
-  const ScheduleWeek week1 = ParseScheduleWeek(folder.DataLines(kScheduleName), 1);
-  const ScheduleWeek week2 = ParseScheduleWeek(folder.DataLines(kScheduleName), 2);
-  EXPECT_EQ(JoinMatchups(week1.matchups).substr(0, 16), "0102030405060910");  // not 0708
-  EXPECT_EQ(JoinMatchups(week2.matchups).substr(0, 8), "01030000");
-  EXPECT_EQ(WeekGamesState(folder.DataLine(kScheduleName, MatchupLine(3))), WeekGames::None);
+  const ScheduleWeek week1 = ParseScheduleWeek(kClassicLeague, folder.DataLines(kScheduleName), 1);
+  const ScheduleWeek week2 = ParseScheduleWeek(kClassicLeague, folder.DataLines(kScheduleName), 2);
+  EXPECT_EQ(JoinMatchups(kClassicLeague, week1.matchups).substr(0, 16),
+            "0102030405060910");  // not 0708
+  EXPECT_EQ(JoinMatchups(kClassicLeague, week2.matchups).substr(0, 8), "01030000");
+  EXPECT_EQ(WeekGamesState(kClassicLeague, folder.DataLine(kScheduleName, MatchupLine(3))),
+            WeekGames::None);
 
   // A fault of the file itself is never passed over.
   run = folder.Run({"import", "--skip-refused", "--aliases",
@@ -512,8 +519,8 @@ TEST(ImportStats, ColumnsByPromptOrNumberAtTheirWidths) {
   StatRecord want;
   want.fields[0] = 3;
   for (int k = 1; k <= 25; ++k) want.fields[static_cast<std::size_t>(k)] = k;
-  EXPECT_EQ(lines[StatLine(6, 3) - 1], JoinStatRecord(want));
-  EXPECT_EQ(lines[StatLine(6, 3) - 1].substr(0, 10), "0301002003");
+  EXPECT_EQ(lines[StatLine(kClassicLeague, 6, 3) - 1], JoinStatRecord(want));
+  EXPECT_EQ(lines[StatLine(kClassicLeague, 6, 3) - 1].substr(0, 10), "0301002003");
 
   // A figure wider than its field, a week out of range: refused, nothing written.
   const std::string before = folder.Bytes(path.substr(folder.Path("").size()));

@@ -22,7 +22,7 @@ class Reports : public ::testing::Test {
     ASSERT_EQ(folder_.Run({"import", csv}).code, kDataOk);
     folder_.SetDataLine(kComputerPicksName, 2, FitLine("010042000", kPickLineLength));
     folder_.Write("data/users.dat", "Pool Members\r\njohn smith\r\nmary jones\r\n");
-    std::vector<std::string> picks = EmptyPickFile();
+    std::vector<std::string> picks = EmptyPickFile(kClassicLeague);
     picks[1] = FitLine("011030051", kPickLineLength);
     folder_.Write("data/ohn_smit.dat", JoinLines(picks));  // mary jones has no pick file yet
   }

@@ -159,12 +159,12 @@ std::vector<std::string> WeekThreeUpdate() {
 TEST(SharedInstallation, AnInterruptedUpdateImportIsFinishedFirst) {
   DataFolder folder;
   const std::vector<std::string> update = WeekThreeUpdate();
-  const UpdateCheck check = ParseWeeklyUpdate(update);
+  const UpdateCheck check = ParseWeeklyUpdate(kClassicLeague, update);
   ASSERT_EQ(check.fault, UpdateFault::None);
   const Snapshot snapshot(folder);
   const auto write = [&] {
     folder.Write("update.dat", JoinLines(update));
-    (void)ImportWeeklyUpdate(check.update, folder.Path("data/97_stat.dat"),
+    (void)ImportWeeklyUpdate(kClassicLeague, check.update, folder.Path("data/97_stat.dat"),
                              folder.Path("update.dat"));
   };
   StopOnceJournalled(snapshot, write, [&] { return fs::exists(folder.Path("data/import.jnl")); });
@@ -175,8 +175,10 @@ TEST(SharedInstallation, AnInterruptedUpdateImportIsFinishedFirst) {
   // gzr's next start.
   EXPECT_EQ(OrStop(FinishInterruptedImport()), JournalState::None);
   EXPECT_EQ(folder.DataLine("schedule.dat", SidesLine(10)), kImportedSides);
-  EXPECT_EQ(folder.DataLine("schedule.dat", MatchupLine(3)), update[kUpdateMatchupLine - 1]);
-  EXPECT_EQ(folder.DataLine("schedule.dat", SidesLine(3)), update[kUpdateSidesLine - 1]);
+  EXPECT_EQ(folder.DataLine("schedule.dat", MatchupLine(3)),
+            update[UpdateMatchupLine(kClassicLeague) - 1]);
+  EXPECT_EQ(folder.DataLine("schedule.dat", SidesLine(3)),
+            update[UpdateSidesLine(kClassicLeague) - 1]);
   EXPECT_FALSE(fs::exists(folder.Path("update.dat")));
   EXPECT_FALSE(fs::exists(folder.Path("sched.tmp")));
 }
@@ -198,7 +200,7 @@ TEST(SharedInstallation, AnInterruptedNewSeasonIsFinishedFirst) {
   EXPECT_EQ(run.code, kDataOk) << run.err;
   // gzr's next start: nothing left to do, and the import stands.
   EXPECT_EQ(OrStop(SeasonRolloverCheck({.year = 1998, .month = 9}, {})), RolloverOutcome::NotDue);
-  EXPECT_EQ(folder.DataLine("football.dat", kSeasonYearLine), "1998");
+  EXPECT_EQ(folder.DataLine("football.dat", kClassicLeague.SeasonYearLine()), "1998");
   EXPECT_EQ(folder.DataLine("schedule.dat", SidesLine(10)), kImportedSides);
 }
 
@@ -206,7 +208,7 @@ TEST(SharedInstallation, AnInterruptedNewSeasonIsFinishedFirst) {
 TEST(SharedInstallation, AnInterruptedMemberRemovalIsFinishedFirst) {
   DataFolder folder;
   folder.Write("data/users.dat", JoinLines(Lines{"Pool Members", "ann a", "bob b"}));
-  folder.Write("data/ann_axxx.dat", JoinLines(EmptyPickFile()));
+  folder.Write("data/ann_axxx.dat", JoinLines(EmptyPickFile(kClassicLeague)));
   const Snapshot snapshot(folder);
   StopOnceJournalled(
       snapshot, [] { (void)RemoveMember(1); },

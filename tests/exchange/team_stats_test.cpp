@@ -157,7 +157,7 @@ TEST(ImportStats, TheTeamStatisticsLayoutFillsThisSeasonsAndLastSeasonsFiles) {
   EXPECT_NE(run.out.find("1 rows of season 1990 passed over"), std::string::npos) << run.out;
 
   const std::vector<std::string> current = SplitLines(folder.Bytes("data/97_stat.dat"));
-  const StatRecord chicago = SplitStatRecord(current[StatLine(6, 1) - 1]);
+  const StatRecord chicago = SplitStatRecord(current[StatLine(kClassicLeague, 6, 1) - 1]);
   EXPECT_EQ(chicago[StatField::Week], 1);
   EXPECT_EQ(chicago[StatField::PassingYards], 210);
   EXPECT_EQ(chicago[StatField::PassingYardsAllowed], 305);
@@ -165,17 +165,22 @@ TEST(ImportStats, TheTeamStatisticsLayoutFillsThisSeasonsAndLastSeasonsFiles) {
   EXPECT_EQ(chicago[StatField::PointsScored], 24);
   EXPECT_EQ(chicago[StatField::PointsAllowed], 17);
   EXPECT_EQ(chicago[StatField::DefensivePassRank], 2);  // gave up 305, Detroit 210
-  EXPECT_EQ(SplitStatRecord(current[StatLine(10, 1) - 1])[StatField::DefensivePassRank], 1);
-  EXPECT_EQ(SplitStatRecord(current[StatLine(1, 1) - 1])[StatField::Week], 1);  // no game
-  EXPECT_FALSE(SplitStatRecord(current[StatLine(1, 2) - 1]).Entered());  // past the file's weeks
+  EXPECT_EQ(
+      SplitStatRecord(current[StatLine(kClassicLeague, 10, 1) - 1])[StatField::DefensivePassRank],
+      1);
+  EXPECT_EQ(SplitStatRecord(current[StatLine(kClassicLeague, 1, 1) - 1])[StatField::Week],
+            1);  // no game
+  EXPECT_FALSE(SplitStatRecord(current[StatLine(kClassicLeague, 1, 2) - 1])
+                   .Entered());  // past the file's weeks
 
   const std::vector<std::string> previous = SplitLines(folder.Bytes("data/96_stat.dat"));
   ASSERT_EQ(previous.size(), 630u);
-  const StatRecord oakland = SplitStatRecord(previous[StatLine(21, 2) - 1]);
+  const StatRecord oakland = SplitStatRecord(previous[StatLine(kClassicLeague, 21, 2) - 1]);
   EXPECT_EQ(oakland[StatField::Week], 2);
   EXPECT_EQ(oakland[StatField::Games], 1);
   EXPECT_EQ(oakland[StatField::PointsScored], 13);
-  EXPECT_EQ(SplitStatRecord(previous[StatLine(21, 1) - 1])[StatField::Games], 0);  // a bye
+  EXPECT_EQ(SplitStatRecord(previous[StatLine(kClassicLeague, 21, 1) - 1])[StatField::Games],
+            0);  // a bye
 }
 
 TEST(ImportStats, TheTeamStatisticsLayoutRefusesBadRowsWithTheirLines) {

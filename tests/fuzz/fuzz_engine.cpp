@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The week from the input's last byte: both ends of the season and past them.
   const int week = size > 0 ? data[size - 1] % 23 : 6;
 
-  auto picks = MakeComputerPicks(week);
+  auto picks = MakeComputerPicks(kClassicLeague, week);
   Check(picks.ok());
   Check(picks.value().picks_line.size() == (week >= 1 && week <= kStatWeeks ? 45u : 0u) ||
         picks.value().games.empty());
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(game.field.size() == 3);
   }
 
-  auto grades = GradeWeek(week);
+  auto grades = GradeWeek(kClassicLeague, week);
   Check(grades.ok());
   const GradeCounts& counts = grades.value().counts;
   Check(counts.ats_wins >= 0 && counts.ats_losses >= 0 && counts.ou_wins >= 0);
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A member's picks line taken from the statistics part, graded both ways.
   const auto schedule = ReadSchedule();
   Check(schedule.ok());
-  const ScheduleWeek parsed = ParseScheduleWeek(schedule.value(), week);
+  const ScheduleWeek parsed = ParseScheduleWeek(kClassicLeague, schedule.value(), week);
   const std::string picks_line = FitLine(parts[1].substr(0, 45), 45);
   for (const GradeView view : {GradeView::Week, GradeView::Season}) {
     const WeekGrades member = GradePicksLine(parsed, picks_line, view);

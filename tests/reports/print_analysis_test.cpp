@@ -39,7 +39,7 @@ TEST(ComparisonReport, ShareRankAndYardsLines) {
   home.fields = {8,   10, 300, 180, 2000, 12, 8,  300, 180, 2000, 12, 8,  200,
                  150, 4,  200, 800, 4,    10, 15, 250, 200, 1,    12, 30, 9};
   visitor = home;
-  const ComparisonHalf half = CompareHalf(home, visitor);
+  const ComparisonHalf half = CompareHalf(kClassicLeague, home, visitor);
   const auto block = ComparisonBlock("Ashford Hawks", half);
   EXPECT_EQ(block[0], "Ashford Hawks");
   EXPECT_EQ(block[1], "");
@@ -60,7 +60,7 @@ TEST(ComparisonReport, ShareRankAndYardsLines) {
 
 TEST(ComparisonReport, FigureWithoutDivisorShowsZeroAndNoBar) {
   StatRecord empty;  // no games, no attempts
-  const auto block = ComparisonBlock("Team", CompareHalf(empty, empty));
+  const auto block = ComparisonBlock("Team", CompareHalf(kClassicLeague, empty, empty));
   EXPECT_EQ(block[2], "Passes/Runs per game  0");
   EXPECT_EQ(block[5], "Pass Completion %     0");
   EXPECT_EQ(block[14], "Interceptions/Game    0");
@@ -156,9 +156,11 @@ std::vector<std::string> Game1Comparison(const Installation& install) {
   const StatRecord home = SplitStatRecord(TestStatLine(13, 8));
   const StatRecord visitor = SplitStatRecord(TestStatLine(1, 8));
   std::vector<std::string> lines;
-  for (const std::string& line : ComparisonBlock("Millbrook Mustangs", CompareHalf(home, visitor)))
+  for (const std::string& line :
+       ComparisonBlock("Millbrook Mustangs", CompareHalf(kClassicLeague, home, visitor)))
     lines.push_back(line);
-  for (const std::string& line : ComparisonBlock("Ashford Hawks", CompareHalf(visitor, home)))
+  for (const std::string& line :
+       ComparisonBlock("Ashford Hawks", CompareHalf(kClassicLeague, visitor, home)))
     lines.push_back(line);
   return lines;
 }

@@ -155,12 +155,14 @@ std::vector<std::string> Week8Report(const Installation& install) {
   const auto heading = ComputerPicksHeading(8, ParseFormula("100011010"));
   std::vector<std::string> expected(heading.begin(), heading.end());
   const StrengthFactors factors{.ats = 50, .ou = 50};
-  const ScheduleWeek schedule = OrStop(ReadScheduleWeek(8));
+  const ScheduleWeek schedule = OrStop(ReadScheduleWeek(kClassicLeague, 8));
   const int slots[] = {1, 3, 4};
   for (std::size_t i = 0; i < games.size(); ++i) {
     const Expected& g = games[i];
-    const std::string r1 = OrStop(PredictGame(8, g.home, g.visitor, ComputerFormula(8)));
-    const std::string r2 = OrStop(PredictGame(8, g.home, g.visitor, ParseFormula("100011010")));
+    const std::string r1 =
+        OrStop(PredictGame(kClassicLeague, 8, g.home, g.visitor, ComputerFormula(8)));
+    const std::string r2 =
+        OrStop(PredictGame(kClassicLeague, 8, g.home, g.visitor, ParseFormula("100011010")));
     EXPECT_NE(r1, kNoPrediction);
     std::string line = g.prefix + r1.substr(0, 2) + "-" + r1.substr(2, 2) + "|" + "     |" +
                        r2.substr(8, 2) + "-" + r2.substr(10, 2) + "|" + r2.substr(12, 2) + "-" +

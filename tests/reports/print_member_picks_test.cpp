@@ -157,8 +157,8 @@ class PrintedMemberPicks : public ::testing::Test {
   void AddMember(const std::string& name, const std::string& week7) {
     SetWorkDir(install_.Dir().string());
     ASSERT_TRUE(AppendMember(name).ok());
-    ASSERT_TRUE(CreatePickFile(name).ok());
-    ASSERT_TRUE(ReplaceWeekPicks(name, 7, week7).ok());
+    ASSERT_TRUE(CreatePickFile(kClassicLeague, name).ok());
+    ASSERT_TRUE(ReplaceWeekPicks(kClassicLeague, name, 7, week7).ok());
   }
   // Three members with picks of week 7; the sheet they print.
   std::vector<std::string> AddThreeMembers() {

@@ -51,14 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Weeks at both ends of the file, outside it, and one the input picks.
   const int picked_week = size > 0 ? data[0] % (kScheduleWeeks + 2) : 3;
   for (int w : {0, 1, kScheduleWeeks, kScheduleWeeks + 1, picked_week}) {
-    const ScheduleWeek week = ParseScheduleWeek(lines, w);
-    Check(JoinMatchups(week.matchups).size() == kMatchupLineLength);
-    Check(JoinSides(week.sides).size() == kSidesLineLength);
-    Check(JoinTotals(week.totals).size() == kTotalsLineLength);
-    Check(JoinScores(week.scores).size() == kScoresLineLength);
+    const ScheduleWeek week = ParseScheduleWeek(kClassicLeague, lines, w);
+    Check(JoinMatchups(kClassicLeague, week.matchups).size() == kMatchupLineLength);
+    Check(JoinSides(kClassicLeague, week.sides).size() == kSidesLineLength);
+    Check(JoinTotals(kClassicLeague, week.totals).size() == kTotalsLineLength);
+    Check(JoinScores(kClassicLeague, week.scores).size() == kScoresLineLength);
     Check(JoinFormula(week.formula).size() == kFormulaLength);
     Check(ParseFormula(JoinFormula(week.formula)) == week.formula);
-    (void)WeekGamesState(LineAt(lines, MatchupLine(w)));
+    (void)WeekGamesState(kClassicLeague, LineAt(lines, MatchupLine(w)));
     for (int g = 1; g <= kGameSlots; ++g) {
       Check(SidesDisplay(SidesGroup(LineAt(lines, SidesLine(w)), g)).size() == 4);
     }
@@ -72,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)SplitStatRecordByWidths(line, widths);
   }
   for (int w : {0, 1, kStatWeeks, kStatWeeks + 1, picked_week}) {
-    const int sum = WeekStateSum(lines, w);
-    (void)WeekStatsState(sum, w);
-    Check(StatWeekBlock(lines, w).size() == kTeamCount);
+    const int sum = WeekStateSum(kClassicLeague, lines, w);
+    (void)WeekStatsState(kClassicLeague, sum, w);
+    Check(StatWeekBlock(kClassicLeague, lines, w).size() == kTeamCount);
   }
 
   // History.
@@ -85,13 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int home = FieldNumber(first, 1, 2);
   const int visitor = FieldNumber(first, 3, 2);
   for (int block : {0, 1, seasons, seasons + 1}) {
-    for (const auto& game : FindPairInSeason(lines, block, home, visitor)) {
+    for (const auto& game : FindPairInSeason(kClassicLeague, lines, block, home, visitor)) {
       Check(game.week >= 1 && game.week <= kHistoryWeeks && game.slot >= 1 &&
             game.slot <= kGameSlots);
       Check(game.score_group.size() == 4 && game.sides_group.size() == 6);
     }
   }
-  Check(HistoryBlockFromSchedule(lines).size() == kHistoryBlockLines);
+  Check(HistoryBlockFromSchedule(kClassicLeague, lines).size() == kHistoryBlockLines);
 
   // Configuration.
   (void)RequiredPaths(lines);
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // Weekly update: an accepted file gives records of exactly their lengths.
-  const UpdateCheck update = ParseWeeklyUpdate(lines);
+  const UpdateCheck update = ParseWeeklyUpdate(kClassicLeague, lines);
   if (update.fault == UpdateFault::None) {
     Check(update.update.week >= 1 && update.update.week <= kStatWeeks);
     for (const auto& record : update.update.stat_records) Check(record.size() == kStatRecordLength);
@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(update.update.totals_line.size() == kTotalsLineLength);
     Check(update.update.scores_line.size() == kScoresLineLength);
   } else {
-    Check(update.line >= 0 && update.line <= kUpdateLines);
+    Check(update.line >= 0 && update.line <= kClassicLeague.UpdateLines());
   }
   return 0;
 }

@@ -42,7 +42,7 @@ TEST(HistoryFile, FindsAPairWithItsScoreAndSides) {
   second[HistoryMatchupLine(6) - 1].replace(0, 4, "1207");
   history.insert(history.end(), second.begin(), second.end());
 
-  const auto games = FindPairInSeason(history, 2, 7, 12);
+  const auto games = FindPairInSeason(kClassicLeague, history, 2, 7, 12);
   ASSERT_EQ(games.size(), 1u);
   EXPECT_EQ(games[0].week, 5);
   EXPECT_EQ(games[0].slot, 3);
@@ -54,18 +54,19 @@ TEST(HistoryFile, FindsAPairWithItsScoreAndSides) {
   EXPECT_EQ(games[0].sides.FavouriteSide(), Favourite::Home);
   EXPECT_EQ(HistoryLine(history.size(), 2, HistoryScoresLine(5)), 105);
 
-  EXPECT_TRUE(FindPairInSeason(history, 1, 7, 12).empty());
-  EXPECT_TRUE(FindPairInSeason(history, 3, 7, 12).empty()) << "past the last block";
-  EXPECT_TRUE(FindPairInSeason(history, 2, 0, 0).empty()) << "empty slots are no pair";
-  EXPECT_EQ(FindPairInSeason(history, 2, 12, 7).size(), 1u);
+  EXPECT_TRUE(FindPairInSeason(kClassicLeague, history, 1, 7, 12).empty());
+  EXPECT_TRUE(FindPairInSeason(kClassicLeague, history, 3, 7, 12).empty()) << "past the last block";
+  EXPECT_TRUE(FindPairInSeason(kClassicLeague, history, 2, 0, 0).empty())
+      << "empty slots are no pair";
+  EXPECT_EQ(FindPairInSeason(kClassicLeague, history, 2, 12, 7).size(), 1u);
 }
 
 TEST(HistoryFile, BlockFromScheduleTakesMatchupsScoresSides) {
-  auto schedule = EmptySchedule();
+  auto schedule = EmptySchedule(kClassicLeague);
   schedule[MatchupLine(1) - 1].replace(0, 4, "0102");
   schedule[SidesLine(25) - 1].replace(0, 6, "000035");
   schedule[ScoresLine(2) - 1].replace(0, 4, "1413");
-  const auto block = HistoryBlockFromSchedule(schedule);
+  const auto block = HistoryBlockFromSchedule(kClassicLeague, schedule);
   ASSERT_EQ(block.size(), 75u);
   EXPECT_EQ(block[0], schedule[0]);
   EXPECT_EQ(block[HistoryScoresLine(2) - 1], schedule[ScoresLine(2) - 1]);
@@ -110,7 +111,7 @@ TEST(HistoryFile, BlocksCountBackFromTheEndAndShortGroupsReadZeros) {
   ASSERT_EQ(HistorySeasonCount(history), 1);
   EXPECT_EQ(HistoryLine(history.size(), 1, 1), 41);
 
-  const auto games = FindPairInSeason(history, 1, 1, 10);
+  const auto games = FindPairInSeason(kClassicLeague, history, 1, 1, 10);
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(games[0].week, 2);
   EXPECT_EQ(games[0].score_group, "1714");

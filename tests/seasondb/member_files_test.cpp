@@ -84,12 +84,13 @@ TEST(MemberNames, NewMemberChecksOnDisk) {
   TempInstall install;
   install.WriteData("users.dat", {"Pool Members", "john smith"});
   install.WriteData("com_pick.dat", std::vector<std::string>(25, "011" + std::string(42, '0')));
-  install.WriteData("ohn_smit.dat", EmptyPickFile());
+  install.WriteData("ohn_smit.dat", EmptyPickFile(kClassicLeague));
   install.WriteData("ary_jone.dat", {"a note of mine"});
-  auto old_picks = EmptyPickFile();
+  auto old_picks = EmptyPickFile(kClassicLeague);
   old_picks[0] = "051" + std::string(42, '0');
-  install.WriteData("xal_lixx.dat", old_picks);        // last season's picks of an unlisted member
-  install.WriteData("xxb_bbbb.dat", EmptyPickFile());  // left by an add that was stopped
+  install.WriteData("xal_lixx.dat", old_picks);  // last season's picks of an unlisted member
+  install.WriteData("xxb_bbbb.dat",
+                    EmptyPickFile(kClassicLeague));  // left by an add that was stopped
   struct Case {
     const char* name;
     NewMemberCheck expected;
@@ -141,7 +142,7 @@ TEST(MemberList, EmptyFileAndBareCrLineEnds) {
   WriteBytes(install.Data("users.dat"), "");
   ASSERT_TRUE(ReadMemberNames().ok());
   EXPECT_TRUE(ReadMemberNames().value().empty());
-  ASSERT_TRUE(AddMember("ann a").ok());
+  ASSERT_TRUE(AddMember(kClassicLeague, "ann a").ok());
   EXPECT_EQ(ReadBytes(install.Data("users.dat")), CrLf({"Pool Members", "ann a"}));
 
   WriteBytes(install.Data("users.dat"), "Pool Members\rann a\rbob b\r\ncy c");
@@ -161,7 +162,7 @@ TEST(MemberList, EmptyLinesAreNoMembers) {
   EXPECT_EQ(OrStop(ReadMemberName(3)), "");
   EXPECT_EQ(MemberNames(std::vector<std::string>{"Pool Members", "", "cy c", ""}),
             std::vector<std::string>{"cy c"});
-  ASSERT_TRUE(AddMember("cy c").ok());
+  ASSERT_TRUE(AddMember(kClassicLeague, "cy c").ok());
   EXPECT_EQ(ReadBytes(install.Data("users.dat")), CrLf({"Pool Members", "ann a", "bob b", "cy c"}));
   WriteBytes(install.Data("users.dat"), "Pool Members\r\n\r\nann a\r\nbob b\r\n");
   ASSERT_TRUE(RemoveMember(2).ok());
@@ -178,9 +179,9 @@ TEST(MemberList, MissingFileIsAFileError) {
 TEST(PickFiles, CreatedWith25ZeroLinesReplacingAnOldFile) {
   TempInstall install;
   install.WriteData("ohn_smit.dat", {"old", "picks"});
-  ASSERT_TRUE(CreatePickFile("john smith").ok());
+  ASSERT_TRUE(CreatePickFile(kClassicLeague, "john smith").ok());
   EXPECT_EQ(ReadBytes(install.Data("ohn_smit.dat")), CrLf(std::vector<std::string>(25, kZeros)));
-  const auto week = ReadWeekPicks("john smith", 7);
+  const auto week = ReadWeekPicks(kClassicLeague, "john smith", 7);
   ASSERT_TRUE(week.ok());
   EXPECT_EQ(week.value(), kZeros);
 }
@@ -193,13 +194,13 @@ TEST(PickFiles, ReplacingAWeekKeepsTheOtherLines) {
   install.WriteData("xal_lixx.dat", lines);
   const std::string picks = "051" + std::string(39, '0') + "302";
   for (const int week : {1, 25}) {
-    ASSERT_TRUE(ReplaceWeekPicks("al li", week, picks).ok()) << week;
+    ASSERT_TRUE(ReplaceWeekPicks(kClassicLeague, "al li", week, picks).ok()) << week;
     std::vector<std::string> expected = lines;
     expected[static_cast<std::size_t>(week - 1)] = picks;
     EXPECT_EQ(ReadBytes(install.Data("xal_lixx.dat")), CrLf(expected)) << week;
     lines = expected;
   }
-  ASSERT_TRUE(ReplaceWeekPicks("al li", 26, picks).ok());
+  ASSERT_TRUE(ReplaceWeekPicks(kClassicLeague, "al li", 26, picks).ok());
   EXPECT_EQ(ReadBytes(install.Data("xal_lixx.dat")), CrLf(lines)) << "week 26 writes nothing";
   EXPECT_FALSE(Exists(install.Work("temp")));
 }
@@ -207,31 +208,31 @@ TEST(PickFiles, ReplacingAWeekKeepsTheOtherLines) {
 TEST(PickFiles, ShortLinesAndMissingFilesReadAsZeros) {
   TempInstall install;
   install.WriteData("ohn_smit.dat", {"0511", ""});
-  const auto week1 = ReadWeekPicks("john smith", 1);
+  const auto week1 = ReadWeekPicks(kClassicLeague, "john smith", 1);
   ASSERT_TRUE(week1.ok());
   EXPECT_EQ(week1.value(), "0511" + std::string(41, '0'));
-  const auto week9 = ReadWeekPicks("john smith", 9);
+  const auto week9 = ReadWeekPicks(kClassicLeague, "john smith", 9);
   ASSERT_TRUE(week9.ok());
   EXPECT_EQ(week9.value(), kZeros);
 
   // A listed member whose pick file is gone is a member without picks; the
   // first save makes the file.
-  EXPECT_EQ(OrStop(ReadWeekPicks("mary jones", 1)), kZeros);
-  EXPECT_EQ(OrStop(ReadPickFile("mary jones")), EmptyPickFile());
+  EXPECT_EQ(OrStop(ReadWeekPicks(kClassicLeague, "mary jones", 1)), kZeros);
+  EXPECT_EQ(OrStop(ReadPickFile(kClassicLeague, "mary jones")), EmptyPickFile(kClassicLeague));
   EXPECT_FALSE(Exists(install.Data("ary_jone.dat")));
   const std::string picks = "051" + std::string(42, '0');
-  ASSERT_TRUE(ReplaceWeekPicks("mary jones", 3, picks).ok());
-  auto expected = EmptyPickFile();
+  ASSERT_TRUE(ReplaceWeekPicks(kClassicLeague, "mary jones", 3, picks).ok());
+  auto expected = EmptyPickFile(kClassicLeague);
   expected[2] = picks;
   EXPECT_EQ(ReadBytes(install.Data("ary_jone.dat")), CrLf(expected));
 
   WriteBytes(install.Data("ary_jone.dat"), "011\r022\r");
-  EXPECT_EQ(OrStop(ReadWeekPicks("mary jones", 2)), "022" + std::string(42, '0'));
+  EXPECT_EQ(OrStop(ReadWeekPicks(kClassicLeague, "mary jones", 2)), "022" + std::string(42, '0'));
 }
 
 TEST(PickFiles, EraseRemovesTheFileAndAGoneFileIsNoFailure) {
   TempInstall install;
-  ASSERT_TRUE(CreatePickFile("john smith").ok());
+  ASSERT_TRUE(CreatePickFile(kClassicLeague, "john smith").ok());
   ASSERT_TRUE(ErasePickFile("john smith").ok());
   EXPECT_FALSE(Exists(install.Data("ohn_smit.dat")));
   EXPECT_TRUE(ErasePickFile("john smith").ok());
@@ -259,14 +260,14 @@ void ExpectPoolReadable(int point) {
   const auto names = ReadMemberNames();
   ASSERT_TRUE(names.ok()) << point;
   for (const auto& name : names.value()) {
-    EXPECT_TRUE(ReadPickFile(name).ok()) << name << " at point " << point;
+    EXPECT_TRUE(ReadPickFile(kClassicLeague, name).ok()) << name << " at point " << point;
   }
 }
 
 struct PoolFiles {
   std::vector<std::string> members = {"Pool Members", "ann a", "bob b"};
-  std::vector<std::string> ann_picks = EmptyPickFile();
-  std::vector<std::string> bob_picks = EmptyPickFile();
+  std::vector<std::string> ann_picks = EmptyPickFile(kClassicLeague);
+  std::vector<std::string> bob_picks = EmptyPickFile(kClassicLeague);
   PoolFiles() {
     ann_picks[0] = "051" + std::string(42, '0');
     bob_picks[4] = "102" + std::string(42, '0');
@@ -288,11 +289,11 @@ TEST(PoolWrites, KillAtEveryStepOfAnAdd) {
   TempInstall install;
   const PoolFiles pool;
   pool.Install(install);
-  ASSERT_TRUE(AddMember("cy c").ok());
+  ASSERT_TRUE(AddMember(kClassicLeague, "cy c").ok());
   const auto added = install.Listing();
   const std::string added_list = ReadBytes(install.Data("users.dat"));
 
-  const auto add = [] { (void)AddMember("cy c"); };
+  const auto add = [] { (void)AddMember(kClassicLeague, "cy c"); };
   pool.Install(install);
   const int points = CountFaultPoints(add);
   ASSERT_GE(points, 30) << "every line of the pick file and both commits";
@@ -304,10 +305,11 @@ TEST(PoolWrites, KillAtEveryStepOfAnAdd) {
     ExpectPoolReadable(point);
     if (list == CrLf(pool.members)) {
       ASSERT_EQ(OrStop(CheckNewMemberOnDisk("cy c")), NewMemberCheck::Accepted) << point;
-      ASSERT_TRUE(AddMember("cy c").ok());
+      ASSERT_TRUE(AddMember(kClassicLeague, "cy c").ok());
     }
     EXPECT_EQ(install.Listing(), added) << point;
-    EXPECT_EQ(ReadBytes(install.Data("xcy_cxxx.dat")), CrLf(EmptyPickFile())) << point;
+    EXPECT_EQ(ReadBytes(install.Data("xcy_cxxx.dat")), CrLf(EmptyPickFile(kClassicLeague)))
+        << point;
     EXPECT_EQ(ReadBytes(install.Data("users.dat")), added_list) << point;
   }
   std::printf("add member kill points tried: %d\n", points);
@@ -363,10 +365,11 @@ TEST(PoolWrites, UnusableListedNamesReachNoFile) {
     install.WriteData("com_pick.dat", computer);
     const auto before = install.Files();
     EXPECT_FALSE(UsableMemberName(name)) << name;
-    EXPECT_EQ(OrStop(ReadPickFile(name)), EmptyPickFile()) << name;
-    EXPECT_EQ(OrStop(ReadWeekPicks(name, 1)), kZeros) << name;
-    EXPECT_FALSE(ReplaceWeekPicks(name, 1, "021" + std::string(42, '0')).ok()) << name;
-    EXPECT_FALSE(CreatePickFile(name).ok()) << name;
+    EXPECT_EQ(OrStop(ReadPickFile(kClassicLeague, name)), EmptyPickFile(kClassicLeague)) << name;
+    EXPECT_EQ(OrStop(ReadWeekPicks(kClassicLeague, name, 1)), kZeros) << name;
+    EXPECT_FALSE(ReplaceWeekPicks(kClassicLeague, name, 1, "021" + std::string(42, '0')).ok())
+        << name;
+    EXPECT_FALSE(CreatePickFile(kClassicLeague, name).ok()) << name;
     EXPECT_EQ(install.Files(), before) << name;
 
     ASSERT_TRUE(RemoveMember(1).ok()) << name;

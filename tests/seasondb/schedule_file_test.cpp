@@ -14,15 +14,15 @@ TEST(ScheduleFile, LineArithmetic) {
   EXPECT_EQ(SidesLine(1), 26);
   EXPECT_EQ(TotalsLine(25), 75);
   EXPECT_EQ(ScoresLine(1), 76);
-  EXPECT_EQ(AdjustmentLine(1, 1), 101);
-  EXPECT_EQ(AdjustmentLine(21, 15), 415);
-  EXPECT_EQ(AdjustmentLine(25, 15), 475);
-  EXPECT_EQ(FormulaLine(1), 476);
-  EXPECT_EQ(FormulaLine(25), 500);
+  EXPECT_EQ(AdjustmentLine(kClassicLeague, 1, 1), 101);
+  EXPECT_EQ(AdjustmentLine(kClassicLeague, 21, 15), 415);
+  EXPECT_EQ(AdjustmentLine(kClassicLeague, 25, 15), 475);
+  EXPECT_EQ(FormulaLine(kClassicLeague, 1), 476);
+  EXPECT_EQ(FormulaLine(kClassicLeague, 25), 500);
 }
 
 TEST(ScheduleFile, EmptyScheduleHasItsSixBlocks) {
-  const auto lines = EmptySchedule();
+  const auto lines = EmptySchedule(kClassicLeague);
   ASSERT_EQ(lines.size(), 500u);
   struct Block {
     int first;
@@ -35,23 +35,24 @@ TEST(ScheduleFile, EmptyScheduleHasItsSixBlocks) {
       EXPECT_EQ(lines[n - 1], std::string(b.length, '0')) << "line " << n;
     }
   }
-  const ScheduleWeek week = ParseScheduleWeek(lines, 7);
-  EXPECT_EQ(WeekGamesState(lines[0]), WeekGames::None);
+  const ScheduleWeek week = ParseScheduleWeek(kClassicLeague, lines, 7);
+  EXPECT_EQ(WeekGamesState(kClassicLeague, lines[0]), WeekGames::None);
   EXPECT_EQ(JoinFormula(week.formula), "000000000");
   for (const auto& m : week.matchups) EXPECT_TRUE(m.Empty());
 }
 
 TEST(ScheduleFile, WeekStates) {
-  EXPECT_EQ(WeekGamesState("0102" + std::string(56, '0')), WeekGames::Partial);
+  EXPECT_EQ(WeekGamesState(kClassicLeague, "0102" + std::string(56, '0')), WeekGames::Partial);
   std::string full;
   for (int g = 1; g <= 15; ++g) full += ZeroPad(2 * g - 1, 2) + ZeroPad(2 * g, 2);
-  EXPECT_EQ(WeekGamesState(full), WeekGames::Full);
-  EXPECT_EQ(WeekGamesState(""), WeekGames::None);
-  EXPECT_EQ(WeekGamesState(full.substr(0, 30)), WeekGames::Partial) << "a cut line reads zeros";
+  EXPECT_EQ(WeekGamesState(kClassicLeague, full), WeekGames::Full);
+  EXPECT_EQ(WeekGamesState(kClassicLeague, ""), WeekGames::None);
+  EXPECT_EQ(WeekGamesState(kClassicLeague, full.substr(0, 30)), WeekGames::Partial)
+      << "a cut line reads zeros";
 }
 
 TEST(ScheduleFile, ParsesAWeek) {
-  auto lines = EmptySchedule();
+  auto lines = EmptySchedule(kClassicLeague);
   lines[MatchupLine(3) - 1] =
       "0102"
       "0304" +
@@ -68,10 +69,10 @@ TEST(ScheduleFile, ParsesAWeek) {
       "2417"
       "0310" +
       std::string(52, '0');
-  lines[AdjustmentLine(3, 2) - 1] = std::string(44, '0') + "10151100512";
-  lines[FormulaLine(3) - 1] = "110511010";
+  lines[AdjustmentLine(kClassicLeague, 3, 2) - 1] = std::string(44, '0') + "10151100512";
+  lines[FormulaLine(kClassicLeague, 3) - 1] = "110511010";
 
-  const ScheduleWeek week = ParseScheduleWeek(lines, 3);
+  const ScheduleWeek week = ParseScheduleWeek(kClassicLeague, lines, 3);
   EXPECT_EQ(week.matchups[0].home, 1);
   EXPECT_EQ(week.matchups[0].visitor, 2);
   EXPECT_EQ(week.matchups[1].home, 3);
@@ -96,20 +97,21 @@ TEST(ScheduleFile, ParsesAWeek) {
   EXPECT_EQ(JoinFormula(week.formula), "110511010");
 
   // The join of what was parsed is the line again.
-  EXPECT_EQ(JoinMatchups(week.matchups), lines[MatchupLine(3) - 1]);
-  EXPECT_EQ(JoinSides(week.sides), lines[SidesLine(3) - 1]);
-  EXPECT_EQ(JoinTotals(week.totals), lines[TotalsLine(3) - 1]);
-  EXPECT_EQ(JoinScores(week.scores), lines[ScoresLine(3) - 1]);
+  EXPECT_EQ(JoinMatchups(kClassicLeague, week.matchups), lines[MatchupLine(3) - 1]);
+  EXPECT_EQ(JoinSides(kClassicLeague, week.sides), lines[SidesLine(3) - 1]);
+  EXPECT_EQ(JoinTotals(kClassicLeague, week.totals), lines[TotalsLine(3) - 1]);
+  EXPECT_EQ(JoinScores(kClassicLeague, week.scores), lines[ScoresLine(3) - 1]);
 }
 
 TEST(ScheduleFile, DamagedLinesReadAsZeros) {
   const std::vector<std::string> lines = {"01", "x"};  // a cut, damaged file
-  const ScheduleWeek week = ParseScheduleWeek(lines, 1);
+  const ScheduleWeek week = ParseScheduleWeek(kClassicLeague, lines, 1);
   EXPECT_EQ(week.matchups[0].home, 1);
   EXPECT_EQ(week.matchups[0].visitor, 0);
-  EXPECT_EQ(ParseScheduleWeek(lines, 2).matchups[0].home, 0);
+  EXPECT_EQ(ParseScheduleWeek(kClassicLeague, lines, 2).matchups[0].home, 0);
   EXPECT_EQ(JoinFormula(week.formula), "000000000");
-  EXPECT_EQ(ParseScheduleWeek(lines, 99).week, 99) << "a week outside the file reads empty";
+  EXPECT_EQ(ParseScheduleWeek(kClassicLeague, lines, 99).week, 99)
+      << "a week outside the file reads empty";
 }
 
 TEST(ScheduleFile, DamagedLineGroupsReadAsNumbers) {
@@ -130,8 +132,8 @@ TEST(ScheduleFile, DamagedLineGroupsReadAsNumbers) {
   EXPECT_EQ(TotalsGroup(totals, 1), "000");
   EXPECT_EQ(TotalsGroup(totals, 2), "385");
   EXPECT_EQ(TotalsGroup(totals, 3), "410") << "a cut group reads its missing digits as 0";
-  EXPECT_EQ(ParseSides(sides)[0].visitor_tenths, 35);
-  EXPECT_EQ(ParseSides(sides)[0].home_tenths, 0);
+  EXPECT_EQ(ParseSides(kClassicLeague, sides)[0].visitor_tenths, 35);
+  EXPECT_EQ(ParseSides(kClassicLeague, sides)[0].home_tenths, 0);
 }
 
 // Each writer replaces exactly its lines, through its own temporary file.
@@ -165,7 +167,7 @@ TEST(ScheduleFile, FormulaFields) {
 
 TEST(ScheduleFile, WritersReplaceOnlyTheirLines) {
   TempInstall install;
-  const auto empty = EmptySchedule();
+  const auto empty = EmptySchedule(kClassicLeague);
   const std::string matchups = "0102" + std::string(56, '0');
   const std::string sides = "000035" + std::string(84, '0');
   const std::string totals = "385" + std::string(42, '0');
@@ -181,18 +183,26 @@ TEST(ScheduleFile, WritersReplaceOnlyTheirLines) {
   adjustments.fill(std::string(52, '0'));
   adjustments[14] = adjustment;
   const Case cases[] = {
-      {"matchups", [&] { return WriteWeekMatchups(4, matchups); }, {{4, matchups}}},
-      {"lines", [&] { return WriteWeekLines(4, sides, totals); }, {{29, sides}, {54, totals}}},
-      {"scores", [&] { return WriteWeekScores(4, scores.substr(0, 4)); }, {{79, scores}}},
+      {"matchups", [&] { return WriteWeekMatchups(kClassicLeague, 4, matchups); }, {{4, matchups}}},
+      {"lines",
+       [&] { return WriteWeekLines(kClassicLeague, 4, sides, totals); },
+       {{29, sides}, {54, totals}}},
+      {"scores",
+       [&] { return WriteWeekScores(kClassicLeague, 4, scores.substr(0, 4)); },
+       {{79, scores}}},
       {"update",
-       [&] { return WriteWeekUpdate(4, matchups, sides, totals, scores); },
+       [&] { return WriteWeekUpdate(kClassicLeague, 4, matchups, sides, totals, scores); },
        {{4, matchups}, {29, sides}, {54, totals}, {78, scores}}},
       {"update week 1",
-       [&] { return WriteWeekUpdate(1, matchups, sides, totals, scores); },
+       [&] { return WriteWeekUpdate(kClassicLeague, 1, matchups, sides, totals, scores); },
        {{1, matchups}, {26, sides}, {51, totals}, {76, scores}}},
-      {"adjustments", [&] { return WriteWeekAdjustments(21, adjustments); }, {{415, adjustment}}},
-      {"formula", [&] { return WriteWeekFormula(4, "110511010"); }, {{479, "110511010"}}},
-      {"week out of range", [&] { return WriteWeekFormula(26, "110511010"); }, {}},
+      {"adjustments",
+       [&] { return WriteWeekAdjustments(kClassicLeague, 21, adjustments); },
+       {{415, adjustment}}},
+      {"formula",
+       [&] { return WriteWeekFormula(kClassicLeague, 4, "110511010"); },
+       {{479, "110511010"}}},
+      {"week out of range", [&] { return WriteWeekFormula(kClassicLeague, 26, "110511010"); }, {}},
   };
   for (const auto& c : cases) {
     install.WriteData("schedule.dat", empty);

@@ -25,24 +25,24 @@ std::string FastFolder() {
 // history, last season's statistics, picks and pool members.
 struct Season2000 {
   std::vector<std::string> table = SampleTeamTable("2000");
-  std::vector<std::string> schedule = EmptySchedule();
+  std::vector<std::string> schedule = EmptySchedule(kClassicLeague);
   std::vector<std::string> history;
-  std::vector<std::string> stats = EmptyStatFile();
-  std::vector<std::string> picks = EmptyPickFile();
+  std::vector<std::string> stats = EmptyStatFile(kClassicLeague);
+  std::vector<std::string> picks = EmptyPickFile(kClassicLeague);
   // Alice's picks are in ice_axxx.dat; Bob's pick file is gone.
   std::vector<std::string> members = {"Pool Members", "alice a", "bob b"};
-  std::vector<std::string> alice_picks = EmptyPickFile();
+  std::vector<std::string> alice_picks = EmptyPickFile(kClassicLeague);
 
   Season2000() {
     schedule[MatchupLine(1) - 1].replace(0, 8, "01020304");
     schedule[SidesLine(1) - 1].replace(0, 12, "000035070000");
     schedule[TotalsLine(1) - 1].replace(0, 3, "385");
     schedule[ScoresLine(1) - 1].replace(0, 8, "24171003");
-    schedule[AdjustmentLine(1, 1) - 1].replace(0, 2, "15");
-    schedule[FormulaLine(1) - 1] = "110511010";
+    schedule[AdjustmentLine(kClassicLeague, 1, 1) - 1].replace(0, 2, "15");
+    schedule[FormulaLine(kClassicLeague, 1) - 1] = "110511010";
     schedule[SidesLine(25) - 1].replace(84, 6, "000010");  // the last sides line counts too
     for (int season = 0; season < 2; ++season) {
-      auto block = HistoryBlockFromSchedule(EmptySchedule());
+      auto block = HistoryBlockFromSchedule(kClassicLeague, EmptySchedule(kClassicLeague));
       block[0].replace(0, 4, season == 0 ? "0506" : "0708");
       history.insert(history.end(), block.begin(), block.end());
     }
@@ -70,17 +70,17 @@ struct Season2000 {
   // Every file of the installation after the rollover to 2001, as bytes.
   std::map<std::string, std::string> AfterRollover() const {
     auto new_table = table;
-    new_table[kSeasonYearLine - 1] = "2001";
+    new_table[kClassicLeague.SeasonYearLine() - 1] = "2001";
     auto new_history = history;
-    const auto block = HistoryBlockFromSchedule(schedule);
+    const auto block = HistoryBlockFromSchedule(kClassicLeague, schedule);
     new_history.insert(new_history.end(), block.begin(), block.end());
     std::map<std::string, std::string> after = {
         {"data/football.dat", JoinLines(new_table)},
-        {"data/schedule.dat", JoinLines(EmptySchedule())},
+        {"data/schedule.dat", JoinLines(EmptySchedule(kClassicLeague))},
         {"data/history.dat", JoinLines(new_history)},
         {"data/00_stat.dat", JoinLines(stats)},
-        {"data/01_stat.dat", JoinLines(EmptyStatFile())},
-        {"data/com_pick.dat", JoinLines(EmptyPickFile())},
+        {"data/01_stat.dat", JoinLines(EmptyStatFile(kClassicLeague))},
+        {"data/com_pick.dat", JoinLines(EmptyPickFile(kClassicLeague))},
         {"data/users.dat", JoinLines(EmptyMemberList())},
     };
     // The old season's files it replaced, byte for byte; the old pool's pick
@@ -92,7 +92,7 @@ struct Season2000 {
   }
   // The journal a rollover to 2001 writes, archive folder `archive`.
   std::vector<std::string> Journal(const std::string& archive = "archive/2000") const {
-    auto lines = HistoryBlockFromSchedule(schedule);
+    auto lines = HistoryBlockFromSchedule(kClassicLeague, schedule);
     for (const char* line : {"2001", "2", "2001", "2000"}) lines.emplace_back(line);
     lines.push_back(archive);
     lines.emplace_back("1");
@@ -205,14 +205,14 @@ TEST(SeasonRollover, OnlyTheYearLineChanges) {
   ASSERT_TRUE(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks()).ok());
   const auto table = install.DataLines("football.dat");
   EXPECT_EQ(table[TeamNameLine(5) - 1], "Abcd");
-  EXPECT_EQ(table[kSeasonYearLine - 1], "2001");
+  EXPECT_EQ(table[kClassicLeague.SeasonYearLine() - 1], "2001");
 }
 
 TEST(SeasonRollover, AnEmptySeasonIsStillAdded) {
   TempInstall install;
   Season2000 season;
-  season.schedule = EmptySchedule();
-  season.history = HistoryBlockFromSchedule(EmptySchedule());
+  season.schedule = EmptySchedule(kClassicLeague);
+  season.history = HistoryBlockFromSchedule(kClassicLeague, EmptySchedule(kClassicLeague));
   season.Install(install);
   AnswerScript script;
   ASSERT_TRUE(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks()).ok());
@@ -241,7 +241,7 @@ TEST(SeasonRollover, TheJournalIsFinished) {
   season.ArchiveBefore(install);
   std::filesystem::remove(install.Data("archive/2000/00_stat.dat"));
   install.WriteData("temp.dat", season.Journal());
-  install.WriteData("schedule.dat", EmptySchedule());
+  install.WriteData("schedule.dat", EmptySchedule(kClassicLeague));
   AnswerScript script;
   EXPECT_EQ(OrStop(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks())),
             RolloverOutcome::Resumed);
@@ -260,7 +260,7 @@ TEST(SeasonRollover, AForeignStagingFileIsLeftAlone) {
   trailing_line.emplace_back("");
   auto other_folder = season.Journal("archive/1999");
   const std::pair<const char*, std::string> foreign[] = {
-      {"the block alone", JoinLines(HistoryBlockFromSchedule(season.schedule))},
+      {"the block alone", JoinLines(HistoryBlockFromSchedule(kClassicLeague, season.schedule))},
       {"a block not from the archived schedule", JoinLines(other_block)},
       {"a line more", JoinLines(trailing_line)},
       {"another archive", JoinLines(other_folder)},
@@ -298,8 +298,8 @@ TEST(SeasonRollover, EnteredStatisticsOfTheNewSeasonAreNeverWrittenOver) {
   TempInstall install;
   Season2000 season;
   season.Install(install);
-  auto entered = EmptyStatFile();
-  entered[StatLine(7, 3) - 1] = "03" + std::string(66, '2');
+  auto entered = EmptyStatFile(kClassicLeague);
+  entered[StatLine(kClassicLeague, 7, 3) - 1] = "03" + std::string(66, '2');
   install.WriteData("01_stat.dat", entered);
   AnswerScript script;
   ASSERT_EQ(OrStop(SeasonRolloverCheck(kSecondFebruary2001, script.Hooks())),
@@ -364,7 +364,7 @@ TEST(SeasonRollover, ArchiveFolderLinksAreNeverFollowed) {
 // The old season must be somewhere whole: still in the schedule, in the
 // staging file, or as the last block of the history file.
 bool OldSeasonKept(const TempInstall& install, const Season2000& season) {
-  const auto block = HistoryBlockFromSchedule(season.schedule);
+  const auto block = HistoryBlockFromSchedule(kClassicLeague, season.schedule);
   if (ReadBytes(install.Data("schedule.dat")) == JoinLines(season.schedule)) return true;
   const auto staged = install.DataLines("temp.dat");
   if (staged.size() >= 75 && std::equal(block.begin(), block.end(), staged.begin())) return true;

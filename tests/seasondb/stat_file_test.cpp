@@ -17,9 +17,9 @@ StatRecord DistinctRecord(int week) {
 }
 
 TEST(StatFile, LineArithmetic) {
-  EXPECT_EQ(StatLine(30, 21), 630);
-  EXPECT_EQ(StatLine(1, 2), 31);
-  EXPECT_EQ(StatLine(1, 1), 1);
+  EXPECT_EQ(StatLine(kClassicLeague, 30, 21), 630);
+  EXPECT_EQ(StatLine(kClassicLeague, 1, 2), 31);
+  EXPECT_EQ(StatLine(kClassicLeague, 1, 1), 1);
 }
 
 TEST(StatFile, SplitAndJoinAgree) {
@@ -71,34 +71,38 @@ TEST(StatFile, ShortAndDamagedRecordsReadSafely) {
 }
 
 TEST(StatFile, WeekStateSums) {
-  auto lines = EmptyStatFile();
+  auto lines = EmptyStatFile(kClassicLeague);
   ASSERT_EQ(lines.size(), 630u);
-  EXPECT_EQ(WeekStatsState(WeekStateSum(lines, 3), 3), WeekStats::None);
-  for (int n = 1; n <= 29; ++n) lines[StatLine(n, 3) - 1] = JoinStatRecord(DistinctRecord(3));
-  EXPECT_EQ(WeekStateSum(lines, 3), 87);
-  EXPECT_EQ(WeekStatsState(87, 3), WeekStats::Some);
-  lines[StatLine(30, 3) - 1] = JoinStatRecord(DistinctRecord(3));
-  EXPECT_EQ(WeekStateSum(lines, 3), 90);
-  EXPECT_EQ(WeekStatsState(90, 3), WeekStats::All);
-  EXPECT_EQ(WeekStateSum(lines, 4), 0);
-  EXPECT_EQ(WeekStatsState(91, 3), WeekStats::None) << "any other sum reads as none";
-  EXPECT_EQ(WeekStateSum(lines, 22), 0);
+  EXPECT_EQ(WeekStatsState(kClassicLeague, WeekStateSum(kClassicLeague, lines, 3), 3),
+            WeekStats::None);
+  for (int n = 1; n <= 29; ++n)
+    lines[StatLine(kClassicLeague, n, 3) - 1] = JoinStatRecord(DistinctRecord(3));
+  EXPECT_EQ(WeekStateSum(kClassicLeague, lines, 3), 87);
+  EXPECT_EQ(WeekStatsState(kClassicLeague, 87, 3), WeekStats::Some);
+  lines[StatLine(kClassicLeague, 30, 3) - 1] = JoinStatRecord(DistinctRecord(3));
+  EXPECT_EQ(WeekStateSum(kClassicLeague, lines, 3), 90);
+  EXPECT_EQ(WeekStatsState(kClassicLeague, 90, 3), WeekStats::All);
+  EXPECT_EQ(WeekStateSum(kClassicLeague, lines, 4), 0);
+  EXPECT_EQ(WeekStatsState(kClassicLeague, 91, 3), WeekStats::None)
+      << "any other sum reads as none";
+  EXPECT_EQ(WeekStateSum(kClassicLeague, lines, 22), 0);
 }
 
 TEST(StatFile, ReplacingAWeekBlockKeepsTheOthers) {
   TempInstall install;
-  install.WriteData("01_stat.dat", EmptyStatFile());
+  install.WriteData("01_stat.dat", EmptyStatFile(kClassicLeague));
   std::vector<std::string> block(30, JoinStatRecord(DistinctRecord(21)));
   block.resize(29);  // a missing 30th record is written as zeros
 
   for (auto writer : {StatBlockWriter::StatsEntry, StatBlockWriter::UpdateImport}) {
-    ASSERT_TRUE(ReplaceStatWeek(install.Data("01_stat.dat"), 21, block, writer).ok());
+    ASSERT_TRUE(
+        ReplaceStatWeek(kClassicLeague, install.Data("01_stat.dat"), 21, block, writer).ok());
     const auto lines = install.DataLines("01_stat.dat");
     ASSERT_EQ(lines.size(), 630u);
     for (int n = 1; n <= 600; ++n) ASSERT_EQ(lines[n - 1], std::string(68, '0')) << "line " << n;
-    EXPECT_EQ(StatWeekBlock(lines, 21)[0], block[0]);
-    EXPECT_EQ(StatWeekBlock(lines, 21)[29], std::string(68, '0'));
-    EXPECT_EQ(WeekStateSum(lines, 21), 29 * 21);
+    EXPECT_EQ(StatWeekBlock(kClassicLeague, lines, 21)[0], block[0]);
+    EXPECT_EQ(StatWeekBlock(kClassicLeague, lines, 21)[29], std::string(68, '0'));
+    EXPECT_EQ(WeekStateSum(kClassicLeague, lines, 21), 29 * 21);
     EXPECT_EQ(install.Listing(), (std::vector<std::string>{"data", "data/01_stat.dat"}));
   }
 }

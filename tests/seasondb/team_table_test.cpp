@@ -44,7 +44,7 @@ TEST(TeamTable, ReadsNamesPromptsFactorsAndYear) {
   }
   EXPECT_EQ(StatPromptOf(table, 99).width, 0);
 
-  table[kOuFactorLine - 1] = "050";
+  table[kClassicLeague.OuFactorLine() - 1] = "050";
   const StrengthFactors factors = ReadStrengthFactors(table);
   EXPECT_EQ(factors.ats, 160);
   EXPECT_EQ(factors.ou, 50);
@@ -63,14 +63,14 @@ TEST(TeamTable, StrengthFactorsReplaceOnlyTheirLines) {
   install.WriteData("football.dat", SampleTeamTable("2001"));
   const std::string before = ReadBytes(install.Data("football.dat"));
 
-  ASSERT_TRUE(WriteStrengthFactors({.ats = 50, .ou = 900}).ok());
+  ASSERT_TRUE(WriteStrengthFactors(kClassicLeague, {.ats = 50, .ou = 900}).ok());
   auto after = install.DataLines("football.dat");
   ASSERT_EQ(after.size(), 58u);
-  EXPECT_EQ(after[kAtsFactorLine - 1], "050");
-  EXPECT_EQ(after[kOuFactorLine - 1], "250") << "kept within 50 to 250";
+  EXPECT_EQ(after[kClassicLeague.AtsFactorLine() - 1], "050");
+  EXPECT_EQ(after[kClassicLeague.OuFactorLine() - 1], "250") << "kept within 50 to 250";
   auto expected = SplitLines(before);
-  expected[kAtsFactorLine - 1] = "050";
-  expected[kOuFactorLine - 1] = "250";
+  expected[kClassicLeague.AtsFactorLine() - 1] = "050";
+  expected[kClassicLeague.OuFactorLine() - 1] = "250";
   EXPECT_EQ(after, expected);
   EXPECT_FALSE(Exists(install.Work("temp")));
 }

@@ -34,7 +34,7 @@ std::vector<std::string> SampleUpdate(const std::string& week_text) {
 TEST(UpdateFile, SplitsAWellFormedFile) {
   std::vector<std::string> lines = SampleUpdate("5");
   lines.push_back("a 36th line is not read");
-  const UpdateCheck check = ParseWeeklyUpdate(lines);
+  const UpdateCheck check = ParseWeeklyUpdate(kClassicLeague, lines);
   ASSERT_EQ(check.fault, UpdateFault::None) << "line " << check.line;
   EXPECT_EQ(check.update.week, 5);
   EXPECT_EQ(check.update.stat_records[0], lines[1]);
@@ -56,7 +56,7 @@ TEST(UpdateFile, WeekForms) {
                         Case{" 5", 0}, Case{"5 ", 0}, Case{"-1", 0}, Case{"x", 0}}) {
     std::vector<std::string> lines = SampleUpdate("5");
     lines[0] = c.text;
-    const UpdateCheck check = ParseWeeklyUpdate(lines);
+    const UpdateCheck check = ParseWeeklyUpdate(kClassicLeague, lines);
     if (c.week == 0) {
       EXPECT_EQ(check.fault, UpdateFault::BadWeek) << "week line \"" << c.text << "\"";
       EXPECT_EQ(check.line, 1) << c.text;
@@ -101,7 +101,7 @@ TEST(UpdateFile, RefusesDamagedLines) {
   for (const Case& c : cases) {
     std::vector<std::string> lines = SampleUpdate("7");
     lines[static_cast<std::size_t>(c.line - 1)] = c.text;
-    const UpdateCheck check = ParseWeeklyUpdate(lines);
+    const UpdateCheck check = ParseWeeklyUpdate(kClassicLeague, lines);
     EXPECT_EQ(check.fault, c.fault) << "line " << c.line << " \"" << c.text << "\"";
     EXPECT_EQ(check.line, c.line) << "line " << c.line;
   }
@@ -110,8 +110,8 @@ TEST(UpdateFile, RefusesDamagedLines) {
 TEST(UpdateFile, RefusesAShortFile) {
   std::vector<std::string> lines = SampleUpdate("3");
   lines.pop_back();
-  EXPECT_EQ(ParseWeeklyUpdate(lines).fault, UpdateFault::TooFewLines);
-  EXPECT_EQ(ParseWeeklyUpdate({}).fault, UpdateFault::TooFewLines);
+  EXPECT_EQ(ParseWeeklyUpdate(kClassicLeague, lines).fault, UpdateFault::TooFewLines);
+  EXPECT_EQ(ParseWeeklyUpdate(kClassicLeague, {}).fault, UpdateFault::TooFewLines);
 }
 
 // --- The import ----------------------------------------------------------------
@@ -123,8 +123,9 @@ struct ImportCase {
   std::vector<std::string> schedule;
   std::vector<std::string> update = SampleUpdate("5");
   ImportCase() {
-    for (int n = 1; n <= kStatLines; ++n) stats.push_back(ZeroPad(n, kStatRecordLength));
-    schedule = EmptySchedule();
+    for (int n = 1; n <= kClassicLeague.StatLines(); ++n)
+      stats.push_back(ZeroPad(n, kStatRecordLength));
+    schedule = EmptySchedule(kClassicLeague);
     for (std::size_t n = 0; n < schedule.size(); ++n) {
       schedule[n].replace(0, 3, ZeroPad(static_cast<long>(n + 1), 3));
     }
@@ -139,8 +140,8 @@ struct ImportCase {
     WriteBytes(install.Work("update.dat"), JoinLines(update));
   }
   Result<void> Import(const TempInstall& install) const {
-    return ImportWeeklyUpdate(ParseWeeklyUpdate(update).update, install.Data("01_stat.dat"),
-                              install.Work("update.dat"));
+    return ImportWeeklyUpdate(kClassicLeague, ParseWeeklyUpdate(kClassicLeague, update).update,
+                              install.Data("01_stat.dat"), install.Work("update.dat"));
   }
 };
 

@@ -52,7 +52,7 @@ void ExpectFullWeeks(std::span<const std::string> matchup_lines, const std::stri
       continue;
     }
     std::array<int, kTeamCount + 1> seen{};
-    for (const Matchup& game : ParseMatchups(line)) {
+    for (const Matchup& game : ParseMatchups(kClassicLeague, line)) {
       ASSERT_TRUE(game.home >= 1 && game.home <= 30 && game.visitor >= 1 && game.visitor <= 30)
           << what << " week " << week << ": " << line;
       ++seen[static_cast<std::size_t>(game.home)];
@@ -82,19 +82,19 @@ TEST_F(DemoInstallation, ScheduleHasAFullSeasonWithLinesAndScoresSoFar) {
       EXPECT_EQ(sides, std::string(90, '0')) << week;
       EXPECT_EQ(totals, std::string(45, '0')) << week;
     }
-    for (const Sides& group : ParseSides(sides)) {
+    for (const Sides& group : ParseSides(kClassicLeague, sides)) {
       EXPECT_TRUE(group.home_tenths == 0 || group.visitor_tenths == 0) << "week " << week;
       EXPECT_EQ(group.SpreadTenths() % 5, 0) << "half points only, week " << week;
       EXPECT_LE(group.SpreadTenths(), 250) << "week " << week;
       if (week <= kDemoWeeksLined && group.SpreadTenths() == 0) ++pickems;
     }
-    for (int total : ParseTotals(totals)) {
+    for (int total : ParseTotals(kClassicLeague, totals)) {
       if (week <= kDemoWeeksLined && total == 0) ++totals_off;
       if (total != 0) {
         EXPECT_TRUE(total >= 300 && total <= 600 && total % 5 == 0) << total;
       }
     }
-    for (const Score& score : ParseScores(scores)) {
+    for (const Score& score : ParseScores(kClassicLeague, scores)) {
       if (week <= kDemoWeeksPlayed) {
         EXPECT_TRUE(score.Entered()) << "week " << week;
         EXPECT_NE(score.home, score.visitor) << "week " << week;
@@ -118,7 +118,8 @@ TEST_F(DemoInstallation, FormulaOfEveryWeekFollowsTheFormulaRules) {
   const std::vector<std::string> schedule = Lines("data/schedule.dat");
   ASSERT_EQ(schedule.size(), 500u);
   for (int week = 1; week <= 25; ++week) {
-    const std::string& formula = schedule[static_cast<std::size_t>(FormulaLine(week) - 1)];
+    const std::string& formula =
+        schedule[static_cast<std::size_t>(FormulaLine(kClassicLeague, week) - 1)];
     ASSERT_EQ(formula.size(), 9u) << week;
     if (week > kSeasonWeeks) {
       EXPECT_EQ(formula, "000000000") << week;
@@ -157,13 +158,16 @@ void ExpectStatisticsMatchScores(std::span<const std::string> stats,
   for (int week = 1; week <= 21; ++week) {
     if (week > weeks_played) {
       for (int team = 1; team <= kTeamCount; ++team) {
-        EXPECT_EQ(stats[static_cast<std::size_t>(StatLine(team, week) - 1)], std::string(68, '0'))
+        EXPECT_EQ(stats[static_cast<std::size_t>(StatLine(kClassicLeague, team, week) - 1)],
+                  std::string(68, '0'))
             << what << " week " << week << " team " << team;
       }
       continue;
     }
-    const Matchups games = ParseMatchups(matchups[static_cast<std::size_t>(week - 1)]);
-    const Scores week_scores = ParseScores(scores[static_cast<std::size_t>(week - 1)]);
+    const Matchups games =
+        ParseMatchups(kClassicLeague, matchups[static_cast<std::size_t>(week - 1)]);
+    const Scores week_scores =
+        ParseScores(kClassicLeague, scores[static_cast<std::size_t>(week - 1)]);
     for (std::size_t slot = 0; slot < games.size(); ++slot) {
       points_for[static_cast<std::size_t>(games[slot].home)] += week_scores[slot].home;
       points_against[static_cast<std::size_t>(games[slot].home)] += week_scores[slot].visitor;
@@ -175,8 +179,8 @@ void ExpectStatisticsMatchScores(std::span<const std::string> stats,
     long league_passing_yards = 0, league_rushing_yards = 0;
     std::vector<StatRecord> records(kTeamCount + 1);
     for (int team = 1; team <= kTeamCount; ++team) {
-      const StatRecord r =
-          SplitStatRecord(stats[static_cast<std::size_t>(StatLine(team, week) - 1)]);
+      const StatRecord r = SplitStatRecord(
+          stats[static_cast<std::size_t>(StatLine(kClassicLeague, team, week) - 1)]);
       records[static_cast<std::size_t>(team)] = r;
       const std::string where =
           what + " week " + std::to_string(week) + " team " + std::to_string(team);
@@ -205,8 +209,8 @@ void ExpectStatisticsMatchScores(std::span<const std::string> stats,
       intercepted += r[StatField::InterceptionsThrown];
       interceptions_taken += r[StatField::InterceptionsTaken];
       if (week > 1) {
-        const StatRecord before =
-            SplitStatRecord(stats[static_cast<std::size_t>(StatLine(team, week - 1) - 1)]);
+        const StatRecord before = SplitStatRecord(
+            stats[static_cast<std::size_t>(StatLine(kClassicLeague, team, week - 1) - 1)]);
         for (int field = 2; field <= 22; ++field) {
           EXPECT_GE(r.fields[static_cast<std::size_t>(field - 1)],
                     before.fields[static_cast<std::size_t>(field - 1)])
@@ -283,9 +287,10 @@ TEST_F(DemoInstallation, HistoryHoldsTwentySevenSeasonsEndingWithLastSeason) {
     ExpectFullWeeks(matchups, what);
     std::set<std::pair<int, int>> pairs;
     for (int week = 1; week <= 25; ++week) {
-      const Scores scores = ParseScores(history[first + 25 + static_cast<std::size_t>(week - 1)]);
+      const Scores scores =
+          ParseScores(kClassicLeague, history[first + 25 + static_cast<std::size_t>(week - 1)]);
       const SidesLineGroups sides =
-          ParseSides(history[first + 50 + static_cast<std::size_t>(week - 1)]);
+          ParseSides(kClassicLeague, history[first + 50 + static_cast<std::size_t>(week - 1)]);
       int entered_scores = 0, entered_sides = 0;
       for (std::size_t slot = 0; slot < kGameSlots; ++slot) {
         entered_scores += scores[slot].Entered() ? 1 : 0;
@@ -299,7 +304,8 @@ TEST_F(DemoInstallation, HistoryHoldsTwentySevenSeasonsEndingWithLastSeason) {
         EXPECT_EQ(entered_sides, 0) << what << " week " << week;
       }
       if (week <= kSeasonWeeks) {
-        for (const Matchup& game : ParseMatchups(matchups[static_cast<std::size_t>(week - 1)])) {
+        for (const Matchup& game :
+             ParseMatchups(kClassicLeague, matchups[static_cast<std::size_t>(week - 1)])) {
           pairs.insert({std::min(game.home, game.visitor), std::max(game.home, game.visitor)});
         }
       }
@@ -313,8 +319,8 @@ TEST_F(DemoInstallation, HistoryHoldsTwentySevenSeasonsEndingWithLastSeason) {
   }
   EXPECT_EQ(every_season, kDivisionCount * kDivisionSize * (kDivisionSize - 1) / 2);
   EXPECT_GT(seasons_met.size(), 300u) << "clubs of different divisions meet too";
-  EXPECT_EQ(FindPairInSeason(history, kHistorySeasons, 1, 2).size() +
-                FindPairInSeason(history, kHistorySeasons, 2, 1).size(),
+  EXPECT_EQ(FindPairInSeason(kClassicLeague, history, kHistorySeasons, 1, 2).size() +
+                FindPairInSeason(kClassicLeague, history, kHistorySeasons, 2, 1).size(),
             2u)
       << "division rivals meet home and away";
 }
@@ -355,8 +361,10 @@ TEST_F(DemoInstallation, PoolMembersHavePicksOnTheirWeeksGames) {
         EXPECT_EQ(line, std::string(45, '0')) << file_name << " week " << week;
         continue;
       }
-      const Matchups games = ParseMatchups(schedule[static_cast<std::size_t>(week - 1)]);
-      const Totals totals = ParseTotals(schedule[static_cast<std::size_t>(TotalsLine(week) - 1)]);
+      const Matchups games =
+          ParseMatchups(kClassicLeague, schedule[static_cast<std::size_t>(week - 1)]);
+      const Totals totals =
+          ParseTotals(kClassicLeague, schedule[static_cast<std::size_t>(TotalsLine(week) - 1)]);
       for (int slot = 1; slot <= kGameSlots; ++slot) {
         const int team = FieldNumber(line, 3 * slot - 2, 2);
         const int over_under = FieldNumber(line, 3 * slot, 1);

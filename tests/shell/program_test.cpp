@@ -13,8 +13,10 @@
 #include "gzr_version.h"
 #include "seasondb/file_error.h"
 #include "seasondb/installation_lock.h"
+#include "seasondb/league_files.h"
 #include "seasondb/season_rollover.h"
 #include "seasondb/team_table.h"
+#include "seasondb/text_file.h"
 #include "shell/installation.h"
 #include "shell/screen_check.h"
 #include "shell/script_steps.h"
@@ -182,22 +184,35 @@ std::vector<std::string> ChangedFiles(const std::map<std::string, std::string>& 
 // A team table whose year line is no year stops the start-up at its message,
 // on a date that would start a new season, and changes no file.
 TEST_F(ProgramTest, DamagedYearLineStopsTheStartUpAndChangesNothing) {
+  const std::string path = install_.Path("data/football.dat");
   const std::string table = install_.ReadBytes("data/football.dat");
   const std::string without_year = table.substr(0, table.size() - 6);  // "2001\r\n" off
-  const std::pair<const char*, std::string> damages[] = {
-      {"trailing blank", without_year + "2001 \r\n"},
-      {"truncated", table.substr(0, table.size() / 2)},
-      {"year line missing", without_year},
-      {"empty", ""},
-      {"garbage", std::string("\x01\xff\x00garbage", 10)},
+  // A table of a league's length with a damaged year line names the line;
+  // a table of any other length tells no league and says so.
+  const std::string year_message = DamagedSeasonYearMessage(kClassicLeague, path);
+  auto length_message = [&](const std::string& bytes) {
+    return LeagueFileMessage(LeagueOfTeamTable(SplitLines(bytes), path).error());
   };
-  for (const auto& [damage, bytes] : damages) {
-    std::ofstream(install_.Path("data/football.dat"), std::ios::binary | std::ios::trunc) << bytes;
+  const struct {
+    const char* damage;
+    std::string bytes;
+    std::string message;
+  } damages[] = {
+      {"trailing blank", without_year + "2001 \r\n", year_message},
+      {"truncated", table.substr(0, table.size() / 2),
+       length_message(table.substr(0, table.size() / 2))},
+      {"year line missing", without_year, length_message(without_year)},
+      {"a line too many", table + "2001\r\n", length_message(table + "2001\r\n")},
+      {"empty", "", length_message("")},
+      {"garbage", std::string("\x01\xff\x00garbage", 10),
+       length_message(std::string("\x01\xff\x00garbage", 10))},
+  };
+  for (const auto& [damage, bytes, message] : damages) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     const auto before = InstalledFiles(install_);
     const RunResult run = Run("shot box\nkey Enter\n" + std::string(kAfterPrompt), "2002-02-02");
     EXPECT_EQ(run.exit_code, 0) << damage << ": " << run.stderr_text;
-    ExpectMessageBox(Shot("box"), 180, 100, "File Error", "2",
-                     DamagedSeasonYearMessage(install_.Path("data/football.dat")), 3);
+    ExpectMessageBox(Shot("box"), 180, 100, "File Error", "2", message, 3);
     EXPECT_EQ(ChangedFiles(before, InstalledFiles(install_)), std::vector<std::string>{}) << damage;
   }
 }

@@ -45,8 +45,8 @@ TEST_F(ScreenKit, PromptIsAskedAgainUntilTheAnswerIsTaken) {
 TEST_F(ScreenKit, WeekWithoutGamesShowsTheNoticeUntilDismissed) {
   Start("key x\n");
   const std::string games = "0102" + std::string(56, '0');
-  EXPECT_TRUE(WeekHasGames(games, {.title = "ERROR"}, "No games."));
-  EXPECT_FALSE(WeekHasGames(std::string(60, '0'), {.title = "ERROR"}, "No games."));
+  EXPECT_TRUE(WeekHasGames(kClassicLeague, games, {.title = "ERROR"}, "No games."));
+  EXPECT_FALSE(WeekHasGames(kClassicLeague, std::string(60, '0'), {.title = "ERROR"}, "No games."));
 }
 
 TEST_F(ScreenKit, LabelTableSkipsUnusedRowsAndTileIsLightGrey) {

@@ -137,7 +137,7 @@ class WeekBoardFiles : public ::testing::Test {
     schedule_[54] = totals + std::string(45 - totals.size(), '0');
     WriteLinesCrLf(dir_.File("data/schedule.dat"), schedule_);
     ClearViewPort();
-    DrawWeekGames(kClassicLeague, OrStop(ReadScheduleWeek(5)));
+    DrawWeekGames(kClassicLeague, OrStop(ReadScheduleWeek(kClassicLeague, 5)));
     std::vector<int> pixels;
     for (int y = 0; y < 96; ++y) {
       for (int x = 0; x < 640; ++x) pixels.push_back(GetPixel(x, y));
@@ -157,7 +157,7 @@ TEST_F(WeekBoardFiles, DamagedLineFieldsReadAsNumbers) {
 }
 
 TEST_F(WeekBoardFiles, GamesBoardDrawsOnlyTheSlotsWithGames) {
-  DrawWeekGames(kClassicLeague, OrStop(ReadScheduleWeek(5)));
+  DrawWeekGames(kClassicLeague, OrStop(ReadScheduleWeek(kClassicLeague, 5)));
   EXPECT_EQ(GetPixel(30, 10), 7) << "home cell of slot 1 (no logo library)";
   EXPECT_EQ(GetPixel(30, 45), 0) << "slot 2 has no game";
   EXPECT_EQ(GetPixel(30, 75), 7) << "home cell of slot 3";
@@ -179,7 +179,7 @@ TEST_F(WeekBoardFiles, GamesBoardDrawsOnlyTheSlotsWithGames) {
 }
 
 TEST_F(WeekBoardFiles, LogosBoardHasWiderCellsAndNoTexts) {
-  DrawWeekLogos(kClassicLeague, OrStop(ReadScheduleWeek(5)));
+  DrawWeekLogos(kClassicLeague, OrStop(ReadScheduleWeek(kClassicLeague, 5)));
   EXPECT_EQ(GetPixel(190, 10), 7) << "home cell reaches x 199";
   EXPECT_EQ(GetPixel(390, 10), 7) << "visiting cell reaches x 399";
   EXPECT_EQ(Count(0, 0, 399, 30, 4) + Count(0, 0, 399, 30, 1), 0) << "no names or scores";
@@ -236,7 +236,7 @@ TEST_F(ModernWeekBoard, RowsOfThirtyPixelsWithTheLogoCutAtTheRule) {
   // Icon libraries are found in the current folder.
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir_.Path());
-  DrawWeekGames(kModernLeague, OrStop(ReadScheduleWeek(3)));
+  DrawWeekGames(kModernLeague, OrStop(ReadScheduleWeek(kClassicLeague, 3)));
   std::filesystem::current_path(previous);
   struct Pixel {
     int x, y, colour;

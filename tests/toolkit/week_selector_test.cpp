@@ -67,15 +67,15 @@ TEST(WeekSelector, ModernScheduleStateReadsSixteenGroups) {
 TEST(WeekSelector, StatsStateAddsTheWeekFields) {
   // Week 2 block is lines 31..60.
   std::vector<std::string> file(630, std::string(68, '0'));
-  EXPECT_EQ(StatsWeekState(file, 2), WeekState::No);
+  EXPECT_EQ(StatsWeekState(kClassicLeague, file, 2), WeekState::No);
   for (int team = 1; team <= 29; ++team) file[30 + team - 1] = "02" + std::string(66, '1');
-  EXPECT_EQ(StatsWeekState(file, 2), WeekState::Some) << "29 of 30 teams";
+  EXPECT_EQ(StatsWeekState(kClassicLeague, file, 2), WeekState::Some) << "29 of 30 teams";
   file[59] = "02" + std::string(66, '1');
-  EXPECT_EQ(StatsWeekState(file, 2), WeekState::All) << "all 30 teams";
+  EXPECT_EQ(StatsWeekState(kClassicLeague, file, 2), WeekState::All) << "all 30 teams";
   file[59] = "09" + std::string(66, '1');
-  EXPECT_EQ(StatsWeekState(file, 2), WeekState::No) << "a sum above 30 x w";
+  EXPECT_EQ(StatsWeekState(kClassicLeague, file, 2), WeekState::No) << "a sum above 30 x w";
   // A missing file (no lines) has nothing entered.
-  EXPECT_EQ(StatsWeekState(std::vector<std::string>{}, 2), WeekState::No);
+  EXPECT_EQ(StatsWeekState(kClassicLeague, std::vector<std::string>{}, 2), WeekState::No);
 }
 
 TEST(WeekSelector, ClickMapsToRowAndColumn) {

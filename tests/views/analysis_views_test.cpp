@@ -50,7 +50,7 @@ class AnalysisViews : public ::testing::Test {
     install_.SetLine("data/schedule.dat", 8, "01020304" + std::string(52, '0'));
   }
   void SetStats(int team, int week, const std::string& record) const {
-    install_.SetLine("data/01_stat.dat", StatLine(team, week), record);
+    install_.SetLine("data/01_stat.dat", StatLine(kClassicLeague, team, week), record);
   }
 
   Installation install_;

@@ -92,7 +92,7 @@ TEST_F(ComputerViews, PicksOfWeek8AreDrawnAndStoredOnLeavingTheWeek) {
   SetMissingStatsHook([](const MissingStatsReport& report) {
     ADD_FAILURE() << "unexpected missing statistics: " << report.message;
   });
-  const Result<ComputerWeekPicks> expected = MakeComputerPicks(8);
+  const Result<ComputerWeekPicks> expected = MakeComputerPicks(kClassicLeague, 8);
   ASSERT_TRUE(expected.ok());
   const ComputerWeekPicks& picks = expected.value();
   ASSERT_EQ(picks.games.size(), 15u);
