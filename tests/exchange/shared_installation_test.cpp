@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -181,6 +182,76 @@ TEST(SharedInstallation, AnInterruptedUpdateImportIsFinishedFirst) {
             update[UpdateSidesLine(kClassicLeague) - 1]);
   EXPECT_FALSE(fs::exists(folder.Path("update.dat")));
   EXPECT_FALSE(fs::exists(folder.Path("sched.tmp")));
+}
+
+// The whole folder, put back before each try.
+struct FolderCopy {
+  explicit FolderCopy(const DataFolder& folder)
+      : root_(fs::path(folder.Path("")).parent_path()), copy_(root_.string() + "-copy") {
+    fs::remove_all(copy_);
+    fs::copy(root_, copy_, fs::copy_options::recursive);
+  }
+  ~FolderCopy() { fs::remove_all(copy_); }
+  void Restore() const {
+    fs::remove_all(root_);
+    fs::copy(copy_, root_, fs::copy_options::recursive);
+  }
+  // Every file of the folder but the lock's, as bytes.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+      const std::string name = fs::relative(entry.path(), root_).string();
+      if (!entry.is_regular_file() || name == "data/.lock") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[name] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+  }
+  fs::path root_;
+  fs::path copy_;
+};
+
+// A kill at every step of a gzr-data import that starts from an update
+// import stopped after its journal, then the command run again: the folder
+// always ends as after one update import and one gzr-data import.
+TEST(SharedInstallation, KillAtEveryStepOfAnImportWithAPendingJournal) {
+  DataFolder folder;
+  const std::vector<std::string> update = WeekThreeUpdate();
+  const UpdateCheck check = ParseWeeklyUpdate(kClassicLeague, update);
+  const Snapshot snapshot(folder);
+  StopOnceJournalled(
+      snapshot,
+      [&] {
+        folder.Write("update.dat", JoinLines(update));
+        (void)ImportWeeklyUpdate(kClassicLeague, check.update, folder.Path("data/97_stat.dat"),
+                                 folder.Path("update.dat"));
+      },
+      [&] { return fs::exists(folder.Path("data/import.jnl")); });
+  const std::string csv = folder.Write("week10.csv", OneGame(1997, 10));
+  fs::remove_all(folder.Path("saved"));
+  const FolderCopy pending(folder);
+  const auto import = [&] { (void)folder.Run({"import", csv}); };
+
+  ASSERT_EQ(folder.Run({"import", csv}).code, kDataOk);
+  const auto after = pending.Files();
+  ASSERT_EQ(folder.DataLine("schedule.dat", SidesLine(10)), kImportedSides);
+  ASSERT_EQ(folder.DataLine("schedule.dat", MatchupLine(3)),
+            update[UpdateMatchupLine(kClassicLeague) - 1]);
+  pending.Restore();
+  const int points = CountFaultPoints(import);
+  ASSERT_GT(points, 500) << "the journal's steps and every line of the schedule";
+  int before_the_write = 0;
+  for (int point = 1; point <= points; ++point) {
+    pending.Restore();
+    ASSERT_TRUE(RunKilledAt(point, import)) << point;
+    if (fs::exists(folder.Path("data/import.jnl"))) ++before_the_write;
+    const DataRun again = folder.Run({"import", csv});
+    ASSERT_EQ(again.code, kDataOk) << point << ": " << again.err;
+    ASSERT_EQ(pending.Files(), after) << "after a kill at point " << point;
+  }
+  std::printf(
+      "gzr-data import with a pending journal: %d kill points tried (%d left the journal)\n",
+      points, before_the_write);
 }
 
 // A new season stopped after its journal: gzr-data opens it first, so that

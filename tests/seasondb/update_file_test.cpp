@@ -244,31 +244,33 @@ struct Outside {
   ~Outside() { std::filesystem::remove_all(root); }
 };
 
-// The journal names files by their paths in the installation; a journal
-// that names any other file, or a file of the installation the import never
-// writes, is left alone and nothing is renamed or removed.
+// A journal of one move and one removal, as the import writes them.
+std::string JournalText(const std::string& temp, const std::string& data,
+                        const std::string& removal) {
+  return JoinLines(std::vector<std::string>{"files changed together", "1", temp, data, "1", removal,
+                                            "end of the journal"});
+}
+
+// A journal that names a file outside the installation, or a file of the
+// installation the import never writes, is left alone: nothing is renamed or
+// removed. Full paths inside the installation (as earlier versions wrote
+// them) are taken.
 TEST(UpdateImport, AJournalTouchesOnlyTheImportsOwnFiles) {
   TempInstall install;
   const ImportCase season;
   StopAfterJournal(install, season);
-  const std::string journal = ReadBytes(install.Data("import.jnl"));
-  ASSERT_NE(journal.find("\r\nsched.tmp\r\ndata/schedule.dat\r\n"), std::string::npos) << journal;
   const Outside outside;
   const std::string victim = outside.root + "/victim";
-  const auto replaced = [&](const std::string& from, const std::string& to) {
-    std::string text = journal;
-    text.replace(text.find(from), from.size(), to);
-    return text;
-  };
+  const std::string up = "../" + victim.substr(5);  // from WorkDir in /tmp
   const std::string hostile[] = {
-      replaced("\r\nupdate.dat\r\n", "\r\n" + victim + "\r\n"),
-      replaced("\r\nupdate.dat\r\n", "\r\n../" + victim.substr(5) + "\r\n"),
-      replaced("\r\nupdate.dat\r\n", "\r\ndata/history.dat\r\n"),
-      replaced("\r\ndata/schedule.dat\r\n", "\r\n" + victim + "\r\n"),
-      replaced("\r\ndata/schedule.dat\r\n", "\r\ndata/football.dat\r\n"),
-      replaced("\r\ndata/schedule.dat\r\n", "\r\ndata/./schedule.dat\r\n"),
-      replaced("\r\nsched.tmp\r\n", "\r\n" + victim + "\r\n"),
-      replaced("\r\nsched.tmp\r\n", "\r\nstats.tmp\r\n"),
+      JournalText("sched.tmp", "data/schedule.dat", victim),
+      JournalText("sched.tmp", "data/schedule.dat", up),
+      JournalText("sched.tmp", "data/schedule.dat", "data/history.dat"),
+      JournalText("sched.tmp", victim, "update.dat"),
+      JournalText("sched.tmp", "data/football.dat", "update.dat"),
+      JournalText("sched.tmp", "data/./schedule.dat", "update.dat"),
+      JournalText(victim, "data/schedule.dat", "update.dat"),
+      JournalText("stats.tmp", "data/schedule.dat", "update.dat"),
   };
   for (const std::string& text : hostile) {
     WriteBytes(install.Data("import.jnl"), text);
@@ -279,9 +281,12 @@ TEST(UpdateImport, AJournalTouchesOnlyTheImportsOwnFiles) {
     EXPECT_EQ(install.Files(), before) << text;
     EXPECT_EQ(ReadBytes(victim), "someone else's file\r\n") << text;
   }
-  // The journal as written is finished.
-  WriteBytes(install.Data("import.jnl"), journal);
+  WriteBytes(install.Data("import.jnl"),
+             JournalText(install.Work("sched.tmp"), install.Data("schedule.dat"),
+                         install.Work("update.dat")));
   EXPECT_EQ(OrStop(FinishInterruptedImport()), JournalState::Finished);
+  EXPECT_FALSE(Exists(install.Work("sched.tmp")));
+  EXPECT_FALSE(Exists(install.Work("update.dat")));
 }
 
 // An installation moved to another folder between the stop and the restart
