@@ -56,9 +56,13 @@ constexpr int kSidesLeft = 285, kTotalsLeft = 325, kBoxesRight = 365;
 constexpr int kSidesTextX = 290, kTotalsTextX = 330, kValueDy = 5;
 constexpr int kValuePanelWidth = 39;
 
-// The hint shown while the user chooses the favourite.
-constexpr int kHintLeft = 325, kHintWidth = 300, kHintRight = 625, kHintTextX = 365;
-constexpr int kHintIconX = 327, kHintLowerDy = 13;
+// The hint shown while the user chooses the favourite: over the row's
+// totals box and the help beside it.
+constexpr int kHintLeft = 325, kHintRight = 625, kHintTextDx = 40, kHintIconDx = 2;
+constexpr int kHintLowerDy = 13;
+// The heading ("Spreads for", the week) inks rows 8 to 57: a row that reaches
+// into them has its hint below them instead, right of the boxes.
+constexpr int kHeadingLastRow = 57, kHintBelowHeadingTop = 64;
 // Clicks that choose: on the home logo (x <= 39) or the visiting logo.
 constexpr int kHomeLogoLast = 39, kVisitorLogoFirst = 141, kVisitorLogoLast = 179;
 
@@ -210,19 +214,25 @@ bool ChooseHomeFavourite(const SpreadWeek& state, int slot) {
   ShowPointer();
   MouseWindow(0, top, kSidesLeft, next_top);
 
-  const SavedImage under_hint = GetImage(kHintLeft, top, kHintRight, next_top);
+  const bool beside_heading = top <= kHeadingLastRow;
+  const int hint_top = beside_heading ? kHintBelowHeadingTop : top;
+  const int hint_left = beside_heading ? kBoxesRight + 1 : kHintLeft;
+  const SavedImage under_hint =
+      GetImage(hint_left, hint_top, kHintRight, hint_top + bars.row_height);
   {
     GraphicsStateSaver saver;
-    RaisedPanel(kHintLeft, top, bars.box_height, kHintWidth, Colour::LightGrey);
-    DrawIcon(kGeneralLibrary, kHintIconX, top, ImageNumber(Symbol::PointerHint), bars.row_height);
+    RaisedPanel(hint_left, hint_top, bars.box_height, kHintRight - hint_left, Colour::LightGrey);
+    DrawIcon(kGeneralLibrary, hint_left + kHintIconDx, hint_top, ImageNumber(Symbol::PointerHint),
+             bars.row_height);
     // The narrower variant of the small font: the standard one would run
     // the first line past the hint's right edge.
     SetTextStyle(SmallFont, HorizDir, UserCharSize);
     SetUserCharSize(7, 7, 5, 4);
     SetTextJustify(LeftText, TopText);
     SetColor(Colour::Black);
-    OutTextXY(kHintTextX, top, "To select favorite, position the pointer");
-    OutTextXY(kHintTextX, top + kHintLowerDy, "over team helmet and click button.");
+    OutTextXY(hint_left + kHintTextDx, hint_top, "To select favorite, position the pointer");
+    OutTextXY(hint_left + kHintTextDx, hint_top + kHintLowerDy,
+              "over team helmet and click button.");
   }
 
   int x = 0, y = 0, buttons = 0;
@@ -232,7 +242,7 @@ bool ChooseHomeFavourite(const SpreadWeek& state, int slot) {
 
   HidePointer();
   MouseFullScreen();
-  PutImage(kHintLeft, top, under_hint, NormalPut);
+  PutImage(hint_left, hint_top, under_hint, NormalPut);
   return x <= kHomeLogoLast;
 }
 

@@ -186,6 +186,10 @@ void DrawTopBar() {
 
 void DrawColumn(const ColumnLayout& layout) {
   HidePointer();
+  // The first button's thick top edge reaches row 40, the bar's last: the
+  // bar is drawn again over what the column open before left there, and
+  // everything below it cleared.
+  DrawTopBar();
   SetFillStyle(SolidFill, Colour::Black);
   Bar(0, 41, 639, 400);
   SetMenuText();

@@ -104,12 +104,22 @@ TEST_F(SpreadEntryTest, TypedLinesAreStoredInTenthsOnSave) {
   EXPECT_EQ(ColourAt(week, 200, 120), 0) << "no bar below the last game";
   EXPECT_EQ(ColourAt(week, 420, 470), 7) << "Save button";
 
-  // Typing 3 shows 03.0 and asks for the favourite in the hint.
+  // Typing 3 shows 03.0 and asks for the favourite in the hint. The first
+  // row reaches into the heading: its hint stands below the heading, right
+  // of the boxes, and every pixel of the heading stays.
   const RgbImage favourite = Shot("favourite");
   EXPECT_TRUE(TextAt(favourite, 290, 5, "03.0", 0, TextStyle::Tall));
-  EXPECT_EQ(ColourAt(favourite, 620, 20), 7) << "hint panel over the help";
+  EXPECT_EQ(ColourAt(favourite, 620, 80), 7) << "hint panel over the help";
+  EXPECT_EQ(ColourAt(favourite, 345, 20), ColourAt(week, 345, 20)) << "the totals box stays";
+  int heading_changed = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 366; x < 640; ++x) {
+      heading_changed += ColourAt(favourite, x, y) != ColourAt(week, x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(heading_changed, 0) << "pixels of the heading covered";
   const RgbImage typed = Shot("typed");
-  EXPECT_EQ(ColourAt(typed, 620, 20), 0) << "the hint is gone again";
+  EXPECT_EQ(ColourAt(typed, 620, 80), ColourAt(week, 620, 80)) << "the hint is gone again";
 
   // The totals prompt names the current total with its point.
   const RgbImage prompt = Shot("total_prompt");

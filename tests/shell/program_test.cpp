@@ -490,6 +490,26 @@ TEST_F(ProgramTest, MenuBarAndHelpLineFollowThePointer) {
   for (int x = 0; x < 640; x += 3) EXPECT_EQ(ColourAt(print, x, 450), 0) << "Print clears it";
 }
 
+// Moving from one column to another leaves nothing of the first: the top
+// edge of the Pool Manager column's first button (row 40, under the bar)
+// goes with it.
+TEST_F(ProgramTest, AColumnLeavesNothingUnderTheBarWhenAnotherOpens) {
+  const RunResult run =
+      Run(std::string(kPastTitle) +
+          "shot menu\nclick 440 20\nshot pool\nclick 200 20\nshot view\n" + kExit);
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  const RgbImage menu = Shot("menu");
+  const RgbImage pool = Shot("pool");
+  const RgbImage view = Shot("view");
+  EXPECT_EQ(ColourAt(pool, 440, 40), 15) << "the Pool Manager column's top edge";
+  for (int x = 0; x < 640; ++x) {
+    if (x > 160 && x < 240) continue;  // the View column's own edge
+    EXPECT_EQ(ColourAt(view, x, 40), ColourAt(menu, x, 40)) << "row 40 at x " << x;
+  }
+  EXPECT_EQ(ColourAt(view, 200, 40), 15) << "the View column's top edge";
+  EXPECT_EQ(ColourAt(view, 440, 60), 0) << "the Pool Manager column is gone";
+}
+
 TEST_F(ProgramTest, ExitAnswersFromX581AndNotAt570) {
   EXPECT_EQ(Run(std::string(kPastTitle) + "click 581 20\n").exit_code, 0);
   // At x 570 the menu stays: the script runs out while it waits.
