@@ -163,7 +163,9 @@ int RunData(std::span<const std::string_view> arguments, std::ostream& out, std:
       options.all_problems = true;
     } else if (argument == "--week" && options.command == "export") {
       const auto week = has_value ? ParseCount(arguments[i + 1]) : std::nullopt;
-      if (!week || *week < 1 || *week > 21) return BadArguments(err, "--week needs 1 to 21");
+      if (!week || *week < 1 || *week > kMaxWeeks) {
+        return BadArguments(err, "--week needs 1 to 21 (22 in the modern league)");
+      }
       ++i;
       options.week = *week;
     } else if (argument.starts_with("-") && argument.size() > 1) {
@@ -248,7 +250,8 @@ std::optional<DataInstallation> OpenInstallation(std::ostream& err, int& exit_co
 
 std::vector<std::string> TeamNames(const DataInstallation& installation) {
   std::vector<std::string> names;
-  for (int n = 1; n <= kTeamCount; ++n) names.push_back(TeamName(installation.team_table, n));
+  for (int n = 1; n <= installation.league.teams; ++n)
+    names.push_back(TeamName(installation.team_table, n));
   return names;
 }
 

@@ -35,9 +35,6 @@ struct DataInstallation {
   League league;  // the team table's
   std::vector<std::string> team_table;
   int season_year = 0;
-  int teams = kTeamCount;  // the league's sizes
-  int slots = kGameSlots;
-  int weeks = kStatWeeks;  // the weeks a schedule and a statistics file hold
 };
 
 // Reads the team table and checks the installation; on failure prints why

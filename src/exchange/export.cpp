@@ -55,7 +55,7 @@ PickTexts DescribePick(std::string_view field, const ScheduleWeek& week, int slo
                        const std::vector<std::string>& names) {
   PickTexts texts;
   const int team = FieldNumber(field, 1, 2);
-  if (team >= 1 && team <= kTeamCount)
+  if (team >= 1 && team <= static_cast<int>(names.size()))
     texts.side = names[team - 1];
   else if (team != 0)
     texts.side = "team " + std::to_string(team);
@@ -82,7 +82,12 @@ int RunExport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   const std::vector<std::string> names = TeamNames(*installation);
   const std::string season = std::to_string(installation->season_year);
   const int first = options.week ? options.week : 1;
-  const int last = options.week ? options.week : kStatWeeks;
+  const League& league = installation->league;
+  if (options.week > league.weeks) {
+    err << "gzr-data: --week: the season has weeks 1 to " << league.weeks << "\n";
+    return kDataBadArguments;
+  }
+  const int last = options.week ? options.week : league.weeks;
 
   std::vector<std::string> lines;
   std::vector<std::string> members;
@@ -133,10 +138,13 @@ int RunExport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       const ScheduleWeek& games = schedule.value();
       if (options.members) {
         for (std::size_t m = 0; m < members.size(); ++m) {
-          const std::string line = FitLine(LineAt(member_picks[m], week), kPickLineLength);
-          for (int slot = 1; slot <= kGameSlots; ++slot) {
+          const std::string line = FitLine(LineAt(member_picks[m], week), league.PickLineLength());
+          for (int slot = 1; slot <= league.slots; ++slot) {
             const Matchup& matchup = games.matchups[slot - 1];
-            if (matchup.Empty()) continue;
+            if (matchup.Empty() || matchup.home < 1 || matchup.visitor < 1 ||
+                matchup.home > league.teams || matchup.visitor > league.teams) {
+              continue;
+            }
             const PickTexts pick =
                 DescribePick(std::string_view(line).substr(3 * slot - 3, 3), games, slot, names);
             lines.push_back(Join({season, std::to_string(week), std::to_string(slot), members[m],
@@ -155,7 +163,7 @@ int RunExport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       for (const ComputerGamePick& game : computer.value().made->games) {
         const int slot = game.slot;
         const Matchup& matchup = game.game.matchup;
-        if (matchup.visitor < 1 || matchup.visitor > kTeamCount || matchup.home > kTeamCount) {
+        if (matchup.visitor < 1 || matchup.visitor > league.teams || matchup.home > league.teams) {
           continue;
         }
         const Sides& sides = game.game.sides;

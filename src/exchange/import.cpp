@@ -43,7 +43,10 @@ std::string TenthsText(int tenths) {
 class Merger {
  public:
   Merger(const DataInstallation& installation, bool replace, bool keeps_totals)
-      : names_(TeamNames(installation)), replace_(replace), keeps_totals_(keeps_totals) {}
+      : names_(TeamNames(installation)),
+        slots_(installation.league.slots),
+        replace_(replace),
+        keeps_totals_(keeps_totals) {}
 
   // Merges the games of one week (in date, then row order) into `grid`.
   // Returns what changed, one text a game; refusals go to `refusals`.
@@ -59,7 +62,7 @@ class Merger {
       const std::string where = "line " + std::to_string(game.row->line) + ": ";
       int slot = 0;
       bool reversed = false;
-      for (int g = 1; g <= kGameSlots; ++g) {
+      for (int g = 1; g <= slots_; ++g) {
         const Matchup& m = grid.matchups[g - 1];
         if (m.home == game.home && m.visitor == game.visitor) slot = g;
         if (m.home == game.visitor && m.visitor == game.home) {
@@ -73,13 +76,13 @@ class Merger {
                            std::to_string(imported_slot_line[slot]) + " in " + week_name);
         continue;
       }
-      if (!slot && ++week_games > kGameSlots) {
+      if (!slot && ++week_games > slots_) {
         overflow.push_back(game.row->line);
         continue;
       }
       if (!slot) {
         bool clash = false;
-        for (int g = 1; g <= kGameSlots; ++g) {
+        for (int g = 1; g <= slots_; ++g) {
           const Matchup& m = grid.matchups[g - 1];
           for (int team : {game.home, game.visitor}) {
             if (!m.Empty() && (m.home == team || m.visitor == team)) {
@@ -91,7 +94,7 @@ class Merger {
           }
         }
         if (clash) continue;
-        for (int g = 1; g <= kGameSlots && !slot; ++g) {
+        for (int g = 1; g <= slots_ && !slot; ++g) {
           if (grid.matchups[g - 1].Empty()) slot = g;
         }
         grid.matchups[slot - 1] = {game.home, game.visitor};
@@ -106,14 +109,15 @@ class Merger {
     }
     if (!overflow.empty()) {
       refusals.push_back((overflow.size() > 1 ? "lines " : "line ") + LineList(overflow) + ": " +
-                         week_name + " would hold more than " + std::to_string(kGameSlots) +
-                         " games (a week holds at most " + std::to_string(kGameSlots) + ")");
+                         week_name + " would hold more than " + std::to_string(slots_) +
+                         " games (a week holds at most " + std::to_string(slots_) + ")");
     }
     return changes;
   }
 
   std::string Name(int team) const {
-    return team >= 1 && team <= kTeamCount ? names_[team - 1] : "team " + std::to_string(team);
+    return team >= 1 && team <= static_cast<int>(names_.size()) ? names_[team - 1]
+                                                                : "team " + std::to_string(team);
   }
 
  private:
@@ -189,6 +193,7 @@ class Merger {
   }
 
   std::vector<std::string> names_;
+  int slots_;
   bool replace_;
   bool keeps_totals_;
 };
@@ -314,14 +319,29 @@ void TellHowToShowHistory(std::ostream& out, const League& league,
     showing += ParseFormula(LineAt(schedule, FormulaLine(league, week))).history ? 1 : 0;
   }
   if (showing == with_games && with_games > 0) return;
-  out << "gzr-data: the computer's picks use the last 10 seasons of the history in every week;\n"
-      << "  the picks screen shows the history column only in weeks whose formula has History\n"
-      << "  on ("
-      << (with_games ? std::to_string(showing) + " of the " + std::to_string(with_games) +
-                           " weeks with games do"
-                     : "the schedule holds no games yet")
-      << "). \"gzr-data import --show-history 10 FILE.csv\" (the season's\n"
-      << "  games) turns it on for every week it imports; Adjust, Formula sets one week.\n";
+  const std::string state = with_games ? std::to_string(showing) + " of the " +
+                                             std::to_string(with_games) + " weeks with games do"
+                                       : "the schedule holds no games yet";
+  const std::string text =
+      "gzr-data: the computer's picks use the last 10 seasons of the history in every week; the "
+      "picks screen shows the history column only in weeks whose formula has History on (" +
+      state +
+      "). \"gzr-data import --show-history 10 FILE.csv\" (the season's games) turns it on in "
+      "every week it imports; Adjust, Formula in gzr does it for one week.";
+  // Words to lines of at most 92 characters, the later ones indented.
+  std::string line;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > 92) {
+      out << line << "\n";
+      line = "  ";
+    }
+    line += (line.empty() || line == "  " ? "" : " ") + word;
+    start = end + 1;
+  }
+  out << line << "\n";
 }
 
 }  // namespace
@@ -339,7 +359,7 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     return Refuse(err, fatal, options);
   }
   const int year = installation.season_year;
-  const int last_week = options.history ? kHistoryWeeks : installation.weeks;
+  const int last_week = options.history ? kHistoryWeeks : installation.league.weeks;
   if (!options.history && options.weeks_given && options.last_week > last_week) {
     err << "gzr-data: --weeks: the schedule holds weeks 1 to " << last_week << "\n";
     return kDataBadArguments;
@@ -406,7 +426,8 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     } else {
       auto history = ReadHistory();
       if (history && HistorySeasonCount(history.value()) > 0) {
-        TellHowToShowHistory(out, installation.league, lines, seasons[year], installation.weeks);
+        TellHowToShowHistory(out, installation.league, lines, seasons[year],
+                             installation.league.weeks);
       }
     }
     return done;
@@ -467,6 +488,6 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   const int done = refusals.empty() ? kDataOk : kDataPassedOver;
   auto schedule = ReadSchedule();
   if (schedule)
-    TellHowToShowHistory(out, installation.league, schedule.value(), {}, installation.weeks);
+    TellHowToShowHistory(out, installation.league, schedule.value(), {}, installation.league.weeks);
   return done;
 }

@@ -135,9 +135,9 @@ int RunTeamStats(const DataOptions& options, DataInput& input, std::ostream& out
     TeamGameRow game;
     game.line = row.line;
     const auto week = ParseCount(CsvField(row, week_column));
-    if (!week || *week < 1 || *week > installation.weeks) {
+    if (!week || *week < 1 || *week > installation.league.weeks) {
       faults.push_back("the week \"" + std::string(CsvField(row, week_column)) + "\" is not 1 to " +
-                       std::to_string(installation.weeks));
+                       std::to_string(installation.league.weeks));
     } else {
       game.week = *week;
     }
@@ -202,7 +202,7 @@ int RunTeamStats(const DataOptions& options, DataInput& input, std::ostream& out
                         return std::pair{LineAt(schedule_lines, MatchupLine(week)),
                                          LineAt(schedule_lines, ScoresLine(week))};
                       },
-                      installation.weeks)
+                      installation.league.weeks)
         : blocks == 0
             ? PointsOf([](int, int, int) { return std::optional<GamePoints>(); })
             : PointsFrom(
@@ -218,7 +218,8 @@ int RunTeamStats(const DataOptions& options, DataInput& input, std::ostream& out
         current ? "schedule.dat"
                 : "the " + std::to_string(season) + " block of history.dat" +
                       (blocks == 0 ? " (history.dat holds no season)" : "");
-    const SeasonRecords records = SeasonToDate(rows, installation.teams, points, where_points);
+    const SeasonRecords records =
+        SeasonToDate(rows, installation.league.teams, points, where_points);
     refusals.insert(refusals.end(), records.refusals.begin(), records.refusals.end());
     auto path = current ? CurrentStatPath() : PreviousStatPath();
     if (!path) return FileFailure(err, path.error());
@@ -331,9 +332,9 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
       continue;
     }
     const auto week = ParseCount(CsvField(row, week_column));
-    if (!week || *week < 1 || *week > kStatWeeks) {
+    if (!week || *week < 1 || *week > installation.league.weeks) {
       refusals.push_back(where + "the week \"" + std::string(CsvField(row, week_column)) +
-                         "\" is not 1 to 21");
+                         "\" is not 1 to " + std::to_string(installation.league.weeks));
       continue;
     }
     StatRecord record;

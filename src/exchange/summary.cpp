@@ -49,7 +49,7 @@ int RunSummary(const DataOptions&, std::ostream& out, std::ostream& err) {
   std::vector<ScheduleWeek> weeks;
   {
     MissingStatsCounter missing(err);
-    for (int week = 1; week <= kStatWeeks; ++week) {
+    for (int week = 1; week <= installation->league.weeks; ++week) {
       auto schedule = ReadScheduleWeek(installation->league, week);
       if (!schedule) return FileFailure(err, schedule.error());
       weeks.push_back(schedule.value());
@@ -80,7 +80,7 @@ int RunSummary(const DataOptions&, std::ostream& out, std::ostream& err) {
     const std::vector<std::string> lines =
         picks ? std::move(picks).value() : EmptyPickFile(installation->league);
     GradeCounts counts;
-    for (int week = 1; week <= kStatWeeks; ++week) {
+    for (int week = 1; week <= installation->league.weeks; ++week) {
       counts.Add(GradePicksLine(weeks[week - 1], LineAt(lines, week), GradeView::Season).counts);
     }
     out << Row(DisplayMemberName(member), counts) << "\n";

@@ -140,10 +140,10 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
   if (clubs.empty() && refusals.empty()) {
     refusals.push_back(options.file + " holds no game of the " + std::to_string(year) + " season");
   }
-  if (clubs.size() > static_cast<std::size_t>(installation->teams)) {
+  if (clubs.size() > static_cast<std::size_t>(installation->league.teams)) {
     refusals.push_back("the " + std::to_string(year) + " season has " +
                        std::to_string(clubs.size()) + " clubs; the team table holds " +
-                       std::to_string(installation->teams));
+                       std::to_string(installation->league.teams));
   }
   bool failed = false;
   const std::string held = HeldData(err, failed);
@@ -173,14 +173,14 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
   auto old_library = ReadLines(WorkPath(kTeamPictures));
   const std::vector<std::string> kept =
       old_library ? std::move(old_library).value() : std::vector<std::string>();
-  const std::size_t whole = static_cast<std::size_t>(installation->teams) * kClubLogoRows;
+  const std::size_t whole = static_cast<std::size_t>(installation->league.teams) * kClubLogoRows;
   for (std::size_t line = library.size(); line < whole; ++line) {
     library.push_back(line < kept.size() ? kept[line] : std::string());
   }
   if (std::any_of(library.begin(), library.end(), [](const std::string& l) { return l.empty(); })) {
     // No old picture to keep for a team line the season leaves unused.
     std::vector<ClubLogo> all = logos;
-    all.resize(static_cast<std::size_t>(installation->teams));
+    all.resize(static_cast<std::size_t>(installation->league.teams));
     library = ClubLogoLibraryLines(all);
   }
   const auto pictures =

@@ -58,7 +58,7 @@ DemoPool MakeDemoPool(const SimulatedSeason& season, Rng& rng) {
     MemberFile member;
     member.name = std::string(kMembers[m]);
     member.file_name = MemberFileName(member.name);
-    member.lines = EmptyLeaguePickFile(season.shape.league);
+    member.lines = EmptyPickFile(season.shape.league);
     const int last_week = static_cast<int>(m) < kMembersWithNextWeekPicks
                               ? DemoWeeksLined(season.shape)
                               : DemoWeeksPlayed(season.shape);

@@ -35,7 +35,7 @@ Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed,
   Installation installation;
   auto& files = installation.text_files;
   files.push_back({DataFile(kTeamTableName), TeamTableLines(season_year, league)});
-  files.push_back({DataFile(kComputerPicksName), EmptyLeaguePickFile(league)});
+  files.push_back({DataFile(kComputerPicksName), EmptyPickFile(league)});
   if (demo) {
     DemoSeason season = MakeDemoSeason(league, season_year, seed);
     files.push_back({DataFile(kScheduleName), std::move(season.schedule)});
@@ -48,8 +48,8 @@ Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed,
       files.push_back({DataFile(member.file_name), std::move(member.lines)});
     }
   } else {
-    files.push_back({DataFile(kScheduleName), EmptyLeagueSchedule(league)});
-    files.push_back({DataFile(stat_name), EmptyLeagueStatFile(league)});
+    files.push_back({DataFile(kScheduleName), EmptySchedule(league)});
+    files.push_back({DataFile(stat_name), EmptyStatFile(league)});
     files.push_back({DataFile(kHistoryName), {}});
     files.push_back({DataFile(kMemberListName), EmptyMemberList()});
   }

@@ -4,9 +4,7 @@
 #include <algorithm>
 
 #include "seasondb/history_file.h"
-#include "seasondb/text_file.h"
 #include "setup/demo_internal.h"
-#include "setup/setup_internal.h"
 
 namespace {
 
@@ -135,31 +133,6 @@ void PlayPlayoffs(SimulatedSeason& season, const LeagueRatings& ratings, Rng& rn
   }
 }
 
-// The texts of a week's groups, S of them, as the schedule stores them.
-std::string MatchupsText(const WeekMatchups& week) {
-  std::string line;
-  for (const Matchup& m : week) line += ZeroPad(m.home, 2) + ZeroPad(m.visitor, 2);
-  return line;
-}
-std::string SidesText(const std::vector<GameLine>& lines) {
-  std::string line;
-  for (const GameLine& l : lines) {
-    line += ZeroPad(l.sides.home_tenths, 3) + ZeroPad(l.sides.visitor_tenths, 3);
-  }
-  return line;
-}
-std::string TotalsText(const std::vector<GameLine>& lines) {
-  std::string line;
-  for (const GameLine& l : lines) line += ZeroPad(l.total_tenths, 3);
-  return line;
-}
-std::string ScoresText(const std::vector<GameResult>& results) {
-  std::string line;
-  for (const GameResult& r : results)
-    line += ZeroPad(r.home.points, 2) + ZeroPad(r.visitor.points, 2);
-  return line;
-}
-
 }  // namespace
 
 SimulatedSeason SimulateSeason(const SeasonShape& shape, const LeagueRatings& ratings, Rng& rng) {
@@ -187,35 +160,36 @@ std::string DemoFormula(int week) {
 std::vector<std::string> SeasonScheduleLines(const SimulatedSeason& season, int matchup_weeks,
                                              int scored_weeks, int lined_weeks, int formula_weeks) {
   const League& league = season.shape.league;
-  std::vector<std::string> lines = EmptyLeagueSchedule(league);
+  std::vector<std::string> lines = EmptySchedule(league);
   const auto set = [&lines](int line, std::string text) {
     lines[static_cast<std::size_t>(line - 1)] = std::move(text);
   };
   for (int week = 1; week <= static_cast<int>(season.schedule.size()); ++week) {
     const auto w = static_cast<std::size_t>(week - 1);
-    if (week <= matchup_weeks) set(MatchupLine(week), MatchupsText(season.schedule[w]));
-    if (week <= lined_weeks) {
-      set(SidesLine(week), SidesText(season.lines[w]));
-      set(TotalsLine(week), TotalsText(season.lines[w]));
+    Matchups matchups{};
+    SidesLineGroups sides{};
+    Totals totals{};
+    Scores scores{};
+    for (std::size_t slot = 0; slot < season.schedule[w].size(); ++slot) {
+      matchups[slot] = season.schedule[w][slot];
+      sides[slot] = season.lines[w][slot].sides;
+      totals[slot] = season.lines[w][slot].total_tenths;
+      scores[slot] = {season.results[w][slot].home.points, season.results[w][slot].visitor.points};
     }
-    if (week <= scored_weeks) set(ScoresLine(week), ScoresText(season.results[w]));
+    if (week <= matchup_weeks) set(MatchupLine(week), JoinMatchups(league, matchups));
+    if (week <= lined_weeks) {
+      set(SidesLine(week), JoinSides(league, sides));
+      set(TotalsLine(week), JoinTotals(league, totals));
+    }
+    if (week <= scored_weeks) set(ScoresLine(week), JoinScores(league, scores));
   }
-  // The formulas follow the adjustments: 25 weeks of S lines.
-  for (int week = 1; week <= formula_weeks; ++week) {
-    set(100 + kScheduleWeeks * league.slots + week, DemoFormula(week));
-  }
+  for (int week = 1; week <= formula_weeks; ++week)
+    set(FormulaLine(league, week), DemoFormula(week));
   return lines;
 }
 
 std::vector<std::string> SeasonHistoryBlock(const SimulatedSeason& season) {
   const int weeks = season.shape.Weeks();
-  const std::vector<std::string> schedule = SeasonScheduleLines(season, weeks, weeks, weeks, weeks);
-  // The block is schedule lines 1-25, 76-100 and 26-50, none of which
-  // depends on the league's size.
-  std::vector<std::string> block;
-  block.reserve(kHistoryBlockLines);
-  for (int w = 1; w <= kScheduleWeeks; ++w) block.push_back(schedule[MatchupLine(w) - 1]);
-  for (int w = 1; w <= kScheduleWeeks; ++w) block.push_back(schedule[ScoresLine(w) - 1]);
-  for (int w = 1; w <= kScheduleWeeks; ++w) block.push_back(schedule[SidesLine(w) - 1]);
-  return block;
+  return HistoryBlockFromSchedule(season.shape.league,
+                                  SeasonScheduleLines(season, weeks, weeks, weeks, weeks));
 }

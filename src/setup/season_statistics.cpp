@@ -7,7 +7,6 @@
 
 #include "seasondb/stat_file.h"
 #include "setup/demo_internal.h"
-#include "setup/setup_internal.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ void Rank(Records& records, StatField yards, Better better, StatField rank) {
 
 std::vector<std::string> SeasonStatLines(const SimulatedSeason& season, int weeks_played) {
   const League& league = season.shape.league;
-  std::vector<std::string> lines = EmptyLeagueStatFile(league);
+  std::vector<std::string> lines = EmptyStatFile(league);
   Records totals(static_cast<std::size_t>(league.teams));
   for (int week = 1; week <= weeks_played && week <= static_cast<int>(season.schedule.size());
        ++week) {
@@ -80,8 +79,7 @@ std::vector<std::string> SeasonStatLines(const SimulatedSeason& season, int week
     Rank(week_records, StatField::RushingYardsAllowed, Better::Fewer, StatField::DefensiveRunRank);
     Rank(week_records, StatField::PassingYardsAllowed, Better::Fewer, StatField::DefensivePassRank);
     for (int team = 1; team <= league.teams; ++team) {
-      // Team t of week w is line (w - 1) N + t.
-      lines[static_cast<std::size_t>((week - 1) * league.teams + team - 1)] =
+      lines[static_cast<std::size_t>(StatLine(league, team, week) - 1)] =
           JoinStatRecord(week_records[static_cast<std::size_t>(team - 1)]);
     }
   }

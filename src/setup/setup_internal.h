@@ -13,12 +13,6 @@
 // the strength factors 160 and 160, and the year.
 std::vector<std::string> TeamTableLines(int season_year, const League& league);
 
-// The fresh forms of schedule.dat, a statistics file and a pick file in the
-// league's sizes: every line of its length, all zeros.
-std::vector<std::string> EmptyLeagueSchedule(const League& league);
-std::vector<std::string> EmptyLeagueStatFile(const League& league);
-std::vector<std::string> EmptyLeaguePickFile(const League& league);
-
 // gzr.cfg: the title line, then every file the program needs, as backslash
 // paths below the installation. `stat_file_name` is the current season's
 // statistics file ("01_stat.dat").

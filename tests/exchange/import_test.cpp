@@ -420,7 +420,9 @@ TEST(Import, HistoryTakesWholeSeasonsOfUpTo25WeeksAndTheSeasonsAsked) {
   // the weeks it imports.
   const std::string season = folder.Write("season.csv", Csv({Game{.week = "2"}}));
   run = folder.Run({"import", "--dry-run", season});
-  EXPECT_NE(run.out.find("(0 of the 1 weeks with games do)"), std::string::npos) << run.out;
+  std::string said = run.out;
+  for (std::size_t at; (at = said.find("\n  ")) != std::string::npos;) said.replace(at, 3, " ");
+  EXPECT_NE(said.find("(0 of the 1 weeks with games do)"), std::string::npos) << run.out;
   run = folder.Run({"import", "--show-history", "8", season});
   ASSERT_EQ(run.code, kDataOk) << run.err;
   EXPECT_EQ(folder.DataLine(kScheduleName, FormulaLine(kClassicLeague, 2)), "100010800");

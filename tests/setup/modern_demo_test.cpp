@@ -8,8 +8,12 @@
 #include <map>
 #include <set>
 
+#include "seasondb/league_files.h"
 #include "seasondb/member_files.h"
+#include "seasondb/paths.h"
+#include "seasondb/schedule_file.h"
 #include "seasondb/stat_file.h"
+#include "seasondb/team_table.h"
 #include "seasondb/text_file.h"
 #include "setup/setup.h"
 #include "setup_test_support.h"
@@ -402,6 +406,55 @@ TEST(ModernDemo, PoolMembersPickOnlyGamesThatAreThere) {
   }
   // Three members picked weeks 1 to 10, the fourth weeks 1 to 9.
   EXPECT_EQ(weeks_with_picks_total, 3 * 10 + 9);
+}
+
+// The season database reads what the installer wrote, in either league:
+// the league of the team table, files of its sizes, weeks with their games
+// and the weeks whose statistics are in.
+TEST(ModernDemo, SeasonDatabaseReadsEveryKindOfInstallation) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> options;
+    League league;
+    int stats_in;    // weeks whose statistics are all in
+    int games_week;  // a week and its number of games
+    int games;
+  };
+  const std::vector<Case> cases = {
+      {"classic, empty", {}, kClassicLeague, 0, 1, 0},
+      {"classic demo", {"--demo"}, kClassicLeague, 8, 3, 15},
+      {"modern, empty", {"--teams", "32"}, kModernLeague, 0, 1, 0},
+      {"modern demo", {"--demo", "--teams", "32"}, kModernLeague, 9, 2, 16},
+  };
+  const std::string previous = WorkDir();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const std::string text = folder.path().string();
+    std::vector<std::string_view> arguments = {text, "--year", "2026"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    ASSERT_EQ(RunSetup(arguments, 2024, 6), kSetupOk);
+    SetWorkDir(text);
+    const Result<League> league = ReadLeague();
+    ASSERT_TRUE(league.ok());
+    EXPECT_EQ(league.value(), c.league);
+    EXPECT_TRUE(CheckLeagueFiles(c.league).ok());
+    const Result<ScheduleWeek> week = ReadScheduleWeek(c.league, c.games_week);
+    ASSERT_TRUE(week.ok());
+    int games = 0;
+    for (int slot = 1; slot <= c.league.slots; ++slot)
+      games += week.value().matchups[slot - 1].Empty() ? 0 : 1;
+    EXPECT_EQ(games, c.games);
+    const Result<std::string> stat_path = CurrentStatPath();
+    ASSERT_TRUE(stat_path.ok());
+    const Result<std::vector<std::string>> stats = ReadStatFile(stat_path.value());
+    ASSERT_TRUE(stats.ok());
+    for (int w = 1; w <= c.league.weeks; ++w) {
+      const WeekStats state = WeekStatsState(c.league, WeekStateSum(c.league, stats.value(), w), w);
+      EXPECT_EQ(state, w <= c.stats_in ? WeekStats::All : WeekStats::None) << "week " << w;
+    }
+  }
+  SetWorkDir(previous);
 }
 
 TEST(ModernDemo, SameSeedGivesTheSameFiles) {
