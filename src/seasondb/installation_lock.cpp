@@ -100,6 +100,8 @@ Result<InstallationLock> InstallationLock::Take(const std::string& lock_path,
       return InstallationLock(-1, State::Unlocked, {});
     }
   }
+  // No folder for it: no installation there to change (its own checks say so).
+  if (fd < 0 && errno == ENOENT) return InstallationLock(-1, State::Unlocked, {});
   if (fd < 0) return ErrnoError("open", lock_path);
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;

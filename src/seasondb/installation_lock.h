@@ -34,7 +34,8 @@ class InstallationLock {
   enum class State {
     Held,      // this process holds the lock until the object goes
     Busy,      // another process holds it: see holder()
-    Unlocked,  // the folder takes no new file (read-only): nobody can write there
+    Unlocked,  // no data folder, or one that takes no new file (read-only):
+               // nobody can write there
   };
 
   // Takes the lock of the file at `lock_path` without waiting, for the

@@ -35,11 +35,9 @@ std::optional<FileError> LeagueMismatch(const League& league, LeagueFile kind,
   return FileError{.operation = "read",
                    .path = path,
                    .error_number = 0,
-                   .reason = std::to_string(lines.size()) + " lines, a file of a league of " +
-                             Describe(*file_league) + "; the team table " +
-                             std::string(kTeamTableName) + " holds " + Describe(league) +
-                             ", whose file has " + std::to_string(LinesOf(league, kind)) +
-                             " lines"};
+                   .reason = "its " + std::to_string(lines.size()) + " lines are for " +
+                             Describe(*file_league) + ", and " + std::string(kTeamTableName) +
+                             " holds " + Describe(league)};
 }
 
 Result<void> CheckLeagueFiles(const League& league) {
@@ -60,6 +58,5 @@ Result<void> CheckLeagueFiles(const League& league) {
 
 std::string LeagueFileMessage(const FileError& error) {
   return "The file " + error.path + " cannot be used: " + error.reason +
-         ".  No file has been changed.  Restore the file from a backup or rerun gzr-setup.  "
-         "Press any key to exit program.";
+         ".  No file has been changed.  Press any key to exit program.";
 }

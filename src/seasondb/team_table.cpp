@@ -120,7 +120,8 @@ Result<League> LeagueOfTeamTable(std::span<const std::string> table, const std::
   return FileError{.operation = "read",
                    .path = path,
                    .error_number = 0,
-                   .reason = std::to_string(table.size()) + " lines: a team table holds " +
+                   .reason = "it has " + std::to_string(table.size()) +
+                             " lines; a team table holds " +
                              std::to_string(kClassicLeague.TeamTableLines()) + " lines (" +
                              std::to_string(kClassicLeague.teams) + " teams) or " +
                              std::to_string(kModernLeague.TeamTableLines()) + " (" +

@@ -46,7 +46,10 @@ StatRecord SampleStats(int week, int games, int defensive_rank) {
   return r;
 }
 
-TestInstallation::TestInstallation(int season_year) {
+TestInstallation::TestInstallation(int season_year, const League& league_of_files)
+    : league(league_of_files) {
+  const int teams = league.teams;
+  const int slots = league.slots;
   char pattern[] = "/tmp/gzr_engine_XXXXXX";
   const char* made = mkdtemp(pattern);
   root_ = made != nullptr ? made : "/tmp/gzr_engine_fallback";
@@ -57,25 +60,26 @@ TestInstallation::TestInstallation(int season_year) {
     team_table.push_back("Statistic " + std::to_string(k) + " " +
                          std::to_string(kStatFieldWidths[static_cast<std::size_t>(k)]));
   }
-  for (int team = 1; team <= kTeamCount; ++team) {
+  for (int team = 1; team <= teams; ++team) {
     team_table.push_back("City" + std::to_string(team) + " Team" + std::to_string(team));
   }
   team_table.push_back("160");
   team_table.push_back("160");
   team_table.push_back(std::to_string(season_year));
 
-  for (int i = 0; i < 25; ++i) schedule.push_back(std::string(60, '0'));
-  for (int i = 0; i < 25; ++i) schedule.push_back(std::string(90, '0'));
-  for (int i = 0; i < 25; ++i) schedule.push_back(std::string(45, '0'));
-  for (int i = 0; i < 25; ++i) schedule.push_back(std::string(60, '0'));
-  for (int i = 0; i < 375; ++i) schedule.push_back(std::string(52, '0'));
-  for (int i = 0; i < 25; ++i) schedule.push_back(std::string(9, '0'));
+  auto zeros = [](int length) { return std::string(static_cast<std::size_t>(length), '0'); };
+  for (int i = 0; i < 25; ++i) schedule.push_back(zeros(4 * slots));
+  for (int i = 0; i < 25; ++i) schedule.push_back(zeros(6 * slots));
+  for (int i = 0; i < 25; ++i) schedule.push_back(zeros(3 * slots));
+  for (int i = 0; i < 25; ++i) schedule.push_back(zeros(4 * slots));
+  for (int i = 0; i < 25 * slots; ++i) schedule.push_back(zeros(52));
+  for (int i = 0; i < 25; ++i) schedule.push_back(zeros(9));
 
-  current_stats.assign(630, std::string(68, '0'));
-  previous_stats.assign(630, std::string(68, '0'));
+  current_stats.assign(static_cast<std::size_t>(league.weeks * teams), zeros(68));
+  previous_stats.assign(static_cast<std::size_t>(league.weeks * teams), zeros(68));
   for (int week = 1; week <= 25; ++week) {
     // Distinct lines, so that a rewrite that moves or changes one shows.
-    computer_picks.push_back(ZeroPad(week, 2) + std::string(43, '0'));
+    computer_picks.push_back(ZeroPad(week, 2) + zeros(3 * slots - 2));
   }
 
   previous_hook_ =
@@ -94,7 +98,7 @@ std::string TestInstallation::DataFile(const std::string& name) const {
 
 void TestInstallation::SetStats(std::vector<std::string>& file, int week, int team,
                                 const StatRecord& record) {
-  file[static_cast<std::size_t>(StatLine(kClassicLeague, team, week) - 1)] = JoinStatRecord(record);
+  file[static_cast<std::size_t>((week - 1) * league.teams + team - 1)] = JoinStatRecord(record);
 }
 
 void TestInstallation::SetGame(int week, int slot, int home, int visitor, const std::string& sides,
@@ -107,18 +111,19 @@ void TestInstallation::SetGame(int week, int slot, int home, int visitor, const 
 }
 
 void TestInstallation::SetFormula(int week, const std::string& formula) {
-  schedule[static_cast<std::size_t>(475 + week - 1)] = formula;
+  schedule[static_cast<std::size_t>(100 + 25 * league.slots + week - 1)] = formula;
 }
 
 void TestInstallation::SetAdjustment(int week, int slot, const std::string& record) {
-  schedule[static_cast<std::size_t>(100 + (week - 1) * 15 + slot - 1)] = record;
+  schedule[static_cast<std::size_t>(100 + (week - 1) * league.slots + slot - 1)] = record;
 }
 
 void TestInstallation::AddHistorySeason(const std::vector<HistoryGame>& games) {
   std::vector<std::string> block;
-  for (int i = 0; i < 25; ++i) block.push_back(std::string(60, '0'));
-  for (int i = 0; i < 25; ++i) block.push_back(std::string(60, '0'));
-  for (int i = 0; i < 25; ++i) block.push_back(std::string(90, '0'));
+  const auto slots = static_cast<std::size_t>(league.slots);
+  for (int i = 0; i < 25; ++i) block.push_back(std::string(4 * slots, '0'));
+  for (int i = 0; i < 25; ++i) block.push_back(std::string(4 * slots, '0'));
+  for (int i = 0; i < 25; ++i) block.push_back(std::string(6 * slots, '0'));
   for (const HistoryGame& game : games) {
     Put(block[static_cast<std::size_t>(game.week - 1)], 4 * game.slot - 3,
         ZeroPad(game.home, 2) + ZeroPad(game.visitor, 2));

@@ -1,9 +1,10 @@
 #pragma once
-// A small installation in a temporary folder for the engine's tests: a
-// 58-line team table, a 500-line schedule, this and last season's 630-line
-// statistics files, a history file and the computer picks file, all made
-// from code. WorkDir points at it while it lives; the missing-statistics
-// notices are recorded.
+// A small installation in a temporary folder for the engine's tests, of
+// either league: a team table of 28 + N lines, a schedule of 125 + 25 S
+// lines, this and last season's statistics files of W x N lines, a history
+// file and the computer picks file, all made from code (the line numbers
+// worked out here, apart from seasondb's). WorkDir points at it while it lives; the
+// missing-statistics notices are recorded.
 
 #include <array>
 #include <filesystem>
@@ -18,12 +19,13 @@ StatRecord SampleStats(int week, int games, int defensive_rank = 15);
 
 class TestInstallation {
  public:
-  explicit TestInstallation(int season_year = 2001);
+  explicit TestInstallation(int season_year = 2001, const League& league = kClassicLeague);
   ~TestInstallation();
   TestInstallation(const TestInstallation&) = delete;
   TestInstallation& operator=(const TestInstallation&) = delete;
 
   std::filesystem::path root() const { return root_; }
+  const League league;
   std::string DataFile(const std::string& name) const;
 
   // Lines of the files as they will be written by Write().

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -313,6 +314,20 @@ TEST_F(PoolScreens, RemoveGoesOnWhenThePickFileIsGoneAndEmptyPoolSaysSo) {
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   EXPECT_EQ(install_.ReadBytes("data/users.dat"), CrLf({"Pool Members"}));
   EXPECT_TRUE(TextAt(Shot("empty"), 200, 200, "No Members in Pool", 10, TextStyle::Standard));
+}
+
+// A name of a megabyte (a damaged member list) is cut to its place in moments
+// and removed like any other.
+TEST_F(PoolScreens, RemovingAMemberWithAHugeNameTakesMoments) {
+  SetMembers({"ann " + std::string(1 << 20, 'x'), "bob best"});
+  const auto start = std::chrono::steady_clock::now();
+  const RunResult run =
+      Run(std::string(kRemoveMember) + MemberClick(1) + "click 220 210\n" + kChooserDone);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  EXPECT_LT(seconds, 30.0);
+  EXPECT_EQ(install_.ReadBytes("data/users.dat"), CrLf({"Pool Members", "bob best"}));
 }
 
 // --- Making picks ---------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "seasondb/file_error.h"
 #include "seasondb/installation_lock.h"
 #include "seasondb/league_files.h"
+#include "seasondb/schedule_file.h"
 #include "seasondb/season_rollover.h"
 #include "seasondb/team_table.h"
 #include "seasondb/text_file.h"
@@ -214,6 +216,31 @@ TEST_F(ProgramTest, DamagedYearLineStopsTheStartUpAndChangesNothing) {
     EXPECT_EQ(run.exit_code, 0) << damage << ": " << run.stderr_text;
     ExpectMessageBox(Shot("box"), 180, 100, "File Error", "2", message, 3);
     EXPECT_EQ(ChangedFiles(before, InstalledFiles(install_)), std::vector<std::string>{}) << damage;
+  }
+}
+
+// A team table of the modern league beside a schedule or statistics file of
+// the classic one: the start-up stops at the File Error box naming the file,
+// before any journal or a new season changes anything.
+TEST_F(ProgramTest, FilesOfAnotherLeagueThanTheTeamTableStopTheStartUp) {
+  std::vector<std::string> table = install_.ReadLines("data/football.dat");
+  table.insert(table.begin() + 25 + 30, {TestTeamName(31), TestTeamName(32)});
+  install_.WriteLines("data/football.dat", table);
+  ASSERT_EQ(LeagueOfTeamTable(table).value(), kModernLeague);
+  for (const char* file : {"schedule.dat", "01_stat.dat"}) {
+    const std::string path = install_.Path(std::string("data/") + file);
+    const std::optional<FileError> mismatch = LeagueMismatch(
+        kModernLeague,
+        file == std::string("schedule.dat") ? LeagueFile::Schedule : LeagueFile::Statistics,
+        install_.ReadLines(std::string("data/") + file), path);
+    ASSERT_TRUE(mismatch.has_value()) << file;
+    const auto before = InstalledFiles(install_);
+    const RunResult run = Run("shot box\nkey Enter\n" + std::string(kAfterPrompt), "2002-02-02");
+    EXPECT_EQ(run.exit_code, 0) << file << ": " << run.stderr_text;
+    ExpectMessageBox(Shot("box"), 180, 100, "File Error", "2", LeagueFileMessage(*mismatch), 4);
+    EXPECT_EQ(ChangedFiles(before, InstalledFiles(install_)), std::vector<std::string>{}) << file;
+    // The schedule of the team table's league: the statistics are next.
+    install_.WriteLines("data/schedule.dat", EmptySchedule(kModernLeague));
   }
 }
 
