@@ -119,7 +119,8 @@ void OpenWeek(WeekScreen& screen) {
   ClearViewPort();
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
   const League& league = screen.league;
-  const std::string line = FitLine(LineAt(schedule, MatchupLine(screen.week)), 4 * league.slots);
+  const std::string line =
+      FitLine(LineAt(schedule, MatchupLine(screen.week)), league.MatchupLineLength());
   screen.used.fill(false);
   for (int k = 0; k < 2 * league.slots; ++k) {
     const int team = FieldNumber(line, 2 * k + 1, 2);

@@ -273,7 +273,9 @@ PdfMade ReportPdf(std::string_view text, std::string_view title, Paper paper) {
   // A line longer than the sheet is kept whole in a smaller font.
   int widest = kSheetColumns;
   for (const auto& page : pages) {
-    for (const std::string& row : page) widest = std::max(widest, CharacterCount(row));
+    for (const std::string& row : page) {
+      widest = std::max(widest, static_cast<int>(Cells(row).size()));
+    }
   }
   const float scale = static_cast<float>(kSheetColumns) / static_cast<float>(widest);
   for (const auto& page : pages) {

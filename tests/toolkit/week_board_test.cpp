@@ -202,7 +202,7 @@ TEST_F(WeekBoardFiles, WeekHasGamesAsksNothingOfAWeekWithGames) {
 namespace {
 
 // A modern installation: 60-line team table, a teams.lib whose logos fill
-// all 32 rows with light red, and week 3 with games in slots 1 and 15.
+// all 32 rows with light red, and week 3 with games in slots 1, 15 and 16.
 class ModernWeekBoard : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -222,8 +222,9 @@ class ModernWeekBoard : public ::testing::Test {
     for (int i = 0; i < 25; ++i) schedule.emplace_back(64, '0');
     for (int i = 0; i < 400; ++i) schedule.emplace_back(52, '0');
     for (int i = 0; i < 25; ++i) schedule.emplace_back(9, '0');
-    schedule[2] = "0102" + std::string(52, '0') + "3132" + "0000";
-    schedule[52] = "415" + std::string(45, '0');
+    schedule[2] = "0102" + std::string(52, '0') + "2930" + "3132";
+    schedule[52] = "415" + std::string(42, '0') + "385";
+    schedule[77] = std::string(60, '0') + "2417";
     WriteLinesCrLf(dir_.File("data/schedule.dat"), schedule);
     SetWorkDir(dir_.Path().string());
     InitGraph();
@@ -236,7 +237,7 @@ TEST_F(ModernWeekBoard, RowsOfThirtyPixelsWithTheLogoCutAtTheRule) {
   // Icon libraries are found in the current folder.
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir_.Path());
-  DrawWeekGames(kModernLeague, OrStop(ReadScheduleWeek(kClassicLeague, 3)));
+  DrawWeekGames(kModernLeague, OrStop(ReadScheduleWeek(kModernLeague, 3)));
   std::filesystem::current_path(previous);
   struct Pixel {
     int x, y, colour;
@@ -249,7 +250,11 @@ TEST_F(ModernWeekBoard, RowsOfThirtyPixelsWithTheLogoCutAtTheRule) {
       {10, 420, 12, "slot 15's logo at 30 x 14"},
       {10, 448, 12, "slot 15's logo"},
       {190, 449, 15, "slot 15's rule"},
-      {10, 451, 0, "slot 16 has no game"},
+      {10, 450, 12, "slot 16's logo at 30 x 15"},
+      {10, 478, 12, "slot 16's logo down to the screen's last row but one"},
+      {190, 479, 15, "slot 16's rule on the screen's last row"},
+      {362, 460, 0, "the gap before slot 16's line cell"},
+      {390, 460, 7, "slot 16's line cell"},
   };
   for (const Pixel& p : pixels) EXPECT_EQ(GetPixel(p.x, p.y), p.colour) << p.what;
   // The total of slot 1 in the line cell's upper and lower rows, between
@@ -259,6 +264,14 @@ TEST_F(ModernWeekBoard, RowsOfThirtyPixelsWithTheLogoCutAtTheRule) {
     for (int x = 366; x <= 399; ++x) ink += GetPixel(x, y) == 0 ? 1 : 0;
   }
   EXPECT_GT(ink, 0) << "slot 1's total in the line cell's lower row";
+  // Slot 16's score and total, on the screen.
+  int score_ink = 0, total_ink = 0;
+  for (int y = 450; y <= 478; ++y) {
+    for (int x = 140; x <= 179; ++x) score_ink += GetPixel(x, y) == 1 ? 1 : 0;
+    for (int x = 366; x <= 399; ++x) total_ink += GetPixel(x, y) == 0 ? 1 : 0;
+  }
+  EXPECT_GT(score_ink, 0) << "slot 16's home score in blue";
+  EXPECT_GT(total_ink, 0) << "slot 16's total";
 }
 
 }  // namespace
