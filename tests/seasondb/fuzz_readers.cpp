@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Member list and pick files: the names read with any line end, the
   // file-name rule and the checks of a new member against the lines.
-  const std::vector<std::string> members = SplitLinesAnyEnd(text);
+  const std::vector<std::string> members = SplitLines(text);
   for (const auto& line : members) Check(line.find_first_of("\r\n") == std::string::npos);
   // The pool holds at most 60 names; a few more reach every check.
   const std::vector<std::string> names = MemberNames(members);
