@@ -1,13 +1,13 @@
-// A week's computer picks on the demo installation of each league, every
-// file read afresh for each prediction, beside its floor: opening and
-// reading the same files, each with one call into a buffer kept between
-// reads, in the same order and as often. The classic demo's week 9 (15
+// A week's computer picks on the demo installation of each league, beside
+// its floor: opening and reading each distinct file the picks read, once,
+// with one call into a buffer kept between reads. The classic demo's week 9 (15
 // games, up to 30 predictions) and the modern demo's week 8 (16 games, up
 // to 32: its week 9 has byes), with the demos' 27 past seasons and with 100
 // and 300. The first argument is the league's teams. Asserts nothing.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,18 +37,21 @@ DemoInstallation& Demo(const League& league, int seasons) {
   return *demo;
 }
 
-// The files one PredictGame call reads for `formula`, in its order.
-void PredictionFiles(const PredictionFormula& formula, const std::string& current,
-                     const std::string& previous, std::vector<std::string>& files) {
-  files.push_back(DataPath(kTeamTableName));
-  files.push_back(current);
-  if (formula.last_season) files.push_back(previous);
-  if (formula.history) files.push_back(DataPath(kHistoryName));
-  if (formula.adjusted) files.push_back(DataPath(kScheduleName));
+void AddOnce(std::vector<std::string>& files, const std::string& path) {
+  if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
 }
 
-// Every file the week's picks read, in order, as one run of MakeComputerPicks
-// reads them; `games` the week's games.
+// The files a prediction by `formula` reads, added once each.
+void PredictionFiles(const PredictionFormula& formula, const std::string& current,
+                     const std::string& previous, std::vector<std::string>& files) {
+  AddOnce(files, DataPath(kTeamTableName));
+  AddOnce(files, current);
+  if (formula.last_season) AddOnce(files, previous);
+  if (formula.history) AddOnce(files, DataPath(kHistoryName));
+  if (formula.adjusted) AddOnce(files, DataPath(kScheduleName));
+}
+
+// Every distinct file the week's picks read; `games` the week's games.
 std::vector<std::string> PicksFiles(const League& league, int week, std::size_t& games) {
   const std::vector<std::string> table = ReadTeamTable().value();
   const std::string year = SeasonYear(table);

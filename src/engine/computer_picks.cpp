@@ -94,29 +94,36 @@ Result<ComputerWeekPicks> MakeComputerPicks(const League& league, int week,
   picks.picks_line = std::string(static_cast<std::size_t>(league.PickLineLength()), '0');
   if (week < 1 || week > league.weeks) return picks;
 
-  Result<std::vector<std::string>> table = ReadTeamTable();
+  // The week's files are read once, for the decision and every prediction.
+  PredictionReads reads;
+  Result<std::span<const std::string_view>> table = reads.TeamTable();
   if (!table) return table.error();
+  if (Result<League> checked = LeagueOfTeamTable(table.value(), DataPath(kTeamTableName));
+      !checked) {
+    return checked.error();
+  }
   picks.factors = ReadStrengthFactors(table.value());
 
-  Result<ScheduleWeek> schedule = ReadScheduleWeek(league, week);
-  if (!schedule) return schedule.error();
-  picks.formula = schedule.value().formula;
+  Result<LineIndex*> schedule_lines = reads.Schedule();
+  if (!schedule_lines) return schedule_lines.error();
+  const ScheduleWeek schedule = ParseScheduleWeek(league, schedule_lines.value()->All(), week);
+  picks.formula = schedule.formula;
 
   const PredictionFormula computer_formula = ComputerFormula(week);
   for (int slot = 1; slot <= league.slots; ++slot) {
     ComputerGamePick game;
     game.slot = slot;
-    game.game = GameLineOf(schedule.value(), slot);
+    game.game = GameLineOf(schedule, slot);
     const Matchup teams = game.game.matchup;
     if (teams.home == 0) continue;
 
     Result<PredictionString> computer =
-        PredictGame(league, week, teams.home, teams.visitor, computer_formula);
+        PredictGame(league, reads, week, teams.home, teams.visitor, computer_formula);
     if (!computer) return computer.error();
     game.computer = std::move(computer).value();
     if (game.computer != kNoPrediction) {
       Result<PredictionString> own =
-          PredictGame(league, week, teams.home, teams.visitor, picks.formula);
+          PredictGame(league, reads, week, teams.home, teams.visitor, picks.formula);
       if (!own) return own.error();
       game.week_formula = std::move(own).value();
     }

@@ -195,14 +195,93 @@ struct HistoryAverage {
 std::optional<HistoryAverage> AverageHistory(const League& league, std::string_view history,
                                              int seasons, int home_team, int visiting_team);
 
+// The history file's season blocks from its end (last season first), its
+// lines found as far back as they are asked for and kept, and the meetings
+// of every pair summed over the last seasons once for each count of seasons
+// asked: the predictions of one action walk the file once.
+class HistoryBlocks {
+ public:
+  explicit HistoryBlocks(std::string_view history) : _lines(history) {}
+
+  // The scores of every meeting of one pair (home team first).
+  struct PairSums {
+    int home = 0;
+    int visitor = 0;
+    int meetings = 0;
+  };
+  // The sums of the last `seasons` whole seasons, pair (h, v) at
+  // h * (kMaxTeams + 1) + v.
+  std::span<const PairSums> SumsOver(const League& league, int seasons);
+
+ private:
+  // Adds the meetings of whole block `back` to `sums`.
+  void AddSeason(const League& league, int back, std::span<PairSums> sums) const;
+  // Block `back` from the end (0: last season) is whole in the file.
+  bool Whole(int back);
+  // Lines of a whole block: the matchups and the scores of week w (1..25).
+  std::string_view Matchups(int back, int week) const;
+  std::string_view Scores(int back, int week) const;
+
+  BackwardLines _lines;
+  std::vector<std::string_view> _last_first;  // the file's lines from its last one back
+  struct Summed {
+    int seasons = 0;
+    std::vector<PairSums> sums;
+  };
+  std::vector<Summed> _summed;
+};
+std::optional<HistoryAverage> AverageHistory(const League& league, HistoryBlocks& history,
+                                             int seasons, int home_team, int visiting_team);
+
+// What the predictions of one action of the user read (a week's picks, a
+// report, one week of a backtest): each file is read the first time a
+// prediction of the action needs it, in the order a lone prediction reads
+// them, and kept for the rest of the action, so that no file is read twice
+// and every prediction of the action sees the same files. The next action
+// takes a new one and so reads afresh what another program wrote.
+class PredictionReads {
+ public:
+  // The team table's lines.
+  [[nodiscard]] Result<std::span<const std::string_view>> TeamTable();
+  // The statistics widths of the team table (read first).
+  const StatFieldWidths& Widths();
+  // The statistics file of the table's season (`last_season`: of the
+  // season before). A missing file of last season reads as an empty one.
+  [[nodiscard]] Result<LineIndex*> Statistics(bool last_season);
+  [[nodiscard]] Result<HistoryBlocks*> History();
+  [[nodiscard]] Result<LineIndex*> Schedule();
+
+ private:
+  struct Kept {
+    FileText text;
+    LineIndex lines;
+    bool read = false;
+  };
+  // Reads `kept` from the file that `path` names, unless it was read.
+  template <typename Path>
+  [[nodiscard]] Result<Kept*> Read(Kept& kept, const Path& path, bool may_be_missing);
+
+  Kept _table;
+  std::optional<StatFieldWidths> _widths;
+  Kept _statistics;
+  Kept _last_season;
+  Kept _history;
+  std::optional<HistoryBlocks> _history_blocks;
+  Kept _schedule;
+};
+
 // Predicts one game of week `week` (1..W) in up to four ways, as the
 // formula (seasondb's PredictionFormula) asks; its counts of 0 mean 5. Reads the
 // team table, this and last season's statistics, the history file and the
-// schedule; writes nothing. Missing statistics (a missing file of last
+// schedule, through `reads` when the prediction is one of an action's;
+// writes nothing. Missing statistics (a missing file of last
 // season among them) are reported through the hook and end the prediction
 // with what it has so far. Weeks or teams out of range predict nothing.
 [[nodiscard]] Result<PredictionString> PredictGame(const League& league, int week, int home_team,
                                                    int visiting_team,
+                                                   const PredictionFormula& formula);
+[[nodiscard]] Result<PredictionString> PredictGame(const League& league, PredictionReads& reads,
+                                                   int week, int home_team, int visiting_team,
                                                    const PredictionFormula& formula);
 
 // --- Computer picks ------------------------------------------------------------

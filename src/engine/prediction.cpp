@@ -8,10 +8,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/engine.h"
 #include "engine/engine_internal.h"
 
@@ -126,149 +122,206 @@ void ApplyAdjustments(const AdjustmentRecord& record, double& pa, double& pb) {
   pb -= weather;
 }
 
-namespace {
-
-// Four characters as one number, to compare a game group in one step.
-std::uint32_t GroupKey(const char* four) {
-  std::uint32_t key = 0;
-  std::memcpy(&key, four, sizeof key);
-  return key;
+bool HistoryBlocks::Whole(int back) {
+  const auto wanted = static_cast<std::size_t>(back + 1) * kHistoryBlockLines;
+  // Lines before the first whole block belong to no season.
+  while (_last_first.size() < wanted) {
+    std::array<std::string_view, kHistoryBlockLines> block;
+    const std::size_t given = _lines.Previous(block);
+    _last_first.insert(_last_first.end(), block.begin(),
+                       block.begin() + static_cast<std::ptrdiff_t>(given));
+    if (given < block.size()) break;
+  }
+  return _last_first.size() >= wanted;
 }
 
-// False when no whole game group of a matchup line is `key`: the line's
-// S groups compared four at a time, for the lines that hold no meeting
-// (nearly all of them).
-bool MayHoldGroup(std::string_view matchups, std::uint32_t key, int slots) {
-  const auto line_bytes = static_cast<std::size_t>(4 * slots);
-  if (matchups.size() < line_bytes) return true;  // short: looked at group by group
-#if defined(__SSE2__)
-  // Four loads of 16 bytes cover a line of 48 to 64: the last one ends at
-  // the line's end and may overlap the third.
-  static_assert(4 * kMaxGameSlots <= 64);
-  if (line_bytes >= 48) {
-    const __m128i wanted = _mm_set1_epi32(static_cast<int>(key));
-    const char* p = matchups.data();
-    auto equal = [&](std::size_t at) {
-      return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), wanted);
-    };
-    // Groups 1-4, 5-8, 9-12 and the last four.
-    const __m128i any = _mm_or_si128(_mm_or_si128(equal(0), equal(16)),
-                                     _mm_or_si128(equal(32), equal(line_bytes - 16)));
-    return _mm_movemask_epi8(any) != 0;
-  }
-#endif
-  std::array<std::uint32_t, kMaxGameSlots> groups{};
-  std::memcpy(groups.data(), matchups.data(), line_bytes);
-  unsigned found = 0;
-  for (int g = 0; g < slots; ++g) found |= groups[static_cast<std::size_t>(g)] == key ? 1U : 0U;
-  return found != 0;
+// A block from its end: 25 sides lines, then 25 score lines and 25 matchup
+// lines, each from week 25 back to week 1.
+std::string_view HistoryBlocks::Matchups(int back, int week) const {
+  return _last_first[static_cast<std::size_t>(back * kHistoryBlockLines + 3 * kHistoryWeeks -
+                                              week)];
+}
+
+std::string_view HistoryBlocks::Scores(int back, int week) const {
+  return _last_first[static_cast<std::size_t>(back * kHistoryBlockLines + 2 * kHistoryWeeks -
+                                              week)];
+}
+
+namespace {
+
+constexpr int kPairRow = kMaxTeams + 1;
+
+// The game group of `slot` in a matchups or scores line, as four
+// characters; a group cut short reads its missing characters as "0".
+std::string_view GameGroup(std::string_view line, int slot, std::array<char, 4>& padded) {
+  const auto at = static_cast<std::size_t>(MatchupPosition(slot)) - 1;
+  if (at + 4 <= line.size()) return line.substr(at, 4);
+  for (std::size_t i = 0; i < 4; ++i) padded[i] = at + i < line.size() ? line[at + i] : '0';
+  return {padded.data(), 4};
 }
 
 }  // namespace
 
+void HistoryBlocks::AddSeason(const League& league, int back, std::span<PairSums> sums) const {
+  const auto in_league = [&league](int team) { return team >= 1 && team <= league.teams; };
+  const auto digit = [](char c) { return static_cast<unsigned>(c - '0'); };
+  const auto group_bytes = static_cast<std::size_t>(MatchupPosition(league.slots)) + 3;
+  std::array<char, 4> padded_pair{}, padded_score{};
+  for (int w = 1; w <= kHistoryWeeks; ++w) {
+    const std::string_view matchups = Matchups(back, w);
+    const std::string_view scores = Scores(back, w);
+    const bool whole = matchups.size() >= group_bytes && scores.size() >= group_bytes;
+    for (int g = 1; g <= league.slots; ++g) {
+      const auto at = static_cast<std::size_t>(MatchupPosition(g)) - 1;
+      const char* pair = whole ? matchups.data() + at : GameGroup(matchups, g, padded_pair).data();
+      const unsigned p0 = digit(pair[0]), p1 = digit(pair[1]), p2 = digit(pair[2]),
+                     p3 = digit(pair[3]);
+      // A group that is no pair of teams (a character that is no digit).
+      if (p0 > 9 || p1 > 9 || p2 > 9 || p3 > 9) continue;
+      const int home = static_cast<int>(p0 * 10 + p1);
+      const int visitor = static_cast<int>(p2 * 10 + p3);
+      if (!in_league(home) || !in_league(visitor)) continue;
+      const std::string_view score(
+          whole ? scores.data() + at : GameGroup(scores, g, padded_score).data(), 4);
+      // A meeting whose score was never entered is no meeting.
+      if (score == "0000") continue;
+      PairSums& sum = sums[static_cast<std::size_t>(home * kPairRow + visitor)];
+      const unsigned s0 = digit(score[0]), s1 = digit(score[1]), s2 = digit(score[2]),
+                     s3 = digit(score[3]);
+      // A score that is no number adds 0 but is a meeting all the same.
+      sum.home += s0 > 9 || s1 > 9 ? 0 : static_cast<int>(s0 * 10 + s1);
+      sum.visitor += s2 > 9 || s3 > 9 ? 0 : static_cast<int>(s2 * 10 + s3);
+      ++sum.meetings;
+    }
+  }
+}
+
+std::span<const HistoryBlocks::PairSums> HistoryBlocks::SumsOver(const League& league,
+                                                                 int seasons) {
+  // Seasons are counted back from the last block, which is always last
+  // season, so only the blocks asked for are walked; a longer count goes on
+  // from the longest shorter one already summed.
+  const Summed* start = nullptr;
+  for (const Summed& summed : _summed) {
+    if (summed.seasons == seasons) return summed.sums;
+    if (summed.seasons < seasons && (!start || summed.seasons > start->seasons)) start = &summed;
+  }
+  Summed summed{.seasons = seasons,
+                .sums = start
+                            ? start->sums
+                            : std::vector<PairSums>(static_cast<std::size_t>(kPairRow * kPairRow))};
+  for (int back = start ? start->seasons : 0; back < seasons && Whole(back); ++back) {
+    AddSeason(league, back, summed.sums);
+  }
+  _summed.push_back(std::move(summed));
+  return _summed.back().sums;
+}
+
 std::optional<HistoryAverage> AverageHistory(const League& league, std::string_view history,
+                                             int seasons, int home_team, int visiting_team) {
+  HistoryBlocks blocks(history);
+  return AverageHistory(league, blocks, seasons, home_team, visiting_team);
+}
+
+std::optional<HistoryAverage> AverageHistory(const League& league, HistoryBlocks& history,
                                              int seasons, int home_team, int visiting_team) {
   if (home_team < 1 || home_team > league.teams || visiting_team < 1 ||
       visiting_team > league.teams) {
     return std::nullopt;
   }
-  const std::string pair = ZeroPad(home_team, 2) + ZeroPad(visiting_team, 2);
-  const std::uint32_t key = GroupKey(pair.data());
-
-  // Seasons are counted back from the last block, which is always last
-  // season, so only the blocks asked for are walked.
-  BackwardLines lines(history);
-  HistoryAverage sums;
-  // A block from its end: 25 sides lines (passed over), then 25 score
-  // lines and 25 matchup lines, each from week 25 back to week 1.
-  std::array<std::string_view, 2 * kHistoryWeeks> block_lines;
-  for (int season = 0; season < seasons; ++season) {
-    HistoryAverage block;
-    const bool whole = lines.Skip(kHistoryWeeks) == kHistoryWeeks &&
-                       lines.Previous(block_lines) == block_lines.size();
-    for (int w = kHistoryWeeks; w >= 1 && whole; --w) {
-      const std::string_view line = block_lines[static_cast<std::size_t>(2 * kHistoryWeeks - w)];
-      if (!MayHoldGroup(line, key, league.slots)) continue;
-      for (int g = 1; g <= league.slots; ++g) {
-        const auto p = static_cast<std::size_t>(MatchupPosition(g)) - 1;
-        if (p + 4 <= line.size() ? GroupKey(line.data() + p) != key
-                                 : !MatchupGroupIs(line, g, pair)) {
-          continue;
-        }
-        // A meeting whose score was never entered is no meeting.
-        const std::string score =
-            ScoresGroup(block_lines[static_cast<std::size_t>(kHistoryWeeks - w)], g);
-        if (score == "0000") continue;
-        block.home += FieldNumber(score, 1, 2);
-        block.visitor += FieldNumber(score, 3, 2);
-        ++block.meetings;
-      }
-    }
-    // Lines before the first whole block belong to no season.
-    if (!whole) break;
-    sums.home += block.home;
-    sums.visitor += block.visitor;
-    sums.meetings += block.meetings;
-  }
+  const HistoryBlocks::PairSums sums = history.SumsOver(
+      league, seasons)[static_cast<std::size_t>(home_team * kPairRow + visiting_team)];
   if (sums.meetings == 0) return std::nullopt;
-  sums.home /= sums.meetings;
-  sums.visitor /= sums.meetings;
-  return sums;
+  return HistoryAverage{.home = static_cast<double>(sums.home) / sums.meetings,
+                        .visitor = static_cast<double>(sums.visitor) / sums.meetings,
+                        .meetings = sums.meetings};
 }
 
 // --- PredictGame -------------------------------------------------------------
 
-namespace {
-
-// What a prediction reads. Every call reads each file anew, with one read
-// into a buffer kept from the call before: a week of picks makes thirty
-// calls, and their cost is then the reading and little else.
-struct PredictionFiles {
-  FileText table_text;
-  LineIndex table;
-  FileText stats_text;  // this season's, then last season's
-  LineIndex stats;
-  FileText history;
-  FileText schedule_text;
-  LineIndex schedule;
-};
-
-PredictionFiles& Files() {
-  static PredictionFiles files;
-  return files;
+template <typename Path>
+Result<PredictionReads::Kept*> PredictionReads::Read(Kept& kept, const Path& path,
+                                                     bool may_be_missing) {
+  if (!kept.read) {
+    const std::string file = path();
+    Result<void> read = kept.text.Read(file);
+    if (!read && !(may_be_missing && read.error().error_number == ENOENT)) return read.error();
+    kept.lines.Reset(read ? kept.text.Text() : std::string_view{});
+    kept.read = true;
+  }
+  return &kept;
 }
 
-}  // namespace
+Result<std::span<const std::string_view>> PredictionReads::TeamTable() {
+  Result<Kept*> kept = Read(
+      _table, [] { return DataPath(kTeamTableName); }, false);
+  if (!kept) return kept.error();
+  return kept.value()->lines.All();
+}
+
+const StatFieldWidths& PredictionReads::Widths() {
+  if (!_widths) _widths = StatWidths(_table.lines.All());
+  return *_widths;
+}
+
+Result<LineIndex*> PredictionReads::Statistics(bool last_season) {
+  Result<std::span<const std::string_view>> table = TeamTable();
+  if (!table) return table.error();
+  const auto path = [&] {
+    const std::string year = SeasonYear(table.value());
+    return DataPath(StatFileName(last_season ? PreviousSeasonCode(year) : SeasonCode(year)));
+  };
+  // A missing file of last season is missing statistics, not a stop: it
+  // reads as a file with nothing entered.
+  Result<Kept*> kept = Read(last_season ? _last_season : _statistics, path, last_season);
+  if (!kept) return kept.error();
+  return &kept.value()->lines;
+}
+
+Result<HistoryBlocks*> PredictionReads::History() {
+  Result<Kept*> kept = Read(
+      _history, [] { return DataPath(kHistoryName); }, false);
+  if (!kept) return kept.error();
+  if (!_history_blocks) _history_blocks.emplace(kept.value()->text.Text());
+  return &*_history_blocks;
+}
+
+Result<LineIndex*> PredictionReads::Schedule() {
+  Result<Kept*> kept = Read(
+      _schedule, [] { return DataPath(kScheduleName); }, false);
+  if (!kept) return kept.error();
+  return &kept.value()->lines;
+}
 
 Result<PredictionString> PredictGame(const League& league, int week, int home_team,
                                      int visiting_team, const PredictionFormula& formula) {
+  PredictionReads reads;
+  return PredictGame(league, reads, week, home_team, visiting_team, formula);
+}
+
+Result<PredictionString> PredictGame(const League& league, PredictionReads& reads, int week,
+                                     int home_team, int visiting_team,
+                                     const PredictionFormula& formula) {
   PredictionString prediction(kNoPrediction);
   if (week < 1 || week > league.weeks || home_team < 1 || home_team > league.teams ||
       visiting_team < 1 || visiting_team > league.teams) {
     return prediction;
   }
 
-  PredictionFiles& files = Files();
-  if (Result<void> read = files.table_text.Read(DataPath(kTeamTableName)); !read) {
-    return read.error();
-  }
-  files.table.Reset(files.table_text.Text());
-  const std::span<const std::string_view> table = files.table.All();
-  const StatFieldWidths widths = StatWidths(table);
-  const std::string season_year = SeasonYear(table);
+  Result<std::span<const std::string_view>> table_read = reads.TeamTable();
+  if (!table_read) return table_read.error();
+  const std::span<const std::string_view> table = table_read.value();
+  const StatFieldWidths& widths = reads.Widths();
 
   double pa = 0.0;
   double pb = 0.0;
 
   // Current statistics: nothing to go on in the first week.
   if (week != 1) {
-    if (Result<void> read = files.stats_text.Read(DataPath(StatFileName(SeasonCode(season_year))));
-        !read) {
-      return read.error();
-    }
-    files.stats.Reset(files.stats_text.Text());
+    Result<LineIndex*> stats = reads.Statistics(false);
+    if (!stats) return stats.error();
     MatchupStats slots;
-    LoadMatchupStats(league, formula.window_mode, week, home_team, visiting_team, files.stats,
+    LoadMatchupStats(league, formula.window_mode, week, home_team, visiting_team, *stats.value(),
                      widths, table, slots);
     if (!slots.home.Entered() || !slots.visitor.Entered()) return prediction;
     pa = TeamPoints(league, slots.home, slots.visitor).Score() * 8 / 10;
@@ -276,18 +329,14 @@ Result<PredictionString> PredictGame(const League& league, int week, int home_te
     WritePair(prediction, Prediction::Computer, pa, pb);
   }
 
-  // Last season's statistics; always in the first week.
+  // Last season's statistics; always in the first week. Without its file
+  // the home team is reported and the prediction ends here.
   if (formula.last_season || week == 1) {
-    Result<void> read =
-        files.stats_text.Read(DataPath(StatFileName(PreviousSeasonCode(season_year))));
-    if (!read && read.error().error_number != ENOENT) return read.error();
-    // A missing file of last season is missing statistics: it reads as a
-    // file with nothing entered, so the home team is reported and the
-    // prediction ends here.
-    files.stats.Reset(read ? files.stats_text.Text() : std::string_view{});
+    Result<LineIndex*> stats = reads.Statistics(true);
+    if (!stats) return stats.error();
     MatchupStats slots;
     LoadMatchupStats(league, WindowModeForWeeks(FormulaCount(formula.last_season_weeks)), week,
-                     home_team, visiting_team, files.stats, widths, table, slots);
+                     home_team, visiting_team, *stats.value(), widths, table, slots);
     if (!slots.home.Entered() || !slots.visitor.Entered()) return prediction;
     WritePair(prediction, Prediction::LastSeason,
               TeamPoints(league, slots.home, slots.visitor).Score(),
@@ -296,26 +345,22 @@ Result<PredictionString> PredictGame(const League& league, int week, int home_te
 
   // Past meetings with the home team at home.
   if (formula.history) {
-    if (Result<void> read = files.history.Read(DataPath(kHistoryName)); !read) {
-      return read.error();
-    }
-    const std::optional<HistoryAverage> average =
-        AverageHistory(league, files.history.Text(), FormulaCount(formula.history_seasons),
-                       home_team, visiting_team);
+    Result<HistoryBlocks*> history = reads.History();
+    if (!history) return history.error();
+    const std::optional<HistoryAverage> average = AverageHistory(
+        league, *history.value(), FormulaCount(formula.history_seasons), home_team, visiting_team);
     if (average) WritePair(prediction, Prediction::History, average->home, average->visitor);
   }
 
   // The computer's scores with the user's adjustments of this game.
   if (formula.adjusted && week != 1) {
-    if (Result<void> read = files.schedule_text.Read(DataPath(kScheduleName)); !read) {
-      return read.error();
-    }
-    files.schedule.Reset(files.schedule_text.Text());
-    const int slot = FindSlot(league, ParseMatchups(league, files.schedule.Line(MatchupLine(week))),
+    Result<LineIndex*> schedule_read = reads.Schedule();
+    if (!schedule_read) return schedule_read.error();
+    LineIndex& schedule = *schedule_read.value();
+    const int slot = FindSlot(league, ParseMatchups(league, schedule.Line(MatchupLine(week))),
                               home_team, visiting_team);
     if (slot == 0) return prediction;
-    ApplyAdjustments(ParseAdjustment(files.schedule.Line(AdjustmentLine(league, week, slot))), pa,
-                     pb);
+    ApplyAdjustments(ParseAdjustment(schedule.Line(AdjustmentLine(league, week, slot))), pa, pb);
     WritePair(prediction, Prediction::Adjusted, pa, pb);
   }
 

@@ -1,5 +1,6 @@
 // The command line of gzr-data and what its commands share.
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
@@ -104,6 +105,21 @@ bool FinishPendingWork(std::ostream& err, int& exit_code) {
     return false;
   }
   return true;
+}
+
+// The first season file whose length is the other league's: schedule.dat,
+// this season's and last season's statistics (the engine and import-stats
+// read both); or a failed read.
+std::optional<FileError> OtherLeagueFile(const League& league) {
+  if (const Result<void> files = CheckLeagueFiles(league); !files.ok()) return files.error();
+  auto previous = PreviousStatPath();
+  if (!previous.ok()) return previous.error();
+  auto lines = ReadLines(previous.value());
+  if (!lines.ok()) {
+    if (lines.error().error_number == ENOENT) return std::nullopt;
+    return lines.error();
+  }
+  return LeagueMismatch(league, LeagueFile::Statistics, lines.value(), previous.value());
 }
 
 }  // namespace
@@ -251,6 +267,19 @@ std::optional<DataInstallation> OpenInstallation(std::ostream& err, int& exit_co
     return std::nullopt;
   }
   installation.season_year = *number;
+  // A season file of the other league (a classic schedule copied beside a
+  // modern team table, say) would be read with this league's line numbers:
+  // no command reads or writes the installation then.
+  if (const auto other = OtherLeagueFile(installation.league)) {
+    if (other->reason.empty()) {
+      exit_code = FileFailure(err, *other);
+    } else {
+      err << "gzr-data: " << other->path << ": " << other->reason
+          << "; nothing was changed (the file belongs to an installation of the other "
+             "league)\n";
+    }
+    return std::nullopt;
+  }
   exit_code = kDataOk;
   return installation;
 }

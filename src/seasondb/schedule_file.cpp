@@ -196,6 +196,11 @@ ScheduleWeek ParseScheduleWeek(const League& league, std::span<const std::string
   return ParseWeekOf(league, schedule, week);
 }
 
+ScheduleWeek ParseScheduleWeek(const League& league, std::span<const std::string_view> schedule,
+                               int week) {
+  return ParseWeekOf(league, schedule, week);
+}
+
 std::vector<std::string> EmptySchedule(const League& league) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(league.ScheduleLines()));

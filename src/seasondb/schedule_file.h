@@ -201,6 +201,8 @@ struct ScheduleWeek {
 };
 ScheduleWeek ParseScheduleWeek(const League& league, std::span<const std::string> schedule,
                                int week);
+ScheduleWeek ParseScheduleWeek(const League& league, std::span<const std::string_view> schedule,
+                               int week);
 
 // The schedule of a new season: every block filled with zeros.
 std::vector<std::string> EmptySchedule(const League& league);

@@ -51,6 +51,28 @@ std::string_view YearLineOf(const Lines& table) {
   return league ? LineAt(table, league->SeasonYearLine()) : std::string_view{};
 }
 
+template <typename Lines>
+Result<League> LeagueOfLines(const Lines& table, const std::string& path) {
+  if (const std::optional<League> league = TableLeague(table)) return *league;
+  return FileError{.operation = "read",
+                   .path = path,
+                   .error_number = 0,
+                   .reason = "it has " + std::to_string(table.size()) +
+                             " lines; a team table holds " +
+                             std::to_string(kClassicLeague.TeamTableLines()) + " lines (" +
+                             std::to_string(kClassicLeague.teams) + " teams) or " +
+                             std::to_string(kModernLeague.TeamTableLines()) + " (" +
+                             std::to_string(kModernLeague.teams) + " teams)"};
+}
+
+template <typename Lines>
+StrengthFactors FactorsOf(const Lines& table) {
+  const std::optional<League> league = TableLeague(table);
+  if (!league) return StrengthFactors{.ats = 0, .ou = 0};
+  return StrengthFactors{.ats = FieldNumber(LineAt(table, league->AtsFactorLine()), 1, 3),
+                         .ou = FieldNumber(LineAt(table, league->OuFactorLine()), 1, 3)};
+}
+
 }  // namespace
 
 StatPrompt StatPromptOf(std::span<const std::string> table, int k) {
@@ -74,10 +96,11 @@ std::string TeamName(std::span<const std::string_view> table, int team) {
 }
 
 StrengthFactors ReadStrengthFactors(std::span<const std::string> table) {
-  const std::optional<League> league = TableLeague(table);
-  if (!league) return StrengthFactors{.ats = 0, .ou = 0};
-  return StrengthFactors{.ats = FieldNumber(LineAt(table, league->AtsFactorLine()), 1, 3),
-                         .ou = FieldNumber(LineAt(table, league->OuFactorLine()), 1, 3)};
+  return FactorsOf(table);
+}
+
+StrengthFactors ReadStrengthFactors(std::span<const std::string_view> table) {
+  return FactorsOf(table);
 }
 
 std::string SeasonYear(std::span<const std::string> table) {
@@ -116,16 +139,11 @@ std::string StatFileName(std::string_view season_code) {
 }
 
 Result<League> LeagueOfTeamTable(std::span<const std::string> table, const std::string& path) {
-  if (const std::optional<League> league = TableLeague(table)) return *league;
-  return FileError{.operation = "read",
-                   .path = path,
-                   .error_number = 0,
-                   .reason = "it has " + std::to_string(table.size()) +
-                             " lines; a team table holds " +
-                             std::to_string(kClassicLeague.TeamTableLines()) + " lines (" +
-                             std::to_string(kClassicLeague.teams) + " teams) or " +
-                             std::to_string(kModernLeague.TeamTableLines()) + " (" +
-                             std::to_string(kModernLeague.teams) + " teams)"};
+  return LeagueOfLines(table, path);
+}
+
+Result<League> LeagueOfTeamTable(std::span<const std::string_view> table, const std::string& path) {
+  return LeagueOfLines(table, path);
 }
 
 Result<League> LeagueOfTeamTable(std::span<const std::string> table) {

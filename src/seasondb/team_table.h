@@ -57,6 +57,7 @@ struct StrengthFactors {
 // Lines 26 + N and 27 + N as numbers (0 when damaged; callers decide what
 // 0 means).
 StrengthFactors ReadStrengthFactors(std::span<const std::string> table);
+StrengthFactors ReadStrengthFactors(std::span<const std::string_view> table);
 
 // Line 28 + N: the SeasonYear as stored, e.g. "2001".
 std::string SeasonYear(std::span<const std::string> table);
@@ -79,6 +80,8 @@ std::string StatFileName(std::string_view season_code);
 // The league of a table at `path` of `lines` lines, or the FileError that
 // refuses a table of another length (naming the file and both lengths).
 [[nodiscard]] Result<League> LeagueOfTeamTable(std::span<const std::string> table,
+                                               const std::string& path);
+[[nodiscard]] Result<League> LeagueOfTeamTable(std::span<const std::string_view> table,
                                                const std::string& path);
 
 // --- Files --------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "seasondb/seasondb_internal.h"
@@ -192,20 +193,27 @@ std::vector<std::string_view> SplitLineViews(std::string_view text) {
   return lines;
 }
 
+void FileText::Reserve(std::size_t capacity) {
+  if (capacity <= _capacity) return;
+  std::unique_ptr<char[]> bytes(new char[capacity]);
+  if (_size > 0) std::memcpy(bytes.get(), _bytes.get(), _size);
+  _bytes = std::move(bytes);
+  _capacity = capacity;
+}
+
 Result<void> FileText::Read(const std::string& path) {
   _size = 0;
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return ErrnoError("open", path);
   struct stat info {};
-  if (fstat(fd, &info) == 0 && info.st_size >= 0 &&
-      _bytes.size() <= static_cast<std::size_t>(info.st_size)) {
+  if (fstat(fd, &info) == 0 && info.st_size >= 0) {
     // One more byte than the file holds: a read that fills it all tells
     // that the file grew, and the loop below takes the rest.
-    _bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    Reserve(static_cast<std::size_t>(info.st_size) + 1);
   }
   for (;;) {
-    if (_size == _bytes.size()) _bytes.resize(_bytes.size() * 2 + 4096);
-    const ssize_t got = read(fd, _bytes.data() + _size, _bytes.size() - _size);
+    if (_size == _capacity) Reserve(_capacity * 2 + 4096);
+    const ssize_t got = read(fd, _bytes.get() + _size, _capacity - _size);
     if (got < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
@@ -215,7 +223,7 @@ Result<void> FileText::Read(const std::string& path) {
       return ErrnoError("read", path);
     }
     _size += static_cast<std::size_t>(got);
-    if (got == 0 || _size < _bytes.size()) break;
+    if (got == 0 || _size < _capacity) break;
   }
   close(fd);
   return {};
@@ -315,6 +323,15 @@ int FieldNumber(std::string_view line, int position, int width) {
   // Read in place: every statistics record is 26 of these, and a
   // prediction reads several records.
   int value = 0;
+  if (position >= 1 && static_cast<std::size_t>(position - 1 + width) <= line.size()) {
+    const char* digits = line.data() + (position - 1);
+    for (int i = 0; i < width; ++i) {
+      const auto digit = static_cast<unsigned>(digits[i] - '0');
+      if (digit > 9) return 0;
+      value = value * 10 + static_cast<int>(digit);
+    }
+    return value;
+  }
   for (int i = 0; i < width; ++i) {
     const long index = static_cast<long>(position) - 1 + i;
     const bool inside = index >= 0 && static_cast<std::size_t>(index) < line.size();

@@ -44,10 +44,15 @@ std::vector<std::string_view> LineViews(std::span<const std::string> lines);
 class FileText {
  public:
   [[nodiscard]] Result<void> Read(const std::string& path);
-  std::string_view Text() const { return {_bytes.data(), _size}; }
+  std::string_view Text() const { return {_bytes.get(), _size}; }
 
  private:
-  std::vector<char> _bytes;
+  // Room for `capacity` bytes, keeping what was read; the new room is not
+  // cleared, since a read fills it.
+  void Reserve(std::size_t capacity);
+
+  std::unique_ptr<char[]> _bytes;
+  std::size_t _capacity = 0;
   std::size_t _size = 0;
 };
 

@@ -3,6 +3,7 @@
 // on, the previous season's statistics, and the title picture. Every failed
 // check shows its message and makes StartUp() stop.
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -38,6 +39,17 @@ BoxPlace StartupBox(std::string_view title, Symbol symbol) {
 bool ConfigurationCheck() {
   const Result<std::vector<std::string>> config = ReadConfig();
   if (!config.ok()) {
+    // A start from a terminal in the wrong folder says so there too, with
+    // the ways to an installation.
+    const FileError& error = config.error();
+    const std::string why = error.operation == "open" && error.error_number == ENOENT
+                                ? "gzr.cfg is missing"
+                                : DescribeFileError(error);
+    std::fprintf(stderr,
+                 "gzr: %s holds no GZR installation (%s). Start gzr in the folder of an "
+                 "installation, run `gzr --user` for your own one, or make one with "
+                 "`gzr-setup DIR` and start gzr in DIR.\n",
+                 WorkDir().c_str(), why.c_str());
     ShowNotice({.x = kBoxX, .y = kBoxY, .library = "", .title = "Critical Error"},
                std::string("Cannot locate GZR.CFG -- this file must be in the current ") +
                    "directory.  Rerun gzr-setup -- if the problem " + "persists, contact me at " +

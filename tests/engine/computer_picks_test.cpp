@@ -188,3 +188,43 @@ TEST_F(ComputerPicksTest, MissingPicksFileIsAFileError) {
   ASSERT_FALSE(stored.ok());
   EXPECT_FALSE(std::filesystem::exists(install.DataFile("com_pick.dat")));
 }
+
+// One week's predictions share their reads: the week formula's count of past
+// seasons, fewer or more than the computer's ten, and past meetings in short
+// or damaged lines give every game what a prediction of its own gives.
+TEST_F(ComputerPicksTest, SharedReadsPredictAsEachGameAlone) {
+  for (int season = 0; season < 14; ++season) {
+    install.AddHistorySeason({{.week = 3, .slot = 2, .home = 1, .visitor = 2, .score = "2010"},
+                              {.week = 9,
+                               .slot = 15,
+                               .home = 3,
+                               .visitor = 4,
+                               .score = season % 3 == 0 ? "0000" : "17" + std::to_string(season)},
+                              {.week = 12, .slot = 1, .home = 2, .visitor = 1, .score = "3117"}});
+  }
+  // The last season's week 3 matchups cut short in slot 2, and one group that is
+  // no pair of teams.
+  const std::size_t last = install.history.size() - kHistoryBlockLines;
+  install.history[last + 2].resize(6);
+  install.history[last + 11].replace(0, 4, "01x2");
+  for (const std::string formula : {"100103010", "100115010", "100000010"}) {
+    install.SetFormula(8, formula);
+    install.Write();
+    Result<ComputerWeekPicks> result = MakeComputerPicks(kClassicLeague, 8);
+    ASSERT_TRUE(result.ok()) << formula;
+    for (const ComputerGamePick& game : result.value().games) {
+      const Matchup teams = game.game.matchup;
+      EXPECT_EQ(
+          game.computer,
+          PredictGame(kClassicLeague, 8, teams.home, teams.visitor, ComputerFormula(8)).value())
+          << formula << " slot " << game.slot;
+      if (game.week_formula) {
+        EXPECT_EQ(*game.week_formula,
+                  PredictGame(kClassicLeague, 8, teams.home, teams.visitor, result.value().formula)
+                      .value())
+            << formula << " slot " << game.slot;
+      }
+    }
+    EXPECT_NE(PredictionText(result.value().games[0].computer, Prediction::History), "0000");
+  }
+}

@@ -607,6 +607,16 @@ TEST(Command, ArgumentsAndFoldersThatAreRefused) {
   EXPECT_EQ(version.code, kDataOk);
   EXPECT_TRUE(version.out.starts_with("gzr-data ") && std::isdigit(version.out[9])) << version.out;
   EXPECT_EQ(folder.Run({"import", folder.Path("missing.csv")}).code, kDataFileError);
+  // A team table of no league's length is a damaged installation; nothing is written.
+  std::vector<std::string> table = folder.DataLines("football.dat");
+  table.push_back("extra");
+  const std::string table_path = folder.Write("data/football.dat", JoinLines(table));
+  const DataRun damaged = folder.Run({"summary"});
+  EXPECT_EQ(damaged.code, kDataFileError);
+  EXPECT_NE(damaged.err.find(table_path + ": it has " + std::to_string(table.size()) + " lines"),
+            std::string::npos)
+      << damaged.err;
+  EXPECT_EQ(folder.DataLines("football.dat"), table);
   std::filesystem::remove(folder.Path("gzr.cfg"));
   EXPECT_EQ(folder.Run({"summary"}).code, kDataNoInstallation);
 }

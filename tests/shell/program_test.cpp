@@ -84,8 +84,23 @@ TEST_F(ProgramTest, MissingConfigurationShowsCriticalErrorAndEndsAfterAKey) {
                        "directory.  Rerun gzr-setup -- if the problem persists, contact me at " +
                        GZR_TEST_CONTACT + " -- Press any key to exit program.",
                    8);
+  // The terminal hears it too, with the folder and the ways out.
+  const std::string expected = "gzr: " + install_.Dir().string() +
+                               " holds no GZR installation (gzr.cfg is missing). Start gzr in "
+                               "the folder of an installation, run `gzr --user` for your own "
+                               "one, or make one with `gzr-setup DIR` and start gzr in DIR.\n";
+  EXPECT_EQ(run.stderr_text, expected);
   // Without the key the program still waits: the script runs out.
   EXPECT_EQ(Run("shot box\n").exit_code, 3);
+
+  // A gzr.cfg that cannot be read is named with the reason.
+  fs::create_directory(install_.Path("gzr.cfg"));
+  const RunResult unreadable = Run("key Enter\n");
+  EXPECT_EQ(unreadable.exit_code, 0) << unreadable.stderr_text;
+  EXPECT_NE(unreadable.stderr_text.find("holds no GZR installation (read failed: " +
+                                        install_.Path("gzr.cfg")),
+            std::string::npos)
+      << unreadable.stderr_text;
 }
 
 TEST_F(ProgramTest, MissingListedFileNamesTheFirstOneOnly) {
