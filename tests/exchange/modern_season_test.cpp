@@ -133,16 +133,17 @@ TEST(ModernSeason, ASeasonFileOfTheClassicLeagueIsRefusedByEveryCommandAndNothin
       {"schedule.dat", EmptySchedule(kClassicLeague)},
       {"24_stat.dat", EmptyStatFile(kClassicLeague)},
       {"23_stat.dat", EmptyStatFile(kClassicLeague)}};  // the season before's
-  const std::vector<std::vector<std::string_view>> commands = {{"summary"},
-                                                               {"export", "out.csv"},
-                                                               {"import", kGames},
-                                                               {"import", "--history", kGames},
-                                                               {"import-stats", kStats},
-                                                               {"teams", kGames}};
   for (const auto& [name, lines] : strangers) {
     DataFolder folder(2024, kModernLeague);
     ASSERT_TRUE(WriteLinesAtomically(DataPath(name), lines).ok());
     const std::map<std::string, std::string> before = FolderFiles(folder);
+    const std::string exported = folder.Path("exported.csv");
+    const std::vector<std::vector<std::string_view>> commands = {{"summary"},
+                                                                 {"export", exported},
+                                                                 {"import", kGames},
+                                                                 {"import", "--history", kGames},
+                                                                 {"import-stats", kStats},
+                                                                 {"teams", kGames}};
     for (const std::vector<std::string_view>& command : commands) {
       SCOPED_TRACE(name + ": " + std::string(command[0]) + " " +
                    std::string(command.size() > 2 ? command[1] : ""));
