@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "exchange/backtest.h"
 #include "exchange/csv.h"
 #include "exchange/exchange_internal.h"
 #include "exchange/games_csv.h"
@@ -30,6 +31,10 @@ constexpr std::string_view kUsage =
     "        games, predictions, the computer's picks and grades (--members: the pool's)\n"
     "  summary\n"
     "        records against the spread and the total, win %, units and return at -110\n"
+    "  backtest [--seasons A-B] [--factors A-B [--step N]] [--chart FILE.svg]\n"
+    "         GAMES.csv [STATS.csv ...]\n"
+    "        past seasons replayed in a scratch installation: the computer's picks\n"
+    "        graded by season (and by strength factor); runs in any folder\n"
     "  --help, --version\n"
     "  --skip-refused  imports every row that can be taken and lists each one passed over\n"
     "  --all-problems  lists every problem of a refused file, not a summary by reason\n"
@@ -132,6 +137,8 @@ int RunData(std::span<const std::string_view> arguments, std::ostream& out, std:
     }
   }
   if (arguments.empty()) return BadArguments(err, "no command given");
+  // A backtest builds installations of its own and uses none here.
+  if (arguments[0] == "backtest") return RunBacktest(arguments, out, err);
   DataOptions options;
   options.command = std::string(arguments[0]);
   const bool reads = options.command == "import" || options.command == "import-stats" ||
