@@ -143,7 +143,9 @@ int RunTeams(const DataOptions& options, std::ostream& out, std::ostream& err) {
   if (clubs.size() > static_cast<std::size_t>(installation->league.teams)) {
     refusals.push_back("the " + std::to_string(year) + " season has " +
                        std::to_string(clubs.size()) + " clubs; the team table holds " +
-                       std::to_string(installation->league.teams));
+                       std::to_string(installation->league.teams) +
+                       " (a season of 31 or 32 clubs needs an installation of the modern "
+                       "league: gzr-setup DIR --teams 32)");
   }
   bool failed = false;
   const std::string held = HeldData(err, failed);

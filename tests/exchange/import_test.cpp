@@ -603,6 +603,19 @@ TEST(Teams, AbbreviationsOfTheGamesLayoutNameEachClubAsItWasCalledThatSeason) {
   }
 }
 
+TEST(Teams, ASeasonOfMoreClubsThanTheTableNamesTheLeagueThatHoldsIt) {
+  DataFolder folder(2024);  // classic
+  const std::vector<std::string> table = folder.DataLines(kTeamTableName);
+  const DataRun run = folder.Run({"teams", "tests/fixtures/exchange/games-2024-modern.csv"});
+  EXPECT_EQ(run.code, kDataRefused);
+  EXPECT_NE(run.err.find("the 2024 season has 32 clubs; the team table holds 30 (a season of 31 "
+                         "or 32 clubs needs an installation of the modern league: gzr-setup DIR "
+                         "--teams 32)"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(folder.DataLines(kTeamTableName), table);
+}
+
 TEST(Command, ArgumentsAndFoldersThatAreRefused) {
   DataFolder folder;
   EXPECT_EQ(folder.Run({}).code, kDataBadArguments);
