@@ -319,11 +319,15 @@ TEST(SharedInstallation, AFailedWriteIsNeverToldAsDone) {
   // A folder where the import's temporary file goes: the write fails.
   fs::create_directory(folder.Path("import.tmp"));
   const std::string games = folder.Write("games.csv", OneGame(1997, 10));
+  std::string stats_csv = "team,week";
+  for (int k = 1; k <= 25; ++k) stats_csv += "," + std::to_string(k);
+  stats_csv += "\nChicago Bears,1";
+  for (int k = 1; k <= 25; ++k) stats_csv += ",1";
+  const std::string stats = folder.Write("s.csv", stats_csv + "\n");
   const auto before = DataFiles(folder);
   for (const std::vector<std::string_view>& arguments :
        {std::vector<std::string_view>{"import", games},
-        std::vector<std::string_view>{"import-stats",
-                                      folder.Write("s.csv", "team,week,1\nChicago Bears,1,1\n")}}) {
+        std::vector<std::string_view>{"import-stats", stats}}) {
     std::ostringstream o, e;
     EXPECT_EQ(RunData(arguments, o, e), kDataFileError) << e.str();
     EXPECT_EQ(o.str().find("imported"), std::string::npos) << o.str();
