@@ -1,5 +1,7 @@
 // Timings of gzr-data's imports: 50 seasons of a CSV file into an empty
-// history, and one season into an empty schedule, as a user runs them.
+// history, and one season into an empty schedule, as a user runs them; and
+// the backtest of 25 made-up seasons, alone and with a sweep of 21 strength
+// factors, beside its floor: reading and parsing the two input files.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/csv.h"
 #include "exchange/exchange.h"
 #include "seasondb/seasondb.h"
 #include "setup/setup.h"
@@ -91,6 +94,42 @@ void BM_ImportOneSeason(benchmark::State& state) {
   Import(state, {"import", folder.CsvPath()}, kScheduleName, EmptySchedule(kClassicLeague));
 }
 BENCHMARK(BM_ImportOneSeason)->Unit(benchmark::kMillisecond);
+
+#if defined(GZR_BACKTEST_GAMES)
+
+void Backtest(benchmark::State& state, std::vector<std::string_view> arguments) {
+  for (auto _ : state) {
+    std::ostringstream out;
+    std::ostringstream err;
+    if (RunData(arguments, out, err) != kDataOk) state.SkipWithError(err.str().c_str());
+  }
+}
+
+void BM_BacktestTwentyFiveSeasons(benchmark::State& state) {
+  Backtest(state, {"backtest", "--seasons", "2000-2024", GZR_BACKTEST_GAMES, GZR_BACKTEST_STATS});
+}
+BENCHMARK(BM_BacktestTwentyFiveSeasons)->Unit(benchmark::kMillisecond);
+
+void BM_BacktestTwentyFiveSeasonsAndFactors50To250(benchmark::State& state) {
+  Backtest(state, {"backtest", "--seasons", "2000-2024", "--factors", "50-250", GZR_BACKTEST_GAMES,
+                   GZR_BACKTEST_STATS});
+}
+BENCHMARK(BM_BacktestTwentyFiveSeasonsAndFactors50To250)->Unit(benchmark::kMillisecond);
+
+// The floor: the two files read and parsed as CSV, nothing more.
+void BM_BacktestFloorReadTheInputs(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const char* path : {GZR_BACKTEST_GAMES, GZR_BACKTEST_STATS}) {
+      std::ifstream in(path, std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      benchmark::DoNotOptimize(ParseCsv(text.str()).rows.size());
+    }
+  }
+}
+BENCHMARK(BM_BacktestFloorReadTheInputs)->Unit(benchmark::kMillisecond);
+
+#endif
 
 }  // namespace
 
