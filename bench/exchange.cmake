@@ -1,20 +1,5 @@
 add_executable(bench_exchange ${CMAKE_CURRENT_LIST_DIR}/exchange_bench.cpp)
 target_link_libraries(bench_exchange PRIVATE gzr_exchange gzr_setup benchmark::benchmark)
-
-# The backtest's seasons: 1999 to 2024 of made-up games and team statistics,
-# written once at build time by the generator the tests' fixtures come from.
-find_package(Python3 COMPONENTS Interpreter)
-if(Python3_FOUND)
-  set(backtest_games ${CMAKE_CURRENT_BINARY_DIR}/backtest-games-1999-2024.csv)
-  set(backtest_stats ${CMAKE_CURRENT_BINARY_DIR}/backtest-stats-1999-2024.csv)
-  add_custom_command(
-    OUTPUT ${backtest_games} ${backtest_stats}
-    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/league_season.py 1999 2024
-            --teams 32 --games ${backtest_games} --stats ${backtest_stats} --stats-from 1999
-    DEPENDS ${PROJECT_SOURCE_DIR}/tools/league_season.py
-    COMMENT "Writing 26 made-up seasons for the backtest benchmark")
-  add_custom_target(backtest_bench_seasons DEPENDS ${backtest_games} ${backtest_stats})
-  add_dependencies(bench_exchange backtest_bench_seasons)
-  target_compile_definitions(bench_exchange PRIVATE
-    "GZR_BACKTEST_GAMES=\"${backtest_games}\"" "GZR_BACKTEST_STATS=\"${backtest_stats}\"")
-endif()
+# The modern seasons are made by the generator of the test fixtures.
+target_compile_definitions(bench_exchange
+                           PRIVATE GZR_SEASON_TOOL="${PROJECT_SOURCE_DIR}/tools/league_season.py")

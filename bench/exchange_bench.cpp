@@ -1,11 +1,13 @@
-// Timings of gzr-data's imports: 50 seasons of a CSV file into an empty
-// history, and one season into an empty schedule, as a user runs them; and
-// the backtest of 25 made-up seasons, alone and with a sweep of 21 strength
-// factors, beside its floor: reading and parsing the two input files.
+// Timings of gzr-data's imports, as a user runs them: 50 seasons of a CSV
+// file into an empty history, and one season into an empty schedule; and in
+// the modern league, 25 seasons of the games layout (24 into the history,
+// the last into the schedule) and that season's team statistics, beside
+// reading and splitting the same files (the floor).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -95,31 +97,84 @@ void BM_ImportOneSeason(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportOneSeason)->Unit(benchmark::kMillisecond);
 
-#if defined(GZR_BACKTEST_GAMES)
+// A modern installation of the 2026 season and, from the fixtures'
+// generator, the games of 2002 to 2026 and the team statistics of 2026
+// (made once for every benchmark of the run).
+constexpr int kModernYear = 2026;
 
-void Backtest(benchmark::State& state, std::vector<std::string_view> arguments) {
-  for (auto _ : state) {
+class ModernFolder {
+ public:
+  ModernFolder() {
+    std::string pattern = "/tmp/gzr-exchange-bench-XXXXXX";
+    root_ = ::mkdtemp(pattern.data());
+    (void)WriteInstallation(root_, BuildInstallation(kModernYear, false, 1, kModernLeague));
+    SetWorkDir(root_);
+    const std::string command = std::string("python3 ") + GZR_SEASON_TOOL + " " +
+                                std::to_string(kModernYear - 24) + " " +
+                                std::to_string(kModernYear) + " --games " + Games() + " --stats " +
+                                Stats() + " --stats-from " + std::to_string(kModernYear);
+    ok_ = std::system(command.c_str()) == 0 && Run({"teams", Games()}) &&
+          Run({"import", "--history", Games()}) && Run({"import", Games()});
+  }
+  ~ModernFolder() { std::filesystem::remove_all(root_); }
+
+  static bool Run(std::vector<std::string_view> arguments) {
     std::ostringstream out;
     std::ostringstream err;
-    if (RunData(arguments, out, err) != kDataOk) state.SkipWithError(err.str().c_str());
+    return RunData(arguments, out, err) == kDataOk;
   }
+  bool ok() const { return ok_; }
+  std::string Games() const { return root_ + "/games.csv"; }
+  std::string Stats() const { return root_ + "/stats.csv"; }
+
+ private:
+  std::string root_;
+  bool ok_ = false;
+};
+
+ModernFolder& Modern() {
+  static ModernFolder folder;
+  SetWorkDir(folder.Games().substr(0, folder.Games().rfind('/')));
+  return folder;
 }
 
-void BM_BacktestTwentyFiveSeasons(benchmark::State& state) {
-  Backtest(state, {"backtest", "--seasons", "2000-2024", GZR_BACKTEST_GAMES, GZR_BACKTEST_STATS});
+void ModernImport(benchmark::State& state, std::vector<std::string_view> arguments,
+                  std::string_view emptied, const std::vector<std::string>& empty_lines) {
+  if (!Modern().ok()) {
+    state.SkipWithError("the modern seasons could not be made");
+    return;
+  }
+  const auto kept = ReadLines(DataPath(emptied));
+  Import(state, arguments, emptied, empty_lines);
+  if (kept.ok()) (void)WriteLinesAtomically(DataPath(emptied), kept.value());
 }
-BENCHMARK(BM_BacktestTwentyFiveSeasons)->Unit(benchmark::kMillisecond);
 
-void BM_BacktestTwentyFiveSeasonsAndFactors50To250(benchmark::State& state) {
-  Backtest(state, {"backtest", "--seasons", "2000-2024", "--factors", "50-250", GZR_BACKTEST_GAMES,
-                   GZR_BACKTEST_STATS});
+void BM_ModernImport24SeasonsOfHistory(benchmark::State& state) {
+  const std::string games = Modern().Games();
+  ModernImport(state, {"import", "--history", games}, kHistoryName, {});
 }
-BENCHMARK(BM_BacktestTwentyFiveSeasonsAndFactors50To250)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModernImport24SeasonsOfHistory)->Unit(benchmark::kMillisecond);
 
-// The floor: the two files read and parsed as CSV, nothing more.
-void BM_BacktestFloorReadTheInputs(benchmark::State& state) {
+void BM_ModernImportTheSeasonOf25(benchmark::State& state) {
+  const std::string games = Modern().Games();
+  ModernImport(state, {"import", games}, kScheduleName, EmptySchedule(kModernLeague));
+}
+BENCHMARK(BM_ModernImportTheSeasonOf25)->Unit(benchmark::kMillisecond);
+
+void BM_ModernImportTeamStatistics(benchmark::State& state) {
+  const std::string stats = Modern().Stats();
+  ModernImport(state, {"import-stats", stats}, "26_stat.dat", EmptyStatFile(kModernLeague));
+}
+BENCHMARK(BM_ModernImportTeamStatistics)->Unit(benchmark::kMillisecond);
+
+// The floor: reading and splitting the two files, nothing more.
+void BM_ModernReadAndSplitBothFiles(benchmark::State& state) {
+  if (!Modern().ok()) {
+    state.SkipWithError("the modern seasons could not be made");
+    return;
+  }
   for (auto _ : state) {
-    for (const char* path : {GZR_BACKTEST_GAMES, GZR_BACKTEST_STATS}) {
+    for (const std::string& path : {Modern().Games(), Modern().Stats()}) {
       std::ifstream in(path, std::ios::binary);
       std::ostringstream text;
       text << in.rdbuf();
@@ -127,9 +182,7 @@ void BM_BacktestFloorReadTheInputs(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_BacktestFloorReadTheInputs)->Unit(benchmark::kMillisecond);
-
-#endif
+BENCHMARK(BM_ModernReadAndSplitBothFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
