@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include "exchange/csv.h"
@@ -111,6 +113,55 @@ TEST(ModernSeason, ASeasonOf31ClubsLeavesTheLastTeamLineAndPictureAsTheyWere) {
   EXPECT_EQ(std::vector<std::string>(after.begin() + 31 * 32, after.end()),
             std::vector<std::string>(pictures.begin() + 31 * 32, pictures.end()));
   EXPECT_NE(after[12], pictures[12]);
+}
+
+// Every file under the installation's folder, by its path, with its bytes.
+std::map<std::string, std::string> FolderFiles(const DataFolder& folder) {
+  std::map<std::string, std::string> files;
+  const std::filesystem::path root = folder.Path("");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file() || entry.path().filename() == ".lock") continue;
+    const std::string relative = std::filesystem::relative(entry.path(), root).string();
+    files[relative] = folder.Bytes(relative);
+  }
+  return files;
+}
+
+TEST(ModernSeason, ASeasonFileOfTheClassicLeagueIsRefusedByEveryCommandAndNothingChanges) {
+  // A classic schedule or statistics file copied beside a modern team table.
+  const std::vector<std::pair<std::string, std::vector<std::string>>> strangers = {
+      {"schedule.dat", EmptySchedule(kClassicLeague)},
+      {"24_stat.dat", EmptyStatFile(kClassicLeague)},
+      {"23_stat.dat", EmptyStatFile(kClassicLeague)}};  // the season before's
+  for (const auto& [name, lines] : strangers) {
+    DataFolder folder(2024, kModernLeague);
+    ASSERT_TRUE(WriteLinesAtomically(DataPath(name), lines).ok());
+    const std::map<std::string, std::string> before = FolderFiles(folder);
+    const std::string exported = folder.Path("exported.csv");
+    const std::vector<std::vector<std::string_view>> commands = {{"summary"},
+                                                                 {"export", exported},
+                                                                 {"import", kGames},
+                                                                 {"import", "--history", kGames},
+                                                                 {"import-stats", kStats},
+                                                                 {"teams", kGames}};
+    for (const std::vector<std::string_view>& command : commands) {
+      SCOPED_TRACE(name + ": " + std::string(command[0]) + " " +
+                   std::string(command.size() > 2 ? command[1] : ""));
+      DataRun run;
+      if (command.size() == 1) run = folder.Run({command[0]});
+      if (command.size() == 2) run = folder.Run({command[0], command[1]});
+      if (command.size() == 3) run = folder.Run({command[0], command[1], command[2]});
+      EXPECT_EQ(run.code, kDataNoInstallation) << run.out << run.err;
+      const std::string said =
+          DataPath(name) + ": its " + std::to_string(lines.size()) + " lines are for 30 teams";
+      EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+      const std::map<std::string, std::string> after = FolderFiles(folder);
+      for (const auto& [path, bytes] : after) {
+        EXPECT_TRUE(before.contains(path) && before.at(path) == bytes) << path << " changed";
+      }
+      EXPECT_EQ(after.size(), before.size());
+    }
+  }
 }
 
 }  // namespace
