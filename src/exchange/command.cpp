@@ -39,7 +39,8 @@ constexpr std::string_view kUsage =
     "  --skip-refused  imports every row that can be taken and lists each one passed over\n"
     "  --all-problems  lists every problem of a refused file, not a summary by reason\n"
     "Exit codes: 0 done, 1 bad arguments, 2 a file operation failed, 3 the input was\n"
-    "refused (nothing written), 4 no installation here or a damaged team table,\n"
+    "refused (nothing written), 4 no installation here, a damaged team table or a\n"
+    "season file of the other league,\n"
     "5 done with --skip-refused, refused rows passed over (listed), 6 another program\n"
     "(gzr, gzr-data, gzr-setup) is using the installation.\n";
 
