@@ -475,11 +475,7 @@ bool ReplaySeason(const GamesInput& games, const std::vector<InputExtract>& stat
   // history prediction looks at, and the statistics of the season and the
   // one before.
   const std::string folder = scratch + "/" + std::to_string(season);
-  Installation installation = BuildInstallation(season, false, 1, league);
-  installation.binary_files.clear();
-  std::erase_if(installation.text_files, [](const TextFile& file) {
-    return !file.path.starts_with("data/") && file.path != "gzr.cfg";
-  });
+  const Installation installation = BuildSeasonFiles(season, league);
   if (auto written = WriteInstallation(folder, installation); !written) {
     exit_code = FileFailure(err, written.error());
     return false;
