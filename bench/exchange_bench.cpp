@@ -1,15 +1,20 @@
-// Timings of gzr-data's imports: 50 seasons of a CSV file into an empty
-// history, and one season into an empty schedule, as a user runs them.
+// Timings of gzr-data's imports, as a user runs them: 50 seasons of a CSV
+// file into an empty history, and one season into an empty schedule; and in
+// the modern league, 25 seasons of the games layout (24 into the history,
+// the last into the schedule) and that season's team statistics, beside
+// reading and splitting the same files (the floor).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "exchange/csv.h"
 #include "exchange/exchange.h"
 #include "seasondb/seasondb.h"
 #include "setup/setup.h"
@@ -91,6 +96,93 @@ void BM_ImportOneSeason(benchmark::State& state) {
   Import(state, {"import", folder.CsvPath()}, kScheduleName, EmptySchedule(kClassicLeague));
 }
 BENCHMARK(BM_ImportOneSeason)->Unit(benchmark::kMillisecond);
+
+// A modern installation of the 2026 season and, from the fixtures'
+// generator, the games of 2002 to 2026 and the team statistics of 2026
+// (made once for every benchmark of the run).
+constexpr int kModernYear = 2026;
+
+class ModernFolder {
+ public:
+  ModernFolder() {
+    std::string pattern = "/tmp/gzr-exchange-bench-XXXXXX";
+    root_ = ::mkdtemp(pattern.data());
+    (void)WriteInstallation(root_, BuildInstallation(kModernYear, false, 1, kModernLeague));
+    SetWorkDir(root_);
+    const std::string command = std::string("python3 ") + GZR_SEASON_TOOL + " " +
+                                std::to_string(kModernYear - 24) + " " +
+                                std::to_string(kModernYear) + " --games " + Games() + " --stats " +
+                                Stats() + " --stats-from " + std::to_string(kModernYear);
+    ok_ = std::system(command.c_str()) == 0 && Run({"teams", Games()}) &&
+          Run({"import", "--history", Games()}) && Run({"import", Games()});
+  }
+  ~ModernFolder() { std::filesystem::remove_all(root_); }
+
+  static bool Run(std::vector<std::string_view> arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    return RunData(arguments, out, err) == kDataOk;
+  }
+  bool ok() const { return ok_; }
+  std::string Games() const { return root_ + "/games.csv"; }
+  std::string Stats() const { return root_ + "/stats.csv"; }
+
+ private:
+  std::string root_;
+  bool ok_ = false;
+};
+
+ModernFolder& Modern() {
+  static ModernFolder folder;
+  SetWorkDir(folder.Games().substr(0, folder.Games().rfind('/')));
+  return folder;
+}
+
+void ModernImport(benchmark::State& state, std::vector<std::string_view> arguments,
+                  std::string_view emptied, const std::vector<std::string>& empty_lines) {
+  if (!Modern().ok()) {
+    state.SkipWithError("the modern seasons could not be made");
+    return;
+  }
+  const auto kept = ReadLines(DataPath(emptied));
+  Import(state, arguments, emptied, empty_lines);
+  if (kept.ok()) (void)WriteLinesAtomically(DataPath(emptied), kept.value());
+}
+
+void BM_ModernImport24SeasonsOfHistory(benchmark::State& state) {
+  const std::string games = Modern().Games();
+  ModernImport(state, {"import", "--history", games}, kHistoryName, {});
+}
+BENCHMARK(BM_ModernImport24SeasonsOfHistory)->Unit(benchmark::kMillisecond);
+
+void BM_ModernImportTheSeasonOf25(benchmark::State& state) {
+  const std::string games = Modern().Games();
+  ModernImport(state, {"import", games}, kScheduleName, EmptySchedule(kModernLeague));
+}
+BENCHMARK(BM_ModernImportTheSeasonOf25)->Unit(benchmark::kMillisecond);
+
+void BM_ModernImportTeamStatistics(benchmark::State& state) {
+  const std::string stats = Modern().Stats();
+  ModernImport(state, {"import-stats", stats}, "26_stat.dat", EmptyStatFile(kModernLeague));
+}
+BENCHMARK(BM_ModernImportTeamStatistics)->Unit(benchmark::kMillisecond);
+
+// The floor: reading and splitting the two files, nothing more.
+void BM_ModernReadAndSplitBothFiles(benchmark::State& state) {
+  if (!Modern().ok()) {
+    state.SkipWithError("the modern seasons could not be made");
+    return;
+  }
+  for (auto _ : state) {
+    for (const std::string& path : {Modern().Games(), Modern().Stats()}) {
+      std::ifstream in(path, std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      benchmark::DoNotOptimize(ParseCsv(text.str()).rows.size());
+    }
+  }
+}
+BENCHMARK(BM_ModernReadAndSplitBothFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -342,10 +342,10 @@ bool EditBoard(Board& board) {
 // holds them now.
 void SaveBoard(const Board& board) {
   const ScheduleWeek week = OrStop(ReadScheduleWeek(OrStop(ReadLeague()), board.week));
-  std::array<std::string, kGameSlots> records;
-  for (int g = 1; g <= kGameSlots; ++g) {
+  std::vector<std::string> records;
+  for (int g = 1; g <= week.league.slots; ++g) {
     const auto index = static_cast<std::size_t>(g - 1);
-    records[index] = JoinAdjustment(g == board.slot ? board.parts : week.adjustments[index]);
+    records.push_back(JoinAdjustment(g == board.slot ? board.parts : week.adjustments[index]));
   }
   OrStop(WriteWeekAdjustments(week.league, board.week, records));
 }

@@ -1,9 +1,11 @@
 // The command line of gzr-data and what its commands share.
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
 
+#include "exchange/backtest.h"
 #include "exchange/csv.h"
 #include "exchange/exchange_internal.h"
 #include "exchange/games_csv.h"
@@ -29,11 +31,16 @@ constexpr std::string_view kUsage =
     "        games, predictions, the computer's picks and grades (--members: the pool's)\n"
     "  summary\n"
     "        records against the spread and the total, win %, units and return at -110\n"
+    "  backtest [--seasons A-B] [--factors A-B [--step N]] [--chart FILE.svg]\n"
+    "         GAMES.csv [STATS.csv ...]\n"
+    "        past seasons replayed in a scratch installation: the computer's picks\n"
+    "        graded by season (and by strength factor); runs in any folder\n"
     "  --help, --version\n"
     "  --skip-refused  imports every row that can be taken and lists each one passed over\n"
     "  --all-problems  lists every problem of a refused file, not a summary by reason\n"
     "Exit codes: 0 done, 1 bad arguments, 2 a file operation failed, 3 the input was\n"
-    "refused (nothing written), 4 no installation here or a damaged team table,\n"
+    "refused (nothing written), 4 no installation here, a damaged team table or a\n"
+    "season file of the other league,\n"
     "5 done with --skip-refused, refused rows passed over (listed), 6 another program\n"
     "(gzr, gzr-data, gzr-setup) is using the installation.\n";
 
@@ -101,6 +108,21 @@ bool FinishPendingWork(std::ostream& err, int& exit_code) {
   return true;
 }
 
+// The first season file whose length is the other league's: schedule.dat,
+// this season's and last season's statistics (the engine and import-stats
+// read both); or a failed read.
+std::optional<FileError> OtherLeagueFile(const League& league) {
+  if (const Result<void> files = CheckLeagueFiles(league); !files.ok()) return files.error();
+  auto previous = PreviousStatPath();
+  if (!previous.ok()) return previous.error();
+  auto lines = ReadLines(previous.value());
+  if (!lines.ok()) {
+    if (lines.error().error_number == ENOENT) return std::nullopt;
+    return lines.error();
+  }
+  return LeagueMismatch(league, LeagueFile::Statistics, lines.value(), previous.value());
+}
+
 }  // namespace
 
 int RunData(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
@@ -115,6 +137,8 @@ int RunData(std::span<const std::string_view> arguments, std::ostream& out, std:
     }
   }
   if (arguments.empty()) return BadArguments(err, "no command given");
+  // A backtest builds installations of its own and uses none here.
+  if (arguments[0] == "backtest") return RunBacktest(arguments, out, err);
   DataOptions options;
   options.command = std::string(arguments[0]);
   const bool reads = options.command == "import" || options.command == "import-stats" ||
@@ -244,6 +268,19 @@ std::optional<DataInstallation> OpenInstallation(std::ostream& err, int& exit_co
     return std::nullopt;
   }
   installation.season_year = *number;
+  // A season file of the other league (a classic schedule copied beside a
+  // modern team table, say) would be read with this league's line numbers:
+  // no command reads or writes the installation then.
+  if (const auto other = OtherLeagueFile(installation.league)) {
+    if (other->reason.empty()) {
+      exit_code = FileFailure(err, *other);
+    } else {
+      err << "gzr-data: " << other->path << ": " << other->reason
+          << "; nothing was changed (the file belongs to an installation of the other "
+             "league)\n";
+    }
+    return std::nullopt;
+  }
   exit_code = kDataOk;
   return installation;
 }

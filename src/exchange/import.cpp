@@ -391,6 +391,21 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
   };
 
   if (!options.history) {
+    // As the formula settings do, the seasons shown are at most those the
+    // history holds; with none there is nothing to show.
+    int show_history = options.show_history;
+    if (show_history) {
+      auto history = ReadHistory();
+      if (!history) return FileFailure(err, history.error());
+      const int stored = HistorySeasonCount(history.value());
+      if (stored == 0) {
+        err << "gzr-data: --show-history: " << DataPath(kHistoryName)
+            << " holds no past season yet; import them first (gzr-data import --history "
+               "FILE.csv); nothing was written\n";
+        return kDataBadArguments;
+      }
+      show_history = std::min(show_history, stored);
+    }
     auto schedule = ReadSchedule();
     if (!schedule) return FileFailure(err, schedule.error());
     std::vector<std::string> lines = std::move(schedule).value();
@@ -405,8 +420,8 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       lines[SidesLine(week) - 1] = JoinSides(installation.league, grid.sides);
       lines[TotalsLine(week) - 1] = JoinTotals(installation.league, grid.totals);
       lines[ScoresLine(week) - 1] = JoinScores(installation.league, grid.scores);
-      if (options.show_history) {
-        ShowHistory(lines[FormulaLine(installation.league, week) - 1], options.show_history);
+      if (show_history) {
+        ShowHistory(lines[FormulaLine(installation.league, week) - 1], show_history);
       }
     }
     if (const auto refused = CheckRefusals(out, err, fatal, refusals, options)) return *refused;
@@ -418,9 +433,9 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       if (!written) return FileFailure(err, written.error());
     }
     Report(out, options, changes, game_count, week_count, "", DataPath(kScheduleName));
-    if (options.show_history) {
+    if (show_history) {
       out << "gzr-data: the picks screen " << (options.dry_run ? "would show" : "shows")
-          << " the history of the last " << options.show_history << " seasons in the " << week_count
+          << " the history of the last " << show_history << " seasons in the " << week_count
           << (week_count == 1 ? " week" : " weeks") << " imported\n";
     } else {
       auto history = ReadHistory();

@@ -20,6 +20,7 @@
 #include "seasondb/member_files.h"
 #include "seasondb/seasondb.h"
 #include "toolkit/hit_rect.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -43,20 +44,72 @@ constexpr Rect kChooserDoneHit = {kChooserDoneX, kChooserDoneY, kChooserDoneX + 
 constexpr Label kChooserDoneCaption = {540, 7, "DONE"};
 constexpr Label kNoMembers = {200, 200, "No Members in Pool"};
 
-// Board rows: slot g's row starts at y0 = 32 (g - 1). A click in the row's
-// upper 16 pixels is in its upper half.
-constexpr int kRowHeight = kWeekBoardRowHeight;
-constexpr int kHitHalfRow = 16;
-// Below y0: the two rows of a team's name and of the line cell's figures,
-// the team's score, the pick boxes' bottom and the text in them, and the
-// white rule under the row.
-constexpr int kUpperTextDy = 2, kLowerTextDy = 17;
-constexpr int kScoreDy = 5;
-constexpr int kPickBoxBottomDy = 30, kPickTextDy = 7;
-constexpr int kRowRuleDy = 31;
+// The board's rows in each league: the classic league's 15 rows of 32
+// pixels and the modern league's 16 rows of 30 both fill the screen's
+// height, so every x and everything right of the rows stays where it is.
+// Below a row's top y0: the two rows of a team's name and of the line
+// cell's figures, the team's score, the logos' rows (the white rule under
+// the row covers the last), the pick boxes' bottom and the text in them,
+// the RESET panel and the UN and OV halves under it, and the white rule.
+// A click in the row's upper `hit_half_row` pixels is in its upper half.
+struct PickRows {
+  int slots;
+  int row_height;
+  int hit_half_row;
+  int upper_text_dy, lower_text_dy;
+  int score_dy;
+  int logo_rows;       // of the team cells
+  int pick_logo_rows;  // of the picked team's logo, which no rule covers once clicked
+  int pick_box_bottom_dy, pick_text_dy;
+  int reset_height, half_button_dy, half_button_height;
+  int row_rule_dy;
+
+  constexpr int Top(int slot) const { return row_height * (slot - 1); }
+};
+constexpr LeagueLayouts<PickRows> kRows = {
+    .classic = {.slots = 15,
+                .row_height = 32,
+                .hit_half_row = 16,
+                .upper_text_dy = 2,
+                .lower_text_dy = 17,
+                .score_dy = 5,
+                .logo_rows = 32,
+                .pick_logo_rows = 32,
+                .pick_box_bottom_dy = 30,
+                .pick_text_dy = 7,
+                .reset_height = 30,
+                .half_button_dy = 15,
+                .half_button_height = 15,
+                .row_rule_dy = 31},
+    .modern = {.slots = 16,
+               .row_height = 30,
+               .hit_half_row = 15,
+               .upper_text_dy = 1,
+               .lower_text_dy = 15,
+               .score_dy = 4,
+               .logo_rows = 30,
+               .pick_logo_rows = 29,
+               .pick_box_bottom_dy = 28,
+               .pick_text_dy = 6,
+               .reset_height = 28,
+               .half_button_dy = 14,
+               .half_button_height = 14,
+               .row_rule_dy = 29},
+};
+static_assert(kRows.classic.slots == kClassicLeague.slots &&
+              kRows.modern.slots == kModernLeague.slots);
+static_assert(kRows.classic.Top(16) == 480 && kRows.modern.Top(17) == 480,
+              "the rows fill the screen's height");
+static_assert(kRows.classic.row_height == kWeekBoardRowHeight);
+// Small font 7/6 x 5/4 inks rows y + 2 to y + 13 of a text written at y.
+static_assert(kRows.modern.lower_text_dy + 13 < kRows.modern.row_rule_dy,
+              "the second name row ends above the white rule");
+static_assert(kRows.modern.half_button_dy + kRows.modern.half_button_height ==
+                  kRows.modern.pick_box_bottom_dy,
+              "UN and OV end with the pick boxes, above the rule");
 
 struct TeamCell {
-  int left, right;  // the light grey cell, y0 .. y0 + 32
+  int left, right;  // the light grey cell, from y0 down to the next row's top
   int name_x;
   int score_x;
   int logo_hit_left, logo_hit_right;
@@ -80,10 +133,8 @@ constexpr int kTotalsBoxLeft = 440, kTotalsBoxRight = 465, kTotalsTextX = 445;
 constexpr int kPickAreaRight = 469;
 constexpr int kRowRuleRight = 511;
 
-// RESET fills the row's upper half, UN and OV split its lower half, 15
-// pixels below y0 and 15 high.
+// RESET fills the row, UN and OV split its lower half.
 constexpr int kResetLeft = 470, kResetRight = 510, kUnderRight = 490;
-constexpr int kResetHeight = 30, kHalfButtonDy = 15, kHalfButtonHeight = 15;
 constexpr int kResetTextX = 474, kUnderTextX = 474, kOverTextX = 494;
 
 // The side texts from x 520, cut at the screen's right edge. Viewing: the
@@ -216,6 +267,7 @@ namespace {
 // The week as the board shows it; `picks` is the member's week line, which
 // the clicks change.
 struct BoardState {
+  League league;
   std::string member_name;
   int week = 0;
   std::string matchups, sides, totals, scores;
@@ -223,8 +275,8 @@ struct BoardState {
   std::string picks;
 };
 
-int RowTop(int slot) {
-  return kRowHeight * (slot - 1);
+const PickRows& RowsOf(const BoardState& board) {
+  return kRows.For(board.league);
 }
 
 std::string PickFieldOf(const BoardState& board, int slot) {
@@ -240,21 +292,22 @@ bool SlotHasGame(const BoardState& board, int slot) {
 
 void DrawTeamCell(const BoardState& board, const TeamCell& cell, int slot, int team,
                   std::string_view spread_part, std::string_view score) {
-  const int y0 = RowTop(slot);
-  DrawTeamTile({cell.left, y0, cell.right, y0 + kRowHeight}, team);
+  const PickRows& rows = RowsOf(board);
+  const int y0 = rows.Top(slot);
+  DrawTeamTile({cell.left, y0, cell.right, y0 + rows.row_height}, team, rows.logo_rows);
 
   SetPoolText();
   // Both rows end before the score, which stands beside them.
   const TeamNameRows name =
       FitTeamNameRows(TeamName(board.team_table, team), cell.score_x - cell.name_x - 2);
   SetColor(spread_part != "000" ? Colour::Red : Colour::Black);
-  OutTextXY(cell.name_x, y0 + kUpperTextDy, name.first);
-  OutTextXY(cell.name_x, y0 + kLowerTextDy, name.second);
+  OutTextXY(cell.name_x, y0 + rows.upper_text_dy, name.first);
+  OutTextXY(cell.name_x, y0 + rows.lower_text_dy, name.second);
 
   SetTextStyle(TriplexFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
   SetColor(Colour::Blue);
-  OutTextXY(cell.score_x, y0 + kScoreDy, score);
+  OutTextXY(cell.score_x, y0 + rows.score_dy, score);
 }
 
 void DrawTenthsIfSet(int x, int y, std::string_view group) {
@@ -262,32 +315,36 @@ void DrawTenthsIfSet(int x, int y, std::string_view group) {
   if (text != "00.0") OutTextXY(x, y, text);
 }
 
-void DrawTotalsPick(int slot, std::string_view character) {
-  const int y0 = RowTop(slot);
+void DrawTotalsPick(const PickRows& rows, int slot, std::string_view character) {
+  const int y0 = rows.Top(slot);
   SetFillStyle(SolidFill, Colour::LightGrey);
-  Bar(kTotalsBoxLeft, y0, kTotalsBoxRight, y0 + kPickBoxBottomDy);
+  Bar(kTotalsBoxLeft, y0, kTotalsBoxRight, y0 + rows.pick_box_bottom_dy);
   SetPoolText();
   SetColor(Colour::Black);
-  OutTextXY(kTotalsTextX, y0 + kPickTextDy, character == "1" ? "OV" : character == "2" ? "UN" : "");
+  OutTextXY(kTotalsTextX, y0 + rows.pick_text_dy,
+            character == "1"   ? "OV"
+            : character == "2" ? "UN"
+                               : "");
 }
 
-void DrawButtons(int slot) {
-  const int y0 = RowTop(slot);
-  RaisedPanel(kResetLeft, y0, kResetHeight, kResetRight - kResetLeft, Colour::LightGrey);
+void DrawButtons(const PickRows& rows, int slot) {
+  const int y0 = rows.Top(slot);
+  RaisedPanel(kResetLeft, y0, rows.reset_height, kResetRight - kResetLeft, Colour::LightGrey);
   SetPoolText();
   SetColor(Colour::Black);
   OutTextXY(kResetTextX, y0, "RESET");
-  RaisedPanel(kResetLeft, y0 + kHalfButtonDy, kHalfButtonHeight, kUnderRight - kResetLeft,
-              Colour::DarkGrey);
-  RaisedPanel(kUnderRight, y0 + kHalfButtonDy, kHalfButtonHeight, kResetRight - kUnderRight,
-              Colour::DarkGrey);
+  RaisedPanel(kResetLeft, y0 + rows.half_button_dy, rows.half_button_height,
+              kUnderRight - kResetLeft, Colour::DarkGrey);
+  RaisedPanel(kUnderRight, y0 + rows.half_button_dy, rows.half_button_height,
+              kResetRight - kUnderRight, Colour::DarkGrey);
   SetColor(Colour::White);
-  OutTextXY(kUnderTextX, y0 + kHalfButtonDy, "UN");
-  OutTextXY(kOverTextX, y0 + kHalfButtonDy, "OV");
+  OutTextXY(kUnderTextX, y0 + rows.half_button_dy, "UN");
+  OutTextXY(kOverTextX, y0 + rows.half_button_dy, "OV");
 }
 
 void DrawSlot(const BoardState& board, int slot, BoardMode mode) {
-  const int y0 = RowTop(slot);
+  const PickRows& rows = RowsOf(board);
+  const int y0 = rows.Top(slot);
   const std::string matchup = MatchupGroup(board.matchups, slot);
   const std::string sides = SidesGroup(board.sides, slot);
   const std::string score = ScoresGroup(board.scores, slot);
@@ -297,23 +354,23 @@ void DrawSlot(const BoardState& board, int slot, BoardMode mode) {
                score.substr(2, 2));
 
   SetFillStyle(SolidFill, Colour::LightGrey);
-  Bar(kLineCellLeft, y0, kLineCellRight, y0 + kRowHeight);
+  Bar(kLineCellLeft, y0, kLineCellRight, y0 + rows.row_height);
   SetPoolText();
   SetColor(Colour::Black);
-  DrawTenthsIfSet(kLineTextX, y0 + kUpperTextDy, sides.substr(0, 3));
-  DrawTenthsIfSet(kLineTextX, y0 + kUpperTextDy, sides.substr(3, 3));
-  DrawTenthsIfSet(kLineTextX, y0 + kLowerTextDy, TotalsGroup(board.totals, slot));
+  DrawTenthsIfSet(kLineTextX, y0 + rows.upper_text_dy, sides.substr(0, 3));
+  DrawTenthsIfSet(kLineTextX, y0 + rows.upper_text_dy, sides.substr(3, 3));
+  DrawTenthsIfSet(kLineTextX, y0 + rows.lower_text_dy, TotalsGroup(board.totals, slot));
 
   const std::string field = PickFieldOf(board, slot);
   const int picked = FieldNumber(field, 1, 2);
-  if (picked != 0) DrawIcon(kTeamsLibrary, kPickLogoX, y0, picked);
-  if (field.substr(2, 1) != "0") DrawTotalsPick(slot, field.substr(2, 1));
+  if (picked != 0) DrawIcon(kTeamsLibrary, kPickLogoX, y0, picked, rows.pick_logo_rows);
+  if (field.substr(2, 1) != "0") DrawTotalsPick(rows, slot, field.substr(2, 1));
 
-  if (mode == BoardMode::Make) DrawButtons(slot);
+  if (mode == BoardMode::Make) DrawButtons(rows, slot);
 
   SetColor(Colour::White);
-  Line(0, y0 + kRowRuleDy, kRowRuleRight, y0 + kRowRuleDy);
-  Line(kRowRuleRight, y0, kRowRuleRight, y0 + kRowRuleDy);
+  Line(0, y0 + rows.row_rule_dy, kRowRuleRight, y0 + rows.row_rule_dy);
+  Line(kRowRuleRight, y0, kRowRuleRight, y0 + rows.row_rule_dy);
 }
 
 void DrawSideTexts(const BoardState& board, BoardMode mode) {
@@ -342,7 +399,7 @@ void DrawSideTexts(const BoardState& board, BoardMode mode) {
 }
 
 void DrawBoard(const BoardState& board, BoardMode mode) {
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  for (int slot = 1; slot <= RowsOf(board).slots; ++slot) {
     if (SlotHasGame(board, slot)) DrawSlot(board, slot, mode);
   }
   DrawSideTexts(board, mode);
@@ -372,7 +429,8 @@ void OnLogoClicked(BoardState& board, int slot, BoardAction side) {
   const std::string team =
       side == BoardAction::HomeLogo ? matchup.substr(0, 2) : matchup.substr(2, 2);
   SetPickField(board, slot, team + PickFieldOf(board, slot).substr(2, 1));
-  DrawIcon(kTeamsLibrary, kPickLogoX, RowTop(slot), FieldNumber(team, 1, 2));
+  const PickRows& rows = RowsOf(board);
+  DrawIcon(kTeamsLibrary, kPickLogoX, rows.Top(slot), FieldNumber(team, 1, 2), rows.pick_logo_rows);
 }
 
 void OnTotalsClicked(BoardState& board, int slot, BoardAction button) {
@@ -383,38 +441,43 @@ void OnTotalsClicked(BoardState& board, int slot, BoardAction button) {
   if (!SlotHasGame(board, slot)) return;
   const std::string character = button == BoardAction::Over ? "1" : "2";
   SetPickField(board, slot, PickFieldOf(board, slot).substr(0, 2) + character);
-  DrawTotalsPick(slot, character);
+  DrawTotalsPick(RowsOf(board), slot, character);
 }
 
 void OnResetClicked(BoardState& board, int slot) {
   if (ScoresEntered(board, slot, kScoresChangeRefusal)) return;
   SetPickField(board, slot, std::string(kNoPick));
-  const int y0 = RowTop(slot);
+  const PickRows& rows = RowsOf(board);
+  const int y0 = rows.Top(slot);
   SetFillStyle(SolidFill, Colour::Black);
-  Bar(kPickLogoX, y0, kPickAreaRight, y0 + kPickBoxBottomDy);
+  Bar(kPickLogoX, y0, kPickAreaRight, y0 + rows.pick_box_bottom_dy);
 }
 
 BoardState ReadBoard(std::string_view member_name, int week) {
   BoardState board;
+  board.league = OrStop(ReadLeague());
+  const League& league = board.league;
   board.member_name = std::string(member_name);
   board.week = week;
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  board.matchups = FitLine(LineAt(schedule, MatchupLine(week)), kMatchupLineLength);
-  board.sides = FitLine(LineAt(schedule, SidesLine(week)), kSidesLineLength);
-  board.totals = FitLine(LineAt(schedule, TotalsLine(week)), kTotalsLineLength);
-  board.scores = FitLine(LineAt(schedule, ScoresLine(week)), kScoresLineLength);
+  board.matchups = FitLine(LineAt(schedule, MatchupLine(week)), league.MatchupLineLength());
+  board.sides = FitLine(LineAt(schedule, SidesLine(week)), league.SidesLineLength());
+  board.totals = FitLine(LineAt(schedule, TotalsLine(week)), league.TotalsLineLength());
+  board.scores = FitLine(LineAt(schedule, ScoresLine(week)), league.ScoresLineLength());
   board.team_table = OrStop(ReadTeamTable());
-  board.picks = OrStop(ReadWeekPicks(OrStop(ReadLeague()), member_name, week));
+  board.picks = OrStop(ReadWeekPicks(league, member_name, week));
   return board;
 }
 
 }  // namespace
 
-BoardClick PickBoardAt(int x, int y) {
+BoardClick PickBoardAt(const League& league, int x, int y) {
   if (StrictlyInside(kExitHit, x, y)) return {BoardAction::Exit, 0};
-  const int slot = y / kRowHeight + 1;
-  if (slot < 1 || slot > kGameSlots) return {};
-  const bool upper_half = (y / kHitHalfRow) % 2 == 0;
+  const PickRows& rows = kRows.For(league);
+  if (y < 0) return {};
+  const int slot = y / rows.row_height + 1;
+  if (slot > rows.slots) return {};
+  const bool upper_half = y - rows.Top(slot) < rows.hit_half_row;
   if (x > kHomeCell.logo_hit_left && x < kHomeCell.logo_hit_right)
     return {BoardAction::HomeLogo, slot};
   if (x > kVisitorCell.logo_hit_left && x < kVisitorCell.logo_hit_right) {
@@ -440,12 +503,12 @@ void PickBoard(std::string_view member_name, int week, BoardMode mode) {
   for (;;) {
     int x = 0, y = 0;
     TakeClick(x, y);
-    const BoardClick click = PickBoardAt(x, y);
+    const BoardClick click = PickBoardAt(board.league, x, y);
     switch (click.action) {
       case BoardAction::Exit:
         ClearViewPort();
         // Every visit ends with the write, changed or not.
-        OrStop(ReplaceWeekPicks(OrStop(ReadLeague()), board.member_name, board.week, board.picks));
+        OrStop(ReplaceWeekPicks(board.league, board.member_name, board.week, board.picks));
         return;
       case BoardAction::HomeLogo:
       case BoardAction::VisitorLogo:

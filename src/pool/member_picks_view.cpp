@@ -23,27 +23,41 @@ constexpr int kListX = 420, kListTitleY = 0, kNamesY = 20, kNamePitch = 10, kLis
 constexpr int kListWidth = 639 - kListX;
 
 // Initials are written in rows of the team's cell: from the column after
-// the logo to the cell's right edge, then 10 pixels lower from the start.
+// the logo to the cell's right edge, then one line lower from the start.
 struct InitialsColumn {
   int start_x;
   int limit_x;
 };
 constexpr InitialsColumn kHomeInitials = {40, 199};
 constexpr InitialsColumn kVisitorInitials = {240, 399};
-constexpr int kInitialsStep = 18, kInitialsLineStep = 10;
+constexpr int kInitialsStep = 18;
+
+// The lines of initials in a game's row, in each league: the first line's
+// place below the row's top and the pitch of the lines. The modern row of
+// 30 pixels holds its three lines above the white rule at its foot, as the
+// classic row of 32 holds them.
+struct InitialsLines {
+  int first_dy;
+  int line_step;
+};
+constexpr LeagueLayouts<InitialsLines> kInitialsLines = {
+    .classic = {.first_dy = 0, .line_step = 10},
+    .modern = {.first_dy = -1, .line_step = 9},
+};
 
 struct InitialsPen {
   int x = 0;
   int line_offset = 0;
 };
 
-void WriteInitials(InitialsPen& pen, const InitialsColumn& column, int slot,
+void WriteInitials(const League& league, InitialsPen& pen, const InitialsColumn& column, int slot,
                    const std::string& initials) {
-  OutTextXY(pen.x, kWeekBoardRowHeight * (slot - 1) + pen.line_offset, initials);
+  const InitialsLines& lines = kInitialsLines.For(league);
+  OutTextXY(pen.x, BoardRowsOf(league).Top(slot) + lines.first_dy + pen.line_offset, initials);
   pen.x += kInitialsStep;
   if (pen.x > column.limit_x) {
     pen.x = column.start_x;
-    pen.line_offset += kInitialsLineStep;
+    pen.line_offset += lines.line_step;
   }
 }
 
@@ -73,9 +87,9 @@ AfterAll ShowAllMembers(int week) {
   SetColor(Colour::LightRed);
   OutTextXY(kListX, kListHintY, "Click mouse button when done");
 
-  const ScheduleWeek games = OrStop(ReadScheduleWeek(OrStop(ReadLeague()), week));
-  std::array<InitialsPen, kGameSlots> home_pens{}, visitor_pens{};
-  for (std::size_t g = 0; g < kGameSlots; ++g) {
+  const ScheduleWeek games = OrStop(ReadScheduleWeek(league, week));
+  std::array<InitialsPen, kMaxGameSlots> home_pens{}, visitor_pens{};
+  for (std::size_t g = 0; g < home_pens.size(); ++g) {
     home_pens[g].x = kHomeInitials.start_x;
     visitor_pens[g].x = kVisitorInitials.start_x;
   }
@@ -83,14 +97,14 @@ AfterAll ShowAllMembers(int week) {
   for (const std::string& name : names) {
     const std::string initials = MemberInitials(name);
     const std::string picks = OrStop(ReadWeekPicks(games.league, name, week));
-    for (int slot = 1; slot <= kGameSlots; ++slot) {
+    for (int slot = 1; slot <= league.slots; ++slot) {
       const auto g = static_cast<std::size_t>(slot - 1);
       const int team = ParsePick(PicksGroup(picks, slot)).team;
       if (team == 0) continue;
       if (team == games.matchups[g].home) {
-        WriteInitials(home_pens[g], kHomeInitials, slot, initials);
+        WriteInitials(league, home_pens[g], kHomeInitials, slot, initials);
       } else if (team == games.matchups[g].visitor) {
-        WriteInitials(visitor_pens[g], kVisitorInitials, slot, initials);
+        WriteInitials(league, visitor_pens[g], kVisitorInitials, slot, initials);
       }
     }
   }

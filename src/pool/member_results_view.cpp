@@ -1,6 +1,6 @@
 // The member results view: the members' picks graded, for a week game by
 // game and member after member, or for the season as a table of every
-// member's counts over weeks 1 to 21.
+// member's counts over the league's weeks (1 to 21, or 1 to 22).
 //
 // Index
 //   --- Layout ---
@@ -34,12 +34,25 @@ namespace {
 constexpr int kScreenRight = 639, kScreenBottom = 479;
 
 // The member's column, cleared before the next member is drawn: in each
-// row (from y0) the picked team's logo and its grade, then the totals pick
-// in a light grey box and its grade, the texts 7 pixels below y0.
+// row (from y0, the row of the game's board) the picked team's logo and its
+// grade, then the totals pick in a light grey box and its grade.
 constexpr int kMemberColumnLeft = 405;
 constexpr int kPickLogoX = kMemberColumnLeft, kAtsGradeX = 440;
-constexpr int kTotalsBoxLeft = 475, kTotalsBoxRight = 500, kTotalsBoxBottomDy = 30;
-constexpr int kTotalsTextX = 480, kOuGradeX = 505, kPickTextDy = 7;
+constexpr int kTotalsBoxLeft = 475, kTotalsBoxRight = 500;
+constexpr int kTotalsTextX = 480, kOuGradeX = 505;
+
+// The rows of the column in each league, below y0: the logo's rows, the
+// totals box's bottom and the texts. A modern row of 30 pixels ends its
+// logo and box one pixel above the next row, as the board's rows do.
+struct PickColumnRows {
+  int logo_rows;
+  int box_bottom_dy;
+  int text_dy;
+};
+constexpr LeagueLayouts<PickColumnRows> kColumnRows = {
+    .classic = {.logo_rows = 32, .box_bottom_dy = 30, .text_dy = 7},
+    .modern = {.logo_rows = 29, .box_bottom_dy = 28, .text_dy = 6},
+};
 
 // The side texts from x 543, cut at the screen's right edge: the member and
 // the week, and under the legend the week's counts.
@@ -90,26 +103,28 @@ void WaitForAnyClick() {
 
 void DrawMemberPicks(const ScheduleWeek& week, const std::string& picks, const WeekGrades& grades) {
   SetPoolText();
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
-    const int y0 = kWeekBoardRowHeight * (slot - 1);
+  const WeekBoardRows& board = BoardRowsOf(week.league);
+  const PickColumnRows& rows = kColumnRows.For(week.league);
+  for (int slot = 1; slot <= board.slots; ++slot) {
+    const int y0 = board.Top(slot);
     const PickGrades& grade = grades.games[static_cast<std::size_t>(slot - 1)];
     // The grading passes over a slot without a game: nothing is drawn there.
     if (week.matchups[static_cast<std::size_t>(slot - 1)].Empty()) continue;
     const SlotPick pick = ParsePick(PicksGroup(picks, slot));
     const int team = pick.team;
     if (team != 0) {
-      DrawIcon(kTeamsLibrary, kPickLogoX, y0, team);
+      DrawIcon(kTeamsLibrary, kPickLogoX, y0, team, rows.logo_rows);
       SetColor(Colour::Yellow);
-      OutTextXY(kAtsGradeX, y0 + kPickTextDy, GradeText(grade.ats));
+      OutTextXY(kAtsGradeX, y0 + rows.text_dy, GradeText(grade.ats));
     }
     const std::string totals(1, pick.totals);
     if (totals != "0") {
       SetFillStyle(SolidFill, Colour::LightGrey);
-      Bar(kTotalsBoxLeft, y0, kTotalsBoxRight, y0 + kTotalsBoxBottomDy);
+      Bar(kTotalsBoxLeft, y0, kTotalsBoxRight, y0 + rows.box_bottom_dy);
       SetColor(Colour::Black);
-      OutTextXY(kTotalsTextX, y0 + kPickTextDy, totals == "1" ? "OV" : totals == "2" ? "UN" : "");
+      OutTextXY(kTotalsTextX, y0 + rows.text_dy, totals == "1" ? "OV" : totals == "2" ? "UN" : "");
       SetColor(Colour::Yellow);
-      OutTextXY(kOuGradeX, y0 + kPickTextDy, GradeText(grade.ou));
+      OutTextXY(kOuGradeX, y0 + rows.text_dy, GradeText(grade.ou));
     }
   }
 }
@@ -210,7 +225,7 @@ void ShowSeasonTable(const std::vector<std::string>& names) {
   const League league = OrStop(ReadLeague());
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
   std::vector<ScheduleWeek> weeks;
-  for (int week = 1; week <= kSelectableWeeks; ++week) {
+  for (int week = 1; week <= league.weeks; ++week) {
     weeks.push_back(ParseScheduleWeek(league, schedule, week));
   }
   for (std::size_t first = 0; first < names.size(); first += kMembersPerPage) {

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "seasondb/league.h"
+
 // The small stroked font at 7/6 x 5/4, left and top justified: the running
 // text of every pool screen.
 void SetPoolText();
@@ -26,10 +28,10 @@ enum class BoardMode { Make, View };
 enum class BoardAction { None, Exit, HomeLogo, VisitorLogo, Reset, Under, Over };
 struct BoardClick {
   BoardAction action = BoardAction::None;
-  int slot = 0;  // 1..15 for the slot actions
+  int slot = 0;  // 1..S for the slot actions
 };
-// What a click at (x, y) means on the board in make mode.
-BoardClick PickBoardAt(int x, int y);
+// What a click at (x, y) means on the board of the league in make mode.
+BoardClick PickBoardAt(const League& league, int x, int y);
 
 // The member's picks of week `week` beside the week's games. Make mode takes
 // picks until EXIT and then writes the week line back; view mode waits for

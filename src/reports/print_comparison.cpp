@@ -3,6 +3,7 @@
 // game is chosen on the week's board; the report goes to the printer with no
 // notice first.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ constexpr int kHalfBarWidth = 29;
 constexpr int kSecondYardsColumn = 51;  // the run yards' bar starts in column 52
 
 enum class RowText { Split, Single, Yards, Rank };
+// A rank row: its 20-character label, a shade, the rank's two digits, then
+// 2 x rank - 3 shades, at most as many as end the line at column 80.
+constexpr int kRankLabelWidth = 20;
+constexpr int kLongestRankBar = 80 - kRankLabelWidth - 3;
+static_assert(kLongestRankBar == 2 * 30 - 3, "rank 30 fills the line");
 
 struct BlockRow {
   int line;  // 1..30
@@ -89,9 +95,12 @@ std::string BarText(const BlockRow& row, const ComparisonRowFigures& figures) {
       return text.substr(std::string_view(row.label).size());
     }
     case RowText::Rank: {
+      // The bar stops at the sheet's last column: ranks 31 and 32 draw the
+      // bar of rank 30, their digits still saying the rank.
       const int rank = static_cast<int>(figures.first.value);
+      const int shades = std::min(2 * rank - 3, kLongestRankBar);
       return std::string(kDarkShade) + ZeroPad(rank, 2) +
-             (2 * rank > 3 ? Repeat(kDarkShade, 2 * rank - 3) : "");
+             (shades > 0 ? Repeat(kDarkShade, shades) : "");
     }
   }
   return "";
@@ -99,7 +108,7 @@ std::string BarText(const BlockRow& row, const ComparisonRowFigures& figures) {
 
 std::string ReadMatchupLine(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  return FitLine(LineAt(schedule, MatchupLine(week)), kMatchupLineLength);
+  return FitLine(LineAt(schedule, MatchupLine(week)), OrStop(ReadLeague()).MatchupLineLength());
 }
 
 bool HasStats(std::string_view record) {

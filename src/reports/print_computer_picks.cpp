@@ -70,7 +70,7 @@ std::optional<std::vector<std::string>> MakeReport(int week) {
   for (const std::string& line : ComputerPicksHeading(week, schedule.formula))
     lines.push_back(line);
 
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  for (int slot = 1; slot <= schedule.league.slots; ++slot) {
     const GameLine game = GameLineOf(schedule, slot);
     if (game.matchup.home == 0 || game.matchup.visitor == 0) continue;
     DrawWorking(slot);

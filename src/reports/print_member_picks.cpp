@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "reports/report_pdf.h"
 #include "reports/reports.h"
 #include "reports/reports_internal.h"
 #include "seasondb/member_files.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -27,9 +29,28 @@ constexpr std::string_view kRule = "---------------------------------------|";
 constexpr std::string_view kNoSidePick = "--------------------        ||";
 constexpr std::string_view kNoTotalsPick = "--       |";
 
-// Rows 5 to 19 hold the game slots 1 to 15.
+// A member's part: the title, two heading lines and a rule, one row a game
+// slot from line 5, a closing rule, then empty lines to its 22. The classic
+// league's 15 slots take lines 5 to 19 and the rule line 20, leaving two
+// empty lines; the modern league's 16 take lines 5 to 20 and the rule line
+// 21, leaving one. Either way three blocks of two members fill a 66-line
+// page.
+struct PartRows {
+  int slots;
+  int closing_rule;  // index of the closing rule's line
+};
 constexpr int kFirstSlotRow = 4;  // index of line 5
-static_assert(kFirstSlotRow + kGameSlots == 19);
+constexpr LeagueLayouts<PartRows> kPartRows = {
+    .classic = {.slots = 15, .closing_rule = 19},
+    .modern = {.slots = 16, .closing_rule = 20},
+};
+static_assert(kPartRows.classic.slots == kClassicLeague.slots &&
+              kPartRows.modern.slots == kModernLeague.slots);
+static_assert(kFirstSlotRow + kPartRows.classic.slots == kPartRows.classic.closing_rule &&
+              kFirstSlotRow + kPartRows.modern.slots == kPartRows.modern.closing_rule);
+static_assert(kPartRows.modern.closing_rule < kMemberPartLines - 1,
+              "an empty line parts one block from the next");
+static_assert(3 * kMemberPartLines == kSheetLines, "three blocks fill a page");
 
 std::string Tenths(int tenths) {
   return TenthsDisplay(ZeroPad(tenths, 3));
@@ -84,13 +105,14 @@ std::array<std::string, kMemberPartLines> MemberPicksPart(std::string_view name,
   part[1] = side == SheetSide::Left ? kLeftHeading : kRightHeading;
   part[2] = kLossHeading;
   part[3] = kRule;
-  for (int slot = 1; slot <= kGameSlots; ++slot) {
+  const PartRows& rows = kPartRows.For(schedule.league);
+  for (int slot = 1; slot <= rows.slots; ++slot) {
     const std::string field = PicksGroup(picks_line, slot);
     part[static_cast<std::size_t>(kFirstSlotRow + slot - 1)] =
         SlotRow(field, GameLineOf(schedule, slot), team_table);
   }
-  part[19] = kRule;
-  return part;  // lines 21 and 22 stay empty
+  part[static_cast<std::size_t>(rows.closing_rule)] = kRule;
+  return part;  // the lines after the rule stay empty
 }
 
 std::vector<std::string> MemberPicksSheet(

@@ -43,7 +43,7 @@ void SetTriplexText(int mult, int div) {
 
 std::string ReadMatchupLine(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  return FitLine(LineAt(schedule, MatchupLine(week)), kMatchupLineLength);
+  return FitLine(LineAt(schedule, MatchupLine(week)), OrStop(ReadLeague()).MatchupLineLength());
 }
 
 // --- Game list -----------------------------------------------------------------------

@@ -49,9 +49,11 @@ inline constexpr int kMaxPrintedMembers = 30;
 enum class SheetSide { Left, Right };
 
 // One member's 22 lines for week `week`: `name` as stored, `picks_line` the
-// member's 45-character line of the week, `team_table` for the team names.
-// Each line is 40 characters (lines 21 and 22 are empty); names too long for
-// their column are cut.
+// member's line of the week (3 S characters), `team_table` for the team
+// names. Each line is 40 characters; the game slots take lines 5 to 4 + S,
+// a rule follows them and the lines after it are empty (21 and 22 in the
+// classic league, 22 in the modern one). Names too long for their column
+// are cut.
 std::array<std::string, kMemberPartLines> MemberPicksPart(std::string_view name, int week,
                                                           SheetSide side,
                                                           const ScheduleWeek& schedule,

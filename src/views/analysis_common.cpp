@@ -26,7 +26,7 @@ std::string StatRecordText(std::span<const std::string> stat_lines, int team, in
 
 std::string ReadMatchupLine(int week) {
   const std::vector<std::string> schedule = OrStop(ReadSchedule());
-  return FitLine(LineAt(schedule, MatchupLine(week)), kMatchupLineLength);
+  return FitLine(LineAt(schedule, MatchupLine(week)), OrStop(ReadLeague()).MatchupLineLength());
 }
 
 void WaitHiddenClick() {

@@ -22,7 +22,7 @@ std::vector<std::string> ReadCurrentStatLines();
 // The record of `team` for `week` as 68 characters, "0"-padded when short.
 std::string StatRecordText(std::span<const std::string> stat_lines, int team, int week);
 
-// The week's matchup line as 60 characters, read from the schedule.
+// The week's matchup line as 4 S characters, read from the schedule.
 std::string ReadMatchupLine(int week);
 
 // Waits for a click with the pointer hidden.

@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "seasondb/seasondb.h"
+#include "toolkit/league_layout.h"
 #include "toolkit/screen_kit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/week_board.h"
@@ -19,14 +20,49 @@ namespace {
 
 // --- Layout ----------------------------------------------------------------------
 
-constexpr int kRowPitch = 30;  // slot g's row starts at y = 30g; rows are not compacted
-// Within a row, from its top: the cells are 30 high (the totals pick 29),
-// their texts 7 down, the picked team's logo 2 up; a rule along the row's
-// last line.
-constexpr int kCellHeight = 30, kTotalsPickHeight = 29, kTextDrop = 7, kPickLogoRise = 2;
-constexpr int kRowRuleY = 29, kRowRuleLeft = 0, kRowRuleRight = 640;
-// The closing bar under the last row, from that row's top.
-constexpr Rect kClosingBar = {0, 30, 640, 31};
+// The game rows of each league, under the two header lines. The classic
+// league's 15 rows of 30 pixels start at y 30 (slot g at 30g) and fill the
+// screen; the modern league's 16 rows are 28 high, so that the last one
+// ends at y 477 with the closing bar under it. A row's cells fill it to the
+// next row's top; its rule lies along its last line, the team logos show
+// their top rows down to the rule and the picked team's logo rises two
+// pixels above the row. Rows are not compacted: slot g is always row g.
+constexpr int kPickLogoRise = 2;
+struct PicksRows {
+  int first_top;           // slot 1's row
+  int pitch;               // from one row's top to the next one's
+  int totals_pick_height;  // the OV/UN cell's
+  int text_drop;           // the texts, below the row's top
+  int team_logo_rows;      // what a team cell shows of its logo
+  int pick_logo_rows;      // what the picked team's logo shows
+  constexpr int Top(int slot) const { return first_top + pitch * (slot - 1); }
+  constexpr int RuleY() const { return pitch - 1; }
+};
+constexpr LeagueLayouts<PicksRows> kPicksRows = {
+    .classic = {.first_top = 30,
+                .pitch = 30,
+                .totals_pick_height = 29,
+                .text_drop = 7,
+                .team_logo_rows = 32,
+                .pick_logo_rows = 32},
+    .modern = {.first_top = 30,
+               .pitch = 28,
+               .totals_pick_height = 27,
+               .text_drop = 6,
+               .team_logo_rows = 27,
+               .pick_logo_rows = 29},
+};
+static_assert(kPicksRows.classic.Top(16) == 480, "the classic rows fill the screen");
+// The modern closing bar (two lines under the last row) stays on the screen.
+static_assert(kPicksRows.modern.Top(kModernLeague.slots + 1) + 1 < 480);
+// Small font 7/6 x 5/4 inks rows y + 2 to y + 13 of a text written at y.
+static_assert(kPicksRows.modern.text_drop + 13 < kPicksRows.modern.RuleY());
+static_assert(kPicksRows.modern.team_logo_rows == kPicksRows.modern.RuleY() &&
+                  kPicksRows.modern.pick_logo_rows - kPickLogoRise == kPicksRows.modern.RuleY(),
+              "the modern logos end above the row's rule");
+constexpr int kRowRuleLeft = 0, kRowRuleRight = 640;
+// The closing bar under the last row: its two lines from that row's foot.
+constexpr int kClosingBarLeft = 0, kClosingBarRight = 640;
 
 // The team cells: logo at the cell's left, nickname 40 pixels on.
 struct TeamCell {
@@ -97,37 +133,38 @@ bool ColumnShown(ScoreColumn column, int week, const PredictionFormula& formula)
   return false;
 }
 
-void DrawTeam(const TeamCell& cell, int y, int team, std::string_view name, bool favourite) {
-  DrawTeamTile({cell.left, y, cell.right, y + kCellHeight}, team);
+void DrawTeam(const PicksRows& rows, const TeamCell& cell, int y, int team, std::string_view name,
+              bool favourite) {
+  DrawTeamTile({cell.left, y, cell.right, y + rows.pitch}, team, rows.team_logo_rows);
   SetColor(favourite ? Colour::Red : Colour::Blue);
-  OutTextXY(cell.nickname_x, y + kTextDrop,
+  OutTextXY(cell.nickname_x, y + rows.text_drop,
             FitAtWord(SplitTeamName(name).second, cell.right - cell.nickname_x - 2));
 }
 
-void DrawGameRow(const ComputerWeekPicks& picks, const ComputerGamePick& game,
-                 std::span<const std::string> team_table) {
-  const int y = kRowPitch * game.slot;
+void DrawGameRow(const PicksRows& rows, const ComputerWeekPicks& picks,
+                 const ComputerGamePick& game, std::span<const std::string> team_table) {
+  const int y = rows.Top(game.slot);
   const GameLine& line = game.game;
   // The home team is the favourite unless its part of the sides is "000"; a
   // game without a line shows the visitor as the favourite.
   const bool home_favourite = line.sides.home_tenths != 0;
 
-  DrawTeam(kHomeCell, y, line.matchup.home, TeamName(team_table, line.matchup.home),
+  DrawTeam(rows, kHomeCell, y, line.matchup.home, TeamName(team_table, line.matchup.home),
            home_favourite);
-  DrawTeam(kVisitorCell, y, line.matchup.visitor, TeamName(team_table, line.matchup.visitor),
+  DrawTeam(rows, kVisitorCell, y, line.matchup.visitor, TeamName(team_table, line.matchup.visitor),
            !home_favourite);
 
   SetFillStyle(SolidFill, Colour::LightGrey);
-  Bar(kLineCellLeft, y, kLineCellRight, y + kCellHeight);
+  Bar(kLineCellLeft, y, kLineCellRight, y + rows.pitch);
   SetColor(Colour::Black);
   const int spread = home_favourite ? line.sides.home_tenths : line.sides.visitor_tenths;
-  OutTextXY(kSpreadX, y + kTextDrop, TenthsDisplay(ZeroPad(spread, 3)));
-  OutTextXY(kTotalX, y + kTextDrop, TenthsDisplay(ZeroPad(line.total_tenths, 3)));
+  OutTextXY(kSpreadX, y + rows.text_drop, TenthsDisplay(ZeroPad(spread, 3)));
+  OutTextXY(kTotalX, y + rows.text_drop, TenthsDisplay(ZeroPad(line.total_tenths, 3)));
 
   for (const ScoreBox& box : kScoreBoxes) {
     if (!ColumnShown(box.column, picks.week, picks.formula)) continue;
     SetFillStyle(SolidFill, Colour::LightGrey);
-    Bar(box.left, y, box.right, y + kCellHeight);
+    Bar(box.left, y, box.right, y + rows.pitch);
     // The computer's own column comes from R1; the others from R2, whose
     // boxes stay empty when R2 was not made.
     const std::string* source = box.column == ScoreColumn::CurrentStats ? &game.computer
@@ -136,24 +173,26 @@ void DrawGameRow(const ComputerWeekPicks& picks, const ComputerGamePick& game,
     if (source == nullptr) continue;
     const std::string pair = PredictionText(*source, box.prediction);
     SetColor(Colour::Black);
-    OutTextXY(box.home_x, y + kTextDrop, pair.substr(0, 2));
-    OutTextXY(box.visitor_x, y + kTextDrop, pair.substr(2, 2));
+    OutTextXY(box.home_x, y + rows.text_drop, pair.substr(0, 2));
+    OutTextXY(box.visitor_x, y + rows.text_drop, pair.substr(2, 2));
   }
 
   if (picks.week != 1) {
     const int picked = FieldNumber(game.field, 1, 2);
-    if (picked != 0) DrawIcon(kTeamsLibrary, kPickLogoX, y - kPickLogoRise, picked);
+    if (picked != 0) {
+      DrawIcon(kTeamsLibrary, kPickLogoX, y - kPickLogoRise, picked, rows.pick_logo_rows);
+    }
     const std::string totals = FieldText(game.field, 3, 1);
     if (totals == "1" || totals == "2") {
       SetFillStyle(SolidFill, Colour::LightGrey);
-      Bar(kTotalsPickLeft, y, kTotalsPickRight, y + kTotalsPickHeight);
+      Bar(kTotalsPickLeft, y, kTotalsPickRight, y + rows.totals_pick_height);
       SetColor(Colour::Black);
-      OutTextXY(kTotalsPickX, y + kTextDrop, totals == "1" ? "OV" : "UN");
+      OutTextXY(kTotalsPickX, y + rows.text_drop, totals == "1" ? "OV" : "UN");
     }
   }
 
   SetColor(Colour::DarkGrey);
-  Line(kRowRuleLeft, y + kRowRuleY, kRowRuleRight, y + kRowRuleY);
+  Line(kRowRuleLeft, y + rows.RuleY(), kRowRuleRight, y + rows.RuleY());
 }
 
 void DrawHeaders(const ComputerWeekPicks& picks, int season_year) {
@@ -175,18 +214,18 @@ void DrawHeaders(const ComputerWeekPicks& picks, int season_year) {
 namespace {
 
 // What follows the rows: the closing bar, the column rules and the headers.
-void DrawRowsFrame(const ComputerWeekPicks& picks, std::span<const std::string> team_table) {
+void DrawRowsFrame(const PicksRows& rows, const ComputerWeekPicks& picks,
+                   std::span<const std::string> team_table) {
   SetViewText();
   int last_row_y = 0;
   for (const ComputerGamePick& game : picks.games) {
-    if (game.game.matchup.home != 0) last_row_y = kRowPitch * game.slot;
+    if (game.game.matchup.home != 0) last_row_y = rows.Top(game.slot);
   }
   if (last_row_y != 0) {
     SetFillStyle(SolidFill, Colour::Black);
-    Bar(kClosingBar.left, last_row_y + kClosingBar.top, kClosingBar.right,
-        last_row_y + kClosingBar.bottom);
+    Bar(kClosingBarLeft, last_row_y + rows.pitch, kClosingBarRight, last_row_y + rows.pitch + 1);
     SetColor(Colour::DarkGrey);
-    for (const int x : kColumnRules) Line(x, kRowPitch, x, last_row_y + kCellHeight);
+    for (const int x : kColumnRules) Line(x, rows.first_top, x, last_row_y + rows.pitch);
   }
   DrawHeaders(picks, FieldNumber(SeasonYear(team_table), 1, 4));
 }
@@ -195,11 +234,12 @@ void DrawRowsFrame(const ComputerWeekPicks& picks, std::span<const std::string> 
 
 void DrawComputerPicksWeek(const ComputerWeekPicks& picks) {
   const std::vector<std::string> team_table = OrStop(ReadTeamTable());
+  const PicksRows& rows = kPicksRows.For(OrStop(LeagueOfTeamTable(team_table)));
   SetViewText();
   for (const ComputerGamePick& game : picks.games) {
-    if (game.game.matchup.home != 0) DrawGameRow(picks, game, team_table);
+    if (game.game.matchup.home != 0) DrawGameRow(rows, picks, game, team_table);
   }
-  DrawRowsFrame(picks, team_table);
+  DrawRowsFrame(rows, picks, team_table);
 }
 
 void ShowComputerPicks() {
@@ -212,18 +252,19 @@ void ShowComputerPicks() {
     // Each row is drawn as soon as its game is decided: a notice of missing
     // statistics comes over the rows already there.
     const std::vector<std::string> team_table = OrStop(ReadTeamTable());
-    const ComputerWeekPicks picks = OrStop(
-        MakeComputerPicks(OrStop(ReadLeague()), week,
-                          [&](const ComputerWeekPicks& so_far, const ComputerGamePick& game) {
-                            SetViewText();
-                            DrawGameRow(so_far, game, team_table);
-                          }));
-    DrawRowsFrame(picks, team_table);
+    const League league = OrStop(LeagueOfTeamTable(team_table));
+    const PicksRows& rows = kPicksRows.For(league);
+    const ComputerWeekPicks picks = OrStop(MakeComputerPicks(
+        league, week, [&](const ComputerWeekPicks& so_far, const ComputerGamePick& game) {
+          SetViewText();
+          DrawGameRow(rows, so_far, game, team_table);
+        }));
+    DrawRowsFrame(rows, picks, team_table);
 
     int x = 0, y = 0;
     TakeClick(x, y);
     ClearViewPort();
-    // Week 1 is never picked: its line is stored as 45 zeros.
-    (void)OrStop(StoreComputerPicks(OrStop(ReadLeague()), week, picks.picks_line));
+    // Week 1 is never picked: its line is stored as 3 S zeros.
+    (void)OrStop(StoreComputerPicks(league, week, picks.picks_line));
   }
 }

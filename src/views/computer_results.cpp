@@ -51,13 +51,25 @@ constexpr std::array<Label, 5> kChoiceLabels = {{
     {398, 235, "DONE"},
 }};
 
-// The week view: each game row of the board gets the computer's picks
-// right of its scores, from the row's top; texts 7 down.
+// The week view: each game row of the board (BoardRowsOf the league) gets
+// the computer's picks right of its scores, from the row's top.
 constexpr int kPickLogoX = 405, kAtsGradeX = 440;
 constexpr int kTotalsPickLeft = 475, kTotalsPickRight = 500, kTotalsPickX = 480, kOuGradeX = 505;
-constexpr int kPickTextDrop = 7, kTotalsPickHeight = 30;
-// White rules close each row: along its bottom and at its right end.
-constexpr int kRowRuleY = 31, kRowLeft = 0, kRowRight = 540;
+// What a row holds in each league: in the classic board's rows of 32 the
+// texts stand 7 down, the OV/UN cell is 30 high and the picked logo whole;
+// in the modern board's rows of 30 the texts stand 6 down and the cell and
+// the logo end above the row's white rule.
+struct PickCells {
+  int text_drop;
+  int totals_pick_height;
+  int logo_rows;
+};
+constexpr LeagueLayouts<PickCells> kPickCells = {
+    .classic = {.text_drop = 7, .totals_pick_height = 30, .logo_rows = 32},
+    .modern = {.text_drop = 6, .totals_pick_height = 28, .logo_rows = 29},
+};
+// White rules close each row: along its last line and at its right end.
+constexpr int kRowLeft = 0, kRowRight = 540;
 
 // The side panel right of the board.
 constexpr int kSidePanelX = 543;
@@ -68,8 +80,10 @@ constexpr int kAtsCountsY = 410;
 constexpr Label kOuHead = {kSidePanelX, 440, "Results O/U"};
 constexpr int kOuCountsY = 460;
 
-// The season view: its title, the column heads, one row of 15 a week from
-// y 80 with the week number at x 20, and the season's sums under them.
+// The season view: its title, the column heads, one row a week from y 80
+// with the week number at x 20, and the season's sums under them. The
+// classic league's 21 weeks are rows of 15 pixels, the modern league's 22
+// rows of 14, so that both end above the sums' rule.
 constexpr Label kSeasonTitle = {150, 0, "Results for the Year"};
 constexpr std::array<Label, 9> kSeasonHeads = {{
     {204, 40, "ATS"},
@@ -84,11 +98,17 @@ constexpr std::array<Label, 9> kSeasonHeads = {{
 }};
 // ATS win, loss, tie, O/U win, loss, tie.
 constexpr std::array<int, 6> kCountX = {100, 200, 300, 400, 500, 600};
-constexpr int kFirstWeekY = 80, kWeekPitch = 15, kWeekNumberX = 20;
+constexpr int kFirstWeekY = 80, kWeekNumberX = 20;
+constexpr LeagueLayouts<int> kWeekPitch = {.classic = 15, .modern = 14};
 constexpr int kNoPicksX = 100;  // the week 1 row's note
 // A dark grey rule 2 under each week's row, from x 0 to 639.
 constexpr int kWeekRuleBelow = 2, kRuleLeft = 0, kRuleRight = 639;
 constexpr int kSumRuleY = 397, kSumsY = 400;
+// Small font 7/6 x 5/4 inks rows y + 2 to y + 13 of a text written at y.
+static_assert(kFirstWeekY + kWeekPitch.classic * (kClassicLeague.weeks - 1) + 13 < kSumRuleY &&
+                  kFirstWeekY + kWeekPitch.modern * (kModernLeague.weeks - 1) + 13 < kSumRuleY,
+              "the last week's row ends above the sums' rule");
+static_assert(kWeekPitch.modern > 13, "the week rows do not overlap");
 constexpr int kPercentY = 420, kAtsPercentX = 100, kOuPercentX = 400;
 constexpr Label kSeasonHint = {150, 440, "Click either MOUSE button to continue"};
 
@@ -169,34 +189,40 @@ void DrawWeekResults(int week) {
   DrawWeekGames(league, ParseScheduleWeek(league, schedule, week));
 
   const std::vector<std::string> picks = OrStop(ReadLines(DataPath("com_pick.dat")));
-  const std::string matchups = FitLine(LineAt(schedule, week), 60);
-  const std::string picks_line = FitLine(LineAt(picks, week), 45);
-  const WeekGrades grades = OrStop(GradeWeek(OrStop(ReadLeague()), week, GradeView::Week));
+  const std::string matchups = FitLine(LineAt(schedule, week), league.MatchupLineLength());
+  const std::string picks_line = FitLine(LineAt(picks, week), league.PickLineLength());
+  const WeekGrades grades = OrStop(GradeWeek(league, week, GradeView::Week));
+  const WeekBoardRows& board = BoardRowsOf(league);
+  const PickCells& cells = kPickCells.For(league);
+  const int rule_y = board.row_height - 1;
 
   SetViewText();
-  for (int slot = 1; slot <= kWeekBoardSlots; ++slot) {
+  for (int slot = 1; slot <= league.slots; ++slot) {
     if (FieldText(matchups, 4 * slot - 3, 4) == "0000") continue;
-    const int y = kWeekBoardRowHeight * (slot - 1);
+    const int y = board.Top(slot);
     SetColor(Colour::White);
-    Line(kRowLeft, y + kRowRuleY, kRowRight, y + kRowRuleY);
-    Line(kRowRight, y, kRowRight, y + kRowRuleY);
+    Line(kRowLeft, y + rule_y, kRowRight, y + rule_y);
+    Line(kRowRight, y, kRowRight, y + rule_y);
 
     const std::string pick = PicksGroup(picks_line, slot);
     const PickGrades& grade = grades.games[static_cast<std::size_t>(slot - 1)];
     const int picked = FieldNumber(pick, 1, 2);
     if (picked != 0) {
-      DrawIcon(kTeamsLibrary, kPickLogoX, y, picked);
+      DrawIcon(kTeamsLibrary, kPickLogoX, y, picked, cells.logo_rows);
       SetColor(Colour::Yellow);
-      OutTextXY(kAtsGradeX, y + kPickTextDrop, GradeText(grade.ats));
+      OutTextXY(kAtsGradeX, y + cells.text_drop, GradeText(grade.ats));
     }
     const std::string totals = FieldText(pick, 3, 1);
     if (totals != "0") {
       SetFillStyle(SolidFill, Colour::LightGrey);
-      Bar(kTotalsPickLeft, y, kTotalsPickRight, y + kTotalsPickHeight);
+      Bar(kTotalsPickLeft, y, kTotalsPickRight, y + cells.totals_pick_height);
       SetColor(Colour::Black);
-      OutTextXY(kTotalsPickX, y + kPickTextDrop, totals == "1" ? "OV" : totals == "2" ? "UN" : "");
+      OutTextXY(kTotalsPickX, y + cells.text_drop,
+                totals == "1"   ? "OV"
+                : totals == "2" ? "UN"
+                                : "");
       SetColor(Colour::Yellow);
-      OutTextXY(kOuGradeX, y + kPickTextDrop, GradeText(grade.ou));
+      OutTextXY(kOuGradeX, y + cells.text_drop, GradeText(grade.ou));
     }
   }
   DrawWeekSidePanel(week, grades.counts);
@@ -242,8 +268,9 @@ void DrawSeasonResults() {
 
   GradeCounts season;
   const League league = OrStop(ReadLeague());
-  for (int week = 1; week <= kSelectableWeeks; ++week) {
-    const int y = kWeekPitch * (week - 1) + kFirstWeekY;
+  const int pitch = kWeekPitch.For(league);
+  for (int week = 1; week <= league.weeks; ++week) {
+    const int y = pitch * (week - 1) + kFirstWeekY;
     if (week == 1) {
       SetColor(Colour::White);
       OutTextXY(kWeekNumberX, y, "01");

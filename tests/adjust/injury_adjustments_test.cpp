@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,47 @@ TEST_F(InjuryBoard, SavedItemsMoveTheAdjustedPrediction) {
   EXPECT_NEAR(with_adjust->home, computer->home * 1.2 * 0.98 + 1.5, 1.1) << adjusted;
   EXPECT_NEAR(with_adjust->visitor, computer->visitor * 0.99 * 1.03 - 2.0, 1.1) << adjusted;
   EXPECT_NE(with_adjust->home, computer->home);
+}
+
+// The modern league: the list has 16 rows of 30 pixels, and SAVE on slot
+// 16 writes its own record line of the week's 16 (line 100 + 16 (w - 1) +
+// 16) and leaves the file's 525 lines as long as they were.
+TEST(ModernInjuryBoard, SaveOfSlot16WritesItsLineAndKeepsTheFilesShape) {
+  Installation install(2001, kModernLeague);
+  ASSERT_TRUE(install.AddSetupPictures()) << "the tests draw the installer's icon libraries";
+  std::string matchups;
+  for (int g = 1; g <= 16; ++g) {
+    char pair[8];
+    std::snprintf(pair, sizeof pair, "%02d%02d", 2 * g - 1, 2 * g);
+    matchups += pair;
+  }
+  install.SetLine("data/schedule.dat", kWeek, matchups);
+  const std::vector<std::string> before = install.ReadLines("data/schedule.dat");
+  ASSERT_EQ(before.size(), 525u);
+  const fs::path shots = install.Dir() / "shots";
+
+  const RunResult run = RunGzr(
+      install,
+      kOpenInjury + WeekClick(kModernLeague, kWeek) + "shot list\n" + Click(100, 465) +
+          "shot board\n" + kEdits + Click(kSaveX, kSaveY) + Click(100, 465) +
+          Click(kCancelX, kCancelY) + Click(kListDoneX, kListDoneY) + kModernSelectorExit + kExit,
+      shots, "2001-10-20");
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+
+  std::vector<std::string> expected = before;
+  const int line = AdjustmentLine(kModernLeague, kWeek, 16);
+  ASSERT_EQ(line, 228);
+  expected[static_cast<std::size_t>(line - 1)] = kEditedRecord;
+  EXPECT_EQ(install.ReadBytes("data/schedule.dat"), JoinCrLf(expected));
+  EXPECT_FALSE(fs::exists(install.Dir() / "temp.txt"));
+
+  const RgbImage list = Shot(shots, "list");
+  EXPECT_TRUE(TextAt(list, 420, 20, "for Week 8", 9, TextStyle::Triplex));
+  EXPECT_EQ(ColourAt(list, 100, 30 * 15 + 20), 7) << "slot 16 is on the list";
+  EXPECT_EQ(ColourAt(list, 100, 30 * 15 + 29), 15) << "its rule at the screen's foot";
+  const RgbImage board = Shot(shots, "board");
+  EXPECT_TRUE(TextAt(board, 150, 0, TestTeamName(31), 7, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(board, 400, 0, TestTeamName(32), 7, TextStyle::Standard));
 }
 
 }  // namespace

@@ -33,15 +33,15 @@ int TeamOf(std::string_view name) {
   return 0;
 }
 
-DataFolder::DataFolder(int season_year, const League& league) {
+DataFolder::DataFolder(int season_year, const League& league, bool demo) {
   std::string pattern = (std::filesystem::temp_directory_path() / "gzr-data-test-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) std::abort();
   dir_ = pattern;
   const Result<void> written =
-      WriteInstallation(dir_.string(), BuildInstallation(season_year, false, 1, league));
+      WriteInstallation(dir_.string(), BuildInstallation(season_year, demo, 1, league));
   EXPECT_TRUE(written.ok());
   SetWorkDir(dir_.string());
-  if (league != kClassicLeague) return;  // named by `teams`
+  if (league != kClassicLeague || demo) return;  // named by `teams`, or the demo's
   for (int n = 1; n <= kTeamCount; ++n) {
     SetDataLine(kTeamTableName, TeamNameLine(n), kLeague[static_cast<std::size_t>(n) - 1]);
   }

@@ -27,8 +27,9 @@ struct DataRun {
 class DataFolder {
  public:
   // A classic installation holds the teams of kLeague; a modern one the
-  // installer's names.
-  explicit DataFolder(int season_year = 1997, const League& league = kClassicLeague);
+  // installer's names. `demo`: the installer's demo season of seed 1.
+  explicit DataFolder(int season_year = 1997, const League& league = kClassicLeague,
+                      bool demo = false);
   ~DataFolder();
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;

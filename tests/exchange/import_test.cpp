@@ -423,11 +423,21 @@ TEST(Import, HistoryTakesWholeSeasonsOfUpTo25WeeksAndTheSeasonsAsked) {
   std::string said = run.out;
   for (std::size_t at; (at = said.find("\n  ")) != std::string::npos;) said.replace(at, 3, " ");
   EXPECT_NE(said.find("(0 of the 1 weeks with games do)"), std::string::npos) << run.out;
+  // No more seasons than the history holds (4), as the formula settings do.
   run = folder.Run({"import", "--show-history", "8", season});
   ASSERT_EQ(run.code, kDataOk) << run.err;
-  EXPECT_EQ(folder.DataLine(kScheduleName, FormulaLine(kClassicLeague, 2)), "100010800");
+  EXPECT_EQ(folder.DataLine(kScheduleName, FormulaLine(kClassicLeague, 2)), "100010400");
+  EXPECT_NE(run.out.find("the history of the last 4 seasons"), std::string::npos) << run.out;
   EXPECT_EQ(folder.DataLine(kScheduleName, FormulaLine(kClassicLeague, 1)), "000000000");
   EXPECT_EQ(run.out.find("--show-history 10"), std::string::npos) << run.out;
+
+  // With no past season there is no history to show: refused, nothing written.
+  DataFolder empty;
+  const std::vector<std::string> schedule = empty.DataLines(kScheduleName);
+  run = empty.Run({"import", "--show-history", "10", empty.Write("season.csv", Csv({Game{}}))});
+  EXPECT_EQ(run.code, kDataBadArguments);
+  EXPECT_NE(run.err.find("holds no past season yet"), std::string::npos) << run.err;
+  EXPECT_EQ(empty.DataLines(kScheduleName), schedule);
 }
 
 TEST(Import, SkipRefusedTakesTheOtherRowsAndListsEachOnePassedOver) {

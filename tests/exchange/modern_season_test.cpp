@@ -2,10 +2,14 @@
 // the two public layouts: two whole made-up seasons of the games layout, the
 // season before as history, and the season's team statistics
 // (tools/league_season.py 2023 2024 --stats-from 2024), then predicted,
-// picked and graded.
+// picked and graded; every command on the modern demo, keeping each file's
+// shape; and a classic schedule or statistics file beside a modern team
+// table, refused by every command.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include "exchange/csv.h"
@@ -111,6 +115,160 @@ TEST(ModernSeason, ASeasonOf31ClubsLeavesTheLastTeamLineAndPictureAsTheyWere) {
   EXPECT_EQ(std::vector<std::string>(after.begin() + 31 * 32, after.end()),
             std::vector<std::string>(pictures.begin() + 31 * 32, pictures.end()));
   EXPECT_NE(after[12], pictures[12]);
+}
+
+// Every file under the installation's folder, by its path, with its bytes.
+std::map<std::string, std::string> FolderFiles(const DataFolder& folder) {
+  std::map<std::string, std::string> files;
+  const std::filesystem::path root = folder.Path("");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file() || entry.path().filename() == ".lock") continue;
+    const std::string relative = std::filesystem::relative(entry.path(), root).string();
+    files[relative] = folder.Bytes(relative);
+  }
+  return files;
+}
+
+TEST(ModernSeason, ASeasonFileOfTheClassicLeagueIsRefusedByEveryCommandAndNothingChanges) {
+  // A classic schedule or statistics file copied beside a modern team table.
+  const std::vector<std::pair<std::string, std::vector<std::string>>> strangers = {
+      {"schedule.dat", EmptySchedule(kClassicLeague)},
+      {"24_stat.dat", EmptyStatFile(kClassicLeague)},
+      {"23_stat.dat", EmptyStatFile(kClassicLeague)}};  // the season before's
+  for (const auto& [name, lines] : strangers) {
+    DataFolder folder(2024, kModernLeague);
+    ASSERT_TRUE(WriteLinesAtomically(DataPath(name), lines).ok());
+    const std::map<std::string, std::string> before = FolderFiles(folder);
+    const std::string exported = folder.Path("exported.csv");
+    const std::vector<std::vector<std::string_view>> commands = {{"summary"},
+                                                                 {"export", exported},
+                                                                 {"import", kGames},
+                                                                 {"import", "--history", kGames},
+                                                                 {"import-stats", kStats},
+                                                                 {"teams", kGames}};
+    for (const std::vector<std::string_view>& command : commands) {
+      SCOPED_TRACE(name + ": " + std::string(command[0]) + " " +
+                   std::string(command.size() > 2 ? command[1] : ""));
+      DataRun run;
+      if (command.size() == 1) run = folder.Run({command[0]});
+      if (command.size() == 2) run = folder.Run({command[0], command[1]});
+      if (command.size() == 3) run = folder.Run({command[0], command[1], command[2]});
+      EXPECT_EQ(run.code, kDataNoInstallation) << run.out << run.err;
+      const std::string said =
+          DataPath(name) + ": its " + std::to_string(lines.size()) + " lines are for 30 teams";
+      EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+      const std::map<std::string, std::string> after = FolderFiles(folder);
+      for (const auto& [path, bytes] : after) {
+        EXPECT_TRUE(before.contains(path) && before.at(path) == bytes) << path << " changed";
+      }
+      EXPECT_EQ(after.size(), before.size());
+    }
+  }
+}
+
+// Each data file's line count and the lengths its lines have.
+std::map<std::string, std::pair<std::size_t, std::set<std::size_t>>> Shapes(
+    const DataFolder& folder) {
+  std::map<std::string, std::pair<std::size_t, std::set<std::size_t>>> shapes;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path("data"))) {
+    if (!entry.is_regular_file() || entry.path().filename() == ".lock") continue;
+    const std::string name = entry.path().filename().string();
+    const std::vector<std::string> lines = folder.DataLines(name);
+    std::set<std::size_t> lengths;
+    for (const std::string& line : lines) lengths.insert(line.size());
+    shapes[name] = {lines.size(), lengths};
+  }
+  return shapes;
+}
+
+TEST(ModernSeason, EveryCommandOnTheModernDemoKeepsItsFilesShapes) {
+  DataFolder folder(2024, kModernLeague, true);
+  const auto shapes = Shapes(folder);
+  ASSERT_EQ(shapes.at("schedule.dat").first, 525u);
+  ASSERT_EQ(shapes.at("24_stat.dat").first, 704u);
+  ASSERT_EQ(shapes.at("23_stat.dat").first, 704u);
+  ASSERT_EQ(shapes.at("com_pick.dat").second, std::set<std::size_t>{48});
+  const std::vector<std::string> table = folder.DataLines(kTeamTableName);
+  const std::vector<std::string> schedule = folder.DataLines(kScheduleName);
+  auto name = [&](std::string_view line, int slot) {
+    const int team = std::stoi(std::string(line.substr(static_cast<std::size_t>(slot) * 2, 2)));
+    return TeamName(table, team);
+  };
+  // Week 9 of the demo with other scores (scores-and-lines layout, the
+  // clubs by name), the team statistics of weeks 1 to 9, and the 2023
+  // season's week 1 from its history block with other scores.
+  std::string games =
+      "schedule_date,schedule_season,schedule_week,schedule_playoff,team_home,score_home,"
+      "score_away,team_away,team_favorite_id,spread_favorite,over_under_line\n";
+  std::string stats =
+      "season,week,team,season_type,opponent_team,completions,attempts,passing_yards,"
+      "passing_tds,passing_interceptions,sack_fumbles_lost,carries,rushing_yards,rushing_tds,"
+      "rushing_fumbles_lost,receiving_fumbles_lost,def_interceptions,fg_made\n";
+  int week9 = 0;
+  for (int week = 1; week <= 9; ++week) {
+    const std::string& matchups = schedule[MatchupLine(week) - 1];
+    for (int slot = 0; slot < 16; ++slot) {
+      if (matchups.substr(static_cast<std::size_t>(slot) * 4, 4) == "0000") continue;
+      const std::string home = name(matchups, slot * 2);
+      const std::string visitor = name(matchups, slot * 2 + 1);
+      if (week == 9) {
+        games += "11/3/2024,2024,9,FALSE," + home + ",31,3," + visitor + ",,,\n";
+        ++week9;
+      }
+      for (const auto& [team, opponent] : {std::pair{home, visitor}, std::pair{visitor, home}}) {
+        stats += "2024," + std::to_string(week) + "," + team + ",REG," + opponent +
+                 ",20,31,230,2,1,0,27,110,1,0,1,1,2\n";
+      }
+    }
+  }
+  ASSERT_GT(week9, 10);
+  const std::vector<std::string> history = folder.DataLines(kHistoryName);
+  const std::string& past =
+      history[HistoryLine(history.size(), HistorySeasonCount(history), HistoryMatchupLine(1)) - 1];
+  std::string past_games = games.substr(0, games.find('\n') + 1);
+  std::string past_scores;
+  for (int slot = 0; slot < 16; ++slot) {
+    const bool played = past.substr(static_cast<std::size_t>(slot) * 4, 4) != "0000";
+    past_scores += played ? "3000" : "0000";
+    if (!played) continue;
+    past_games += "9/8/2023,2023,1,FALSE," + name(past, slot * 2) + ",30,0," +
+                  name(past, slot * 2 + 1) + ",,,\n";
+  }
+
+  const std::string exported = folder.Path("season.csv");
+  const std::string week9_csv = folder.Write("week9.csv", games);
+  const std::string stats_csv = folder.Write("stats.csv", stats);
+  const std::string past_csv = folder.Write("past.csv", past_games);
+  const std::vector<std::vector<std::string_view>> commands = {
+      {"summary"},
+      {"export", exported},
+      {"export", "--members", exported},
+      {"import", "--replace", week9_csv},
+      {"import", "--history", "--replace", past_csv},
+      {"import-stats", "--replace", stats_csv}};
+  for (const std::vector<std::string_view>& command : commands) {
+    std::string said;
+    for (std::string_view word : command) said += std::string(word) + " ";
+    SCOPED_TRACE(said);
+    DataRun run;
+    if (command.size() == 1) run = folder.Run({command[0]});
+    if (command.size() == 2) run = folder.Run({command[0], command[1]});
+    if (command.size() == 3) run = folder.Run({command[0], command[1], command[2]});
+    if (command.size() == 4) run = folder.Run({command[0], command[1], command[2], command[3]});
+    EXPECT_EQ(run.code, kDataOk) << run.err;
+    EXPECT_EQ(Shapes(folder), shapes);
+  }
+  // What the imports wrote is there: week 9's scores, 2023's, the records.
+  EXPECT_EQ(folder.DataLine(kScheduleName, ScoresLine(9)).substr(0, 4), "3103");
+  const std::vector<std::string> after = folder.DataLines(kHistoryName);
+  EXPECT_EQ(after[HistoryLine(after.size(), HistorySeasonCount(after), HistoryScoresLine(1)) - 1],
+            past_scores);
+  const int team = std::stoi(schedule[MatchupLine(9) - 1].substr(0, 2));
+  const StatRecord record =
+      SplitStatRecord(folder.DataLines("24_stat.dat")[StatLine(kModernLeague, team, 9) - 1]);
+  EXPECT_EQ(record[StatField::Week], 9);
+  EXPECT_GE(record[StatField::Games], 8);
+  EXPECT_EQ(record[StatField::PassingYards], 230 * record[StatField::Games]);
 }
 
 }  // namespace

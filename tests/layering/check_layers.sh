@@ -7,7 +7,8 @@
 # - processes are started (fork, exec*, posix_spawn, popen, system) only in
 #   src/platform/print_spooler.cpp;
 # - exchange/ (gzr-data) includes only seasondb/ and engine/ of the program,
-#   and the installer's setup/club_logos.h for the pictures of `teams`;
+#   the installer's setup/club_logos.h for the pictures of `teams`, and
+#   setup/setup.h in backtest.cpp alone, for its scratch installations;
 # - seasondb/ includes nothing of engine/;
 # - toolkit/ includes nothing of engine/, of a screen folder or of the shell:
 #   what several screens share lives in the toolkit as functions over plain
@@ -59,7 +60,8 @@ done < <(grep -rHn '#include "seasondb/seasondb_internal.h"' "$src" 2>/dev/null)
 while IFS= read -r hit; do
   complain "exchange may use only seasondb, engine and the installer's club pictures: $hit"
 done < <(grep -Hn -E '#include "[A-Za-z_]+/' "$src/exchange"/* 2>/dev/null |
-         grep -v -E '#include "(seasondb|engine|exchange)/|#include "setup/club_logos.h"')
+         grep -v -E '#include "(seasondb|engine|exchange)/|#include "setup/club_logos.h"' |
+         grep -v -E '^[^:]*/exchange/backtest\.cpp:[0-9]+:#include "setup/setup\.h"')
 
 while IFS= read -r hit; do
   case "$hit" in

@@ -48,7 +48,38 @@ TEST(PickBoardAt, AreasInOrder) {
            Case{470, 5, BoardAction::None, 0},
            Case{510, 5, BoardAction::None, 0},
        }) {
-    const BoardClick click = PickBoardAt(c.x, c.y);
+    const BoardClick click = PickBoardAt(kClassicLeague, c.x, c.y);
+    EXPECT_EQ(click.action, c.action) << "(" << c.x << ", " << c.y << ")";
+    if (c.action != BoardAction::None && c.action != BoardAction::Exit) {
+      EXPECT_EQ(click.slot, c.slot) << "(" << c.x << ", " << c.y << ")";
+    }
+  }
+}
+
+// The modern board's 16 rows of 30 pixels: the upper 15 of a row are RESET.
+TEST(PickBoardAt, ModernRowsOf30Pixels) {
+  struct Case {
+    int x, y;
+    BoardAction action;
+    int slot;
+  };
+  for (const Case& c : {
+           Case{560, 415, BoardAction::Exit, 0},
+           Case{0, 0, BoardAction::HomeLogo, 1},
+           Case{10, 29, BoardAction::HomeLogo, 1},
+           Case{10, 30, BoardAction::HomeLogo, 2},
+           Case{31, 479, BoardAction::HomeLogo, 16},
+           Case{181, 450, BoardAction::VisitorLogo, 16},
+           Case{480, 450, BoardAction::Reset, 16},
+           Case{480, 464, BoardAction::Reset, 16},
+           Case{480, 465, BoardAction::Under, 16},
+           Case{500, 479, BoardAction::Over, 16},
+           Case{500, 44, BoardAction::Reset, 2},
+           Case{500, 45, BoardAction::Over, 2},
+           Case{490, 470, BoardAction::None, 0},
+           Case{10, 480, BoardAction::None, 0},
+       }) {
+    const BoardClick click = PickBoardAt(kModernLeague, c.x, c.y);
     EXPECT_EQ(click.action, c.action) << "(" << c.x << ", " << c.y << ")";
     if (c.action != BoardAction::None && c.action != BoardAction::Exit) {
       EXPECT_EQ(click.slot, c.slot) << "(" << c.x << ", " << c.y << ")";

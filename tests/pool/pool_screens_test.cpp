@@ -75,6 +75,8 @@ int LitPixels(const RgbImage& shot, int x1, int y1, int x2, int y2) {
 
 class PoolScreens : public ::testing::Test {
  protected:
+  explicit PoolScreens(const League& league = kClassicLeague)
+      : league_(league), install_(2001, league) {}
   void SetUp() override {
     shots_ = install_.Dir() / "shots";
     ASSERT_TRUE(install_.AddSetupPictures()) << "the installer's icon libraries are needed";
@@ -92,10 +94,11 @@ class PoolScreens : public ::testing::Test {
   }
   void SetPicks(const std::string& name, int week, const std::string& line) {
     const std::string path = "data/" + MemberFileName(name);
+    const auto length = static_cast<std::size_t>(league_.PickLineLength());
     std::vector<std::string> lines = fs::exists(install_.Path(path))
                                          ? install_.ReadLines(path)
-                                         : std::vector<std::string>(25, kZeros);
-    lines[static_cast<std::size_t>(week - 1)] = line + std::string(45 - line.size(), '0');
+                                         : std::vector<std::string>(25, std::string(length, '0'));
+    lines[static_cast<std::size_t>(week - 1)] = line + std::string(length - line.size(), '0');
     install_.WriteLines(path, lines);
   }
   // One slot of a week: match-up, sides, total, scores.
@@ -113,6 +116,7 @@ class PoolScreens : public ::testing::Test {
     install_.WriteLines("data/schedule.dat", schedule);
   }
 
+  League league_;
   Installation install_;
   fs::path shots_;
 };
@@ -577,6 +581,135 @@ TEST_F(PoolScreens, ViewsOfAnEmptyPoolSaySo) {
       "Error", "",
       "There is no-one entered in the football pool.  Click either mouse button to continue.");
   EXPECT_TRUE(TextAt(empty, 208, 218, line, 0, TextStyle::Standard)) << line;
+}
+
+// --- The modern league ------------------------------------------------------------------
+
+// An installation of 32 teams: week 9 holds games in its first and its
+// sixteenth slot (the rows of 30 pixels reach y 479), week 22 a scored game.
+class ModernPool : public PoolScreens {
+ protected:
+  ModernPool() : PoolScreens(kModernLeague) {}
+  void SetUp() override {
+    PoolScreens::SetUp();
+    SetGame(9, 1, "0102", "035000", "450", "0000");
+    SetGame(9, 15, "2930", "000000", "440", "2417");
+    SetGame(9, 16, "3132", "000030", "410", "0000");
+    SetGame(22, 16, "3231", "000030", "410", "2714");
+  }
+  // The row of slot g: y from 30 (g - 1).
+  static int RowY(int slot) { return 30 * (slot - 1); }
+  std::vector<std::string> PickLines(const std::string& name) {
+    return install_.ReadLines("data/" + MemberFileName(name));
+  }
+};
+
+TEST_F(ModernPool, PicksReachSlot16AndThePickFileKeepsItsShape) {
+  SetMembers({"ann able"});
+  SetPicks("ann able", 9, "");
+  const RunResult run =
+      Run(std::string(kMakePicks) + MemberClick(1) + WeekClick(kModernLeague, 9) + "shot board\n" +
+          Click(10, RowY(16) + 5) + Click(500, RowY(16) + 20) +  // 31, OV
+          Click(190, 10) + Click(480, 22) +                      // slot 1: the visitor, UN
+          "shot picked\n" + Click(10, RowY(15) + 5) + "shot refused\n" + kDismiss +
+          Click(560, 415) + kChooserDone);
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+
+  const std::vector<std::string> lines = PickLines("ann able");
+  ASSERT_EQ(lines.size(), 25u);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].size(), 48u) << "line " << i + 1;
+  }
+  EXPECT_EQ(lines[8], "022" + std::string(42, '0') + "311");
+
+  const RgbImage board = Shot("board");
+  const TeamNameRows home = SplitTeamName(TestTeamName(31));
+  const TeamNameRows visitor = SplitTeamName(TestTeamName(32));
+  EXPECT_TRUE(TextAt(board, 45, RowY(16) + 15, home.second, 0, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(board, 225, RowY(16) + 15, visitor.second, 4, TextStyle::Standard))
+      << "the favourite in red";
+  EXPECT_TRUE(TextAt(board, 140, RowY(15) + 4, "24", 1, TextStyle::Triplex));
+  EXPECT_TRUE(TextAt(board, 370, RowY(16) + 1, "03.0", 0, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(board, 370, RowY(16) + 15, "41.0", 0, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(board, 474, RowY(16), "RESET", 0, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(board, 474, RowY(16) + 14, "UN", 15, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(board, 494, RowY(16) + 14, "OV", 15, TextStyle::Standard));
+  // Each row ends with its white rule, the buttons above it.
+  for (int slot : {1, 15, 16}) {
+    EXPECT_EQ(ColourAt(board, 300, RowY(slot) + 29), 15) << "rule under slot " << slot;
+    EXPECT_EQ(ColourAt(board, 300, RowY(slot) + 28), 7) << "cell of slot " << slot;
+    EXPECT_EQ(ColourAt(board, 500, RowY(slot) + 27), 8) << "OV of slot " << slot;
+  }
+  EXPECT_EQ(ColourAt(board, 300, RowY(2) + 10), 0) << "slot 2 is empty";
+
+  const RgbImage picked = Shot("picked");
+  EXPECT_TRUE(TextAt(picked, 445, RowY(16) + 6, "OV", 0, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(picked, 445, 6, "UN", 0, TextStyle::Standard));
+  EXPECT_GT(LitPixels(picked, 404, RowY(16), 437, RowY(16) + 28), 200) << "team 31's logo";
+  EXPECT_EQ(ColourAt(picked, 420, RowY(16) + 29), 15) << "the logo ends above the rule";
+  EXPECT_TRUE(TextAt(Shot("refused"), 208, 202, "ILLEGAL PICK", 15, TextStyle::Standard))
+      << "slot 15 is scored";
+}
+
+TEST_F(ModernPool, ViewAllKeepsThreeLinesOfInitialsInsideTheirRow) {
+  // 27 members on slot 15's home side, one on slot 16's home side.
+  std::vector<std::string> names;
+  for (int m = 0; m < 27; ++m) {
+    names.push_back(std::string("m") + static_cast<char>('a' + m % 26) +
+                    static_cast<char>('a' + m / 26) + " x");
+  }
+  names.push_back("zed zulu");
+  SetMembers(names);
+  for (int m = 0; m < 27; ++m)
+    SetPicks(names[static_cast<std::size_t>(m)], 9, std::string(42, '0') + "290");
+  SetPicks("zed zulu", 9, std::string(42, '0') + "000310");
+  const RunResult run =
+      Run(std::string(kUserPicks) + WeekClick(kModernLeague, 9) +
+          "click 320 240\nshot all\nclick 320 240\nclick 400 240\n" + kModernSelectorExit);
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+
+  const RgbImage all = Shot("all");
+  EXPECT_TRUE(TextAt(all, 40, RowY(15) - 1, "mx", 0, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(all, 184, RowY(15) - 1, "mx", 0, TextStyle::Standard)) << "the ninth";
+  EXPECT_TRUE(TextAt(all, 40, RowY(16) - 1, "zz", 0, TextStyle::Standard));
+  // The third line ends above slot 15's white rule, and slot 16's cell
+  // holds only its own member's initials.
+  EXPECT_EQ(PixelsOf(all, 15, 0, RowY(15) + 29, 399, RowY(15) + 29), 400);
+  EXPECT_EQ(PixelsOf(all, 0, 60, RowY(16), 199, RowY(16) + 28), 0);
+  EXPECT_GT(PixelsOf(all, 0, 40, RowY(15) + 19, 199, RowY(15) + 28), 20) << "the third line";
+  EXPECT_TRUE(MostlyTextAt(all, 420, 30, "maa x", 14)) << "the first name in the list";
+}
+
+TEST_F(ModernPool, ResultsGradeSlot16AndTheSeasonCountsWeek22) {
+  SetMembers({"ann able"});
+  SetPicks("ann able", 9, std::string(42, '0') + "292" + "311");
+  SetPicks("ann able", 22, std::string(45, '0') + "321");
+  const RunResult run =
+      Run(std::string(kUserResults) + "click 240 240\n" + WeekClick(kModernLeague, 9) +
+          "shot week\nclick 320 240\nclick 320 240\nshot year\nclick 320 240\nclick 400 240\n");
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+
+  const RgbImage week = Shot("week");
+  EXPECT_TRUE(TextAt(week, 543, 50, "Week 09", 10, TextStyle::Standard));
+  // Slot 15 (24-17, total 44.0): the home team's win and an under of 41.
+  EXPECT_TRUE(TextAt(week, 440, RowY(15) + 6, "WIN", 14, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(week, 480, RowY(15) + 6, "UN", 0, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(week, 505, RowY(15) + 6, "WIN", 14, TextStyle::Standard));
+  // Slot 16, not played: the logo and the O/U box without grades.
+  EXPECT_GT(LitPixels(week, 406, RowY(16), 437, RowY(16) + 28), 100);
+  EXPECT_TRUE(TextAt(week, 480, RowY(16) + 6, "OV", 0, TextStyle::Standard));
+  EXPECT_EQ(LitPixels(week, 440, RowY(16), 474, 479), 0);
+  EXPECT_EQ(ColourAt(week, 480, RowY(15) + 29), 0) << "a box ends above the next row";
+  EXPECT_TRUE(TextAt(week, 543, 410, "1 - 0 - 0", 10, TextStyle::TriplexHalf));
+
+  // The season: week 9's slot 15 and week 22's slot 16 (27-14 for 32 at
+  // home, 3 points given: a win; 41 points over 41.0: a push).
+  const RgbImage year = Shot("year");
+  const std::array<int, 6> count_x = {200, 280, 380, 420, 500, 600};
+  const std::array<const char*, 6> counts = {"2", "0", "0", "1", "0", "1"};
+  for (std::size_t k = 0; k < 6; ++k) {
+    EXPECT_TRUE(TextAt(year, count_x[k], 72, counts[k], 12, TextStyle::Standard)) << "count " << k;
+  }
 }
 
 }  // namespace
