@@ -176,37 +176,97 @@ std::string JoinRow(const std::vector<std::string>& fields) {
   return text;
 }
 
-// The games file: its header and its rows by season, each as a line of
-// CSV again, so that the file of a season's replay is put together at once.
-struct GamesInput {
+// One input file cut down to what the importers read: the header and the
+// rows by season, each a line of CSV again with the columns the importer
+// reads, and the line of the file it came from. The extract of some seasons
+// puts each row on its own line again (blank lines between, which no reader
+// takes for a row), so that the importers' messages name the lines of the
+// user's file.
+struct InputExtract {
   std::string path;
   std::string header;
-  std::map<int, std::vector<std::string>> rows;  // by season
-  std::map<int, std::set<std::string>> clubs;    // by season, the names the file gives
+  std::map<int, std::vector<std::pair<int, std::string>>> rows;  // by season: line, text
 };
 
-// The statistics files' rows by season, as lines of the columns the
-// importer reads (StatsColumns).
-struct StatsInput {
-  std::map<int, std::vector<std::string>> rows;
+struct GamesInput {
+  InputExtract file;
+  std::map<int, std::set<std::string>> clubs;  // by season, the names the file gives
 };
 
-constexpr std::array<std::string_view, 5> kStatsKeyColumns = {"season", "week", "team",
-                                                              "season_type", "opponent_team"};
+// The columns gzr-data's importers read of the two games layouts and the
+// team statistics layout.
+constexpr std::array<std::string_view, 22> kReadColumns = {
+    "season",          "game_type",       "week",
+    "gameday",         "home_team",       "away_team",
+    "home_score",      "away_score",      "spread_line",
+    "total_line",      "schedule_season", "schedule_week",
+    "schedule_date",   "team_home",       "team_away",
+    "score_home",      "score_away",      "team_favorite_id",
+    "spread_favorite", "over_under_line", "team",
+    "opponent_team"};
 
-std::vector<std::string> StatsColumns() {
-  std::vector<std::string> columns(kStatsKeyColumns.begin(), kStatsKeyColumns.end());
-  columns.insert(columns.end(), kTeamStatsFigures.begin(), kTeamStatsFigures.end());
-  return columns;
+bool ReadColumn(const std::string& name) {
+  if (name == "season_type") return true;
+  if (std::find(kTeamStatsFigures.begin(), kTeamStatsFigures.end(), name) !=
+      kTeamStatsFigures.end()) {
+    return true;
+  }
+  return std::find(kReadColumns.begin(), kReadColumns.end(), name) != kReadColumns.end();
+}
+
+InputExtract ExtractOf(const std::string& path, const CsvFile& csv) {
+  InputExtract extract;
+  extract.path = path;
+  const CsvHeader header(csv.rows[0]);
+  std::vector<int> kept;
+  std::vector<std::string> names;
+  for (int column = 0; column < header.Size(); ++column) {
+    if (!ReadColumn(header.Name(column))) continue;
+    kept.push_back(column);
+    names.push_back(csv.rows[0].fields[static_cast<std::size_t>(column)]);
+  }
+  extract.header = JoinRow(names);
+  const int season_column = SeasonColumn(header);
+  std::vector<std::string> fields;
+  for (std::size_t r = 1; r < csv.rows.size(); ++r) {
+    const CsvRow& row = csv.rows[r];
+    fields.clear();
+    for (int column : kept) fields.emplace_back(CsvField(row, column));
+    extract.rows[SeasonOf(row, season_column)].emplace_back(row.line, JoinRow(fields));
+  }
+  return extract;
+}
+
+bool HasSeasons(const InputExtract& extract, int first, int last) {
+  const auto from = extract.rows.lower_bound(first);
+  return from != extract.rows.end() && from->first <= last;
+}
+
+// The rows of the seasons `first` to `last` as a file, each on the line it
+// has in the user's file.
+std::vector<std::string> RowsOfSeasons(const InputExtract& extract, int first, int last) {
+  std::vector<const std::pair<int, std::string>*> rows;
+  for (auto season = extract.rows.lower_bound(first);
+       season != extract.rows.end() && season->first <= last; ++season) {
+    for (const auto& row : season->second) rows.push_back(&row);
+  }
+  std::sort(rows.begin(), rows.end(), [](auto a, auto b) { return a->first < b->first; });
+  std::vector<std::string> lines{extract.header};
+  for (const auto* row : rows) {
+    if (static_cast<int>(lines.size()) + 1 < row->first) {
+      lines.resize(static_cast<std::size_t>(row->first) - 1);
+    }
+    lines.push_back(row->second);
+  }
+  return lines;
 }
 
 // What the files named are: one games file, any number of statistics files.
 // False, with the exit code, when a file cannot be read or is neither.
-bool ReadInputs(const BacktestOptions& options, GamesInput& games, StatsInput& stats,
+bool ReadInputs(const BacktestOptions& options, GamesInput& games, std::vector<InputExtract>& stats,
                 std::ostream& err, int& exit_code) {
   std::vector<std::string> refusals;
   bool have_games = false;
-  const std::vector<std::string> columns = StatsColumns();
   for (const std::string& path : options.files) {
     auto csv = ReadCsvInput(path, err, exit_code);
     if (!csv) return false;
@@ -221,15 +281,7 @@ bool ReadInputs(const BacktestOptions& options, GamesInput& games, StatsInput& s
     }
     const CsvHeader header(csv->rows[0]);
     if (IsTeamStatsHeader(header)) {
-      std::vector<int> found;
-      for (const std::string& column : columns) found.push_back(header.Find(column));
-      const int season_column = header.Find("season");
-      for (std::size_t r = 1; r < csv->rows.size(); ++r) {
-        const CsvRow& row = csv->rows[r];
-        std::vector<std::string> fields;
-        for (int column : found) fields.emplace_back(CsvField(row, column));
-        stats.rows[SeasonOf(row, season_column)].push_back(JoinRow(fields));
-      }
+      stats.push_back(ExtractOf(path, *csv));
       continue;
     }
     CsvGames read = ReadCsvGames(*csv);
@@ -240,18 +292,12 @@ bool ReadInputs(const BacktestOptions& options, GamesInput& games, StatsInput& s
       continue;
     }
     if (have_games) {
-      refusals.push_back(path + ": a second games file (" + games.path +
+      refusals.push_back(path + ": a second games file (" + games.file.path +
                          " is the first); a backtest reads one");
       continue;
     }
     have_games = true;
-    games.path = path;
-    games.header = JoinRow(csv->rows[0].fields);
-    const int season_column = SeasonColumn(header);
-    for (std::size_t r = 1; r < csv->rows.size(); ++r) {
-      const CsvRow& row = csv->rows[r];
-      games.rows[SeasonOf(row, season_column)].push_back(JoinRow(row.fields));
-    }
+    games.file = ExtractOf(path, *csv);
     for (const CsvGame& game : read.games) {
       games.clubs[game.season].insert(NameKey(game.home));
       games.clubs[game.season].insert(NameKey(game.visitor));
@@ -267,18 +313,6 @@ bool ReadInputs(const BacktestOptions& options, GamesInput& games, StatsInput& s
     return false;
   }
   return true;
-}
-
-// Rows of the seasons `first` to `last` under `header`, as a file.
-std::vector<std::string> RowsOfSeasons(const std::string& header,
-                                       const std::map<int, std::vector<std::string>>& rows,
-                                       int first, int last) {
-  std::vector<std::string> lines{header};
-  for (auto season = rows.lower_bound(first); season != rows.end() && season->first <= last;
-       ++season) {
-    lines.insert(lines.end(), season->second.begin(), season->second.end());
-  }
-  return lines;
 }
 
 // --- Replay ------------------------------------------------------------------------
@@ -361,21 +395,36 @@ bool AnyLine(const ScheduleWeek& week) {
   return false;
 }
 
+enum class Step { Done, Refused, Failed };
+
 // Runs one command of gzr-data in the scratch installation. What it lists
-// as passed over is told on `err` under the season; a refusal or a failed
-// file operation ends the season's replay (false, with the reason told).
-bool RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
-             const DataOptions& options, int season, std::ostream& err, int& passed_over) {
+// as passed over is told on `err` under the season; a refusal ends the
+// season's replay and a failed file operation the backtest (with the reason
+// told).
+// The extract it reads stands for `user_file` in what is told, and its rows
+// stand on the lines they have there.
+Step RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
+             const DataOptions& options, const std::string& user_file, int season,
+             std::ostream& err, int& passed_over) {
   std::ostringstream out;
   std::ostringstream problems;
   const int code = command(options, out, problems);
   const auto tell = [&](const std::string& text) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
+      for (std::size_t at = line.find(options.file); at != std::string::npos;
+           at = line.find(options.file, at + user_file.size())) {
+        line.replace(at, options.file.size(), user_file);
+      }
+      if (line.starts_with("gzr-data: ")) line.erase(0, 10);
       err << "gzr-data: season " << season << ": " << line << "\n";
     }
   };
-  if (code == kDataOk) return true;
+  if (code == kDataOk) return Step::Done;
+  if (code == kDataFileError) {
+    tell(problems.str());
+    return Step::Failed;
+  }
   if (code == kDataPassedOver) {
     ++passed_over;
     // The rows passed over are listed on the command's output, after the
@@ -394,10 +443,16 @@ bool RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
       }
       tell(rows);
     }
-    return true;
+    return Step::Done;
   }
-  tell(problems.str());
-  return false;
+  err << "gzr-data: season " << season << ": " << options.command
+      << (options.history ? " --history " : " ") << user_file
+      << " was refused; the season is not replayed\n";
+  std::string text = problems.str();
+  constexpr std::string_view kNothingWritten = "gzr-data: nothing was written; ";
+  if (text.starts_with(kNothingWritten)) text.erase(10, kNothingWritten.size() - 10);
+  tell(text);
+  return Step::Refused;
 }
 
 struct SeasonReplay {
@@ -408,9 +463,9 @@ struct SeasonReplay {
 // Replays `season` in a folder of `scratch`. False only when a file
 // operation of the replay's own fails (told on `err`, with the exit code);
 // a season that cannot be imported is a row that says so.
-bool ReplaySeason(const GamesInput& games, const StatsInput& stats, const std::string& scratch,
-                  int season, SeasonReplay& replay, std::ostream& err, int& exit_code,
-                  int& passed_over) {
+bool ReplaySeason(const GamesInput& games, const std::vector<InputExtract>& stats,
+                  const std::string& scratch, int season, SeasonReplay& replay, std::ostream& err,
+                  int& exit_code, int& passed_over) {
   BacktestSeason& row = replay.row;
   row.season = season;
   const auto clubs = games.clubs.find(season);
@@ -427,11 +482,7 @@ bool ReplaySeason(const GamesInput& games, const StatsInput& stats, const std::s
   // history prediction looks at, and the statistics of the season and the
   // one before.
   const std::string folder = scratch + "/" + std::to_string(season);
-  Installation installation = BuildInstallation(season, false, 1, league);
-  installation.binary_files.clear();
-  std::erase_if(installation.text_files, [](const TextFile& file) {
-    return !file.path.starts_with("data/") && file.path != "gzr.cfg";
-  });
+  const Installation installation = BuildSeasonFiles(season, league);
   if (auto written = WriteInstallation(folder, installation); !written) {
     exit_code = FileFailure(err, written.error());
     return false;
@@ -439,21 +490,19 @@ bool ReplaySeason(const GamesInput& games, const StatsInput& stats, const std::s
   const int history_seasons = ComputerFormula(2).history_seasons;
   const std::string games_path = folder + "/games.csv";
   const std::string history_path = folder + "/history.csv";
-  const std::string stats_path = folder + "/stats.csv";
-  const bool has_history =
-      games.rows.lower_bound(season - history_seasons) != games.rows.lower_bound(season);
-  const bool has_stats = stats.rows.contains(season);
-  const bool has_previous_stats = stats.rows.contains(season - 1);
+  const bool has_history = HasSeasons(games.file, season - history_seasons, season - 1);
+  const auto any_stats = [&](int first, int last) {
+    return std::any_of(stats.begin(), stats.end(),
+                       [&](const InputExtract& file) { return HasSeasons(file, first, last); });
+  };
+  const bool has_stats = any_stats(season, season);
   if (!has_stats) row.notes.push_back("no statistics of " + std::to_string(season));
-  if (has_stats && !has_previous_stats) {
+  if (has_stats && !any_stats(season - 1, season - 1)) {
     row.notes.push_back("none of " + std::to_string(season - 1));
   }
   for (const auto& [path, lines] :
-       {std::pair{games_path, RowsOfSeasons(games.header, games.rows, season, season)},
-        std::pair{history_path,
-                  RowsOfSeasons(games.header, games.rows, season - history_seasons, season - 1)},
-        std::pair{stats_path,
-                  RowsOfSeasons(JoinRow(StatsColumns()), stats.rows, season - 1, season)}}) {
+       {std::pair{games_path, RowsOfSeasons(games.file, season, season)},
+        std::pair{history_path, RowsOfSeasons(games.file, season - history_seasons, season - 1)}}) {
     if (auto written = WriteLinesAtomically(path, lines); !written) {
       exit_code = FileFailure(err, written.error());
       return false;
@@ -465,7 +514,12 @@ bool ReplaySeason(const GamesInput& games, const StatsInput& stats, const std::s
   options.file = games_path;
   options.skip_refused = true;
   options.command = "teams";
-  if (!RunStep(RunTeams, options, season, err, passed_over)) {
+  if (const Step step = RunStep(RunTeams, options, games.file.path, season, err, passed_over);
+      step != Step::Done) {
+    if (step == Step::Failed) {
+      exit_code = kDataFileError;
+      return false;
+    }
     row.notes.push_back("not replayed: its teams were refused (listed above)");
     return true;
   }
@@ -473,21 +527,44 @@ bool ReplaySeason(const GamesInput& games, const StatsInput& stats, const std::s
   if (has_history) {
     options.history = true;
     options.file = history_path;
-    if (!RunStep(RunImport, options, season, err, passed_over)) {
+    if (const Step step = RunStep(RunImport, options, games.file.path, season, err, passed_over);
+        step != Step::Done) {
+      if (step == Step::Failed) {
+        exit_code = kDataFileError;
+        return false;
+      }
       row.notes.push_back("not replayed: its history was refused (listed above)");
       return true;
     }
     options.history = false;
     options.file = games_path;
   }
-  if (!RunStep(RunImport, options, season, err, passed_over)) {
+  if (const Step step = RunStep(RunImport, options, games.file.path, season, err, passed_over);
+      step != Step::Done) {
+    if (step == Step::Failed) {
+      exit_code = kDataFileError;
+      return false;
+    }
     row.notes.push_back("not replayed: its games were refused (listed above)");
     return true;
   }
-  if (has_previous_stats || has_stats) {
-    options.command = "import-stats";
-    options.file = stats_path;
-    if (!RunStep(RunImportStats, options, season, err, passed_over)) {
+  // Each statistics file with rows of the season or the one before, in the
+  // order named.
+  options.command = "import-stats";
+  options.file = folder + "/stats.csv";
+  for (const InputExtract& file : stats) {
+    if (!HasSeasons(file, season - 1, season)) continue;
+    if (auto written = WriteLinesAtomically(options.file, RowsOfSeasons(file, season - 1, season));
+        !written) {
+      exit_code = FileFailure(err, written.error());
+      return false;
+    }
+    if (const Step step = RunStep(RunImportStats, options, file.path, season, err, passed_over);
+        step != Step::Done) {
+      if (step == Step::Failed) {
+        exit_code = kDataFileError;
+        return false;
+      }
       row.notes.push_back("not replayed: its statistics were refused (listed above)");
       return true;
     }
@@ -635,16 +712,16 @@ int RunBacktest(std::span<const std::string_view> arguments, std::ostream& out, 
   const auto options = ParseBacktestArguments(arguments, err, code);
   if (!options) return code;
   GamesInput games;
-  StatsInput stats;
+  std::vector<InputExtract> stats;
   if (!ReadInputs(*options, games, stats, err, code)) return code;
   if (games.clubs.empty()) {
-    err << "gzr-data: nothing was replayed; " << games.path << " holds no game\n";
+    err << "gzr-data: nothing was replayed; " << games.file.path << " holds no game\n";
     return kDataRefused;
   }
   const int first = options->first_season ? options->first_season : games.clubs.begin()->first;
   const int last = options->last_season ? options->last_season : games.clubs.rbegin()->first;
   if (games.clubs.lower_bound(first) == games.clubs.upper_bound(last)) {
-    err << "gzr-data: nothing was replayed; " << games.path << " holds no game of the seasons "
+    err << "gzr-data: nothing was replayed; " << games.file.path << " holds no game of the seasons "
         << first << " to " << last << " (its seasons: " << games.clubs.begin()->first << " to "
         << games.clubs.rbegin()->first << ")\n";
     return kDataRefused;
@@ -667,7 +744,7 @@ int RunBacktest(std::span<const std::string_view> arguments, std::ostream& out, 
   }
 
   const StrengthFactors installation_factors{};
-  PrintSeasons(out, replays, installation_factors, games.path);
+  PrintSeasons(out, replays, installation_factors, games.file.path);
   BacktestChartData chart;
   chart.installation_factors = installation_factors;
   if (options->sweep) {

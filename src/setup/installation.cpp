@@ -27,6 +27,21 @@ std::string YearText(int year) {
 
 }  // namespace
 
+Installation BuildSeasonFiles(int season_year, const League& league) {
+  const std::string stat_name = StatFileName(SeasonCode(YearText(season_year)));
+  Installation installation;
+  installation.text_files = {
+      {DataFile(kTeamTableName), TeamTableLines(season_year, league)},
+      {DataFile(kComputerPicksName), EmptyPickFile(league)},
+      {DataFile(kScheduleName), EmptySchedule(league)},
+      {DataFile(stat_name), EmptyStatFile(league)},
+      {DataFile(kHistoryName), {}},
+      {DataFile(kMemberListName), EmptyMemberList()},
+      {std::string(kConfigName), ConfigLines(stat_name)},
+  };
+  return installation;
+}
+
 Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed,
                                const League& league) {
   const std::string year = YearText(season_year);

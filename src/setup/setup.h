@@ -64,6 +64,11 @@ struct Installation {
 Installation BuildInstallation(int season_year, bool demo, std::uint64_t seed,
                                const League& league = kClassicLeague);
 
+// The season files of a new installation without a demo season (the same
+// files BuildInstallation gives) and gzr.cfg, without the pictures and icon
+// libraries: what gzr-data needs of a scratch installation.
+Installation BuildSeasonFiles(int season_year, const League& league);
+
 // True when `folder` already holds gzr.cfg or a data folder.
 bool InstallationExists(const std::string& folder);
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -287,6 +288,27 @@ TEST_F(Backtest,
   EXPECT_NE(svg.find(">2023</text>"), std::string::npos);
   EXPECT_NE(svg.find("no picks"), std::string::npos);
   EXPECT_NE(svg.find(">180</text>"), std::string::npos);
+}
+
+TEST_F(Backtest, ASeasonItCannotImportIsPassedOverNamingTheLineOfTheUsersFile) {
+  DataFolder folder(2024, kModernLeague);
+  std::string text = ReadText(kGames);
+  const int line = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  text +=
+      "2024_03_ZZZ_KC,2024,REG,3,2024-09-22,Sunday,13:00,ZZZ,10,KC,20,Home,10,30,0,3,44,0,"
+      "outdoors\n";
+  const std::string games = folder.Write("games.csv", text);
+  int code = -1;
+  std::string err;
+  const std::string table = RunBacktestCommand({"backtest", games, kStats}, code, &err);
+  EXPECT_EQ(code, kDataPassedOver) << err;
+  EXPECT_NE(err.find("season 2024: "), std::string::npos) << err;
+  EXPECT_NE(err.find("line " + std::to_string(line) + ": \"ZZZ\""), std::string::npos) << err;
+  EXPECT_NE(err.find(games), std::string::npos) << err;
+  EXPECT_EQ(err.find("/2024/"), std::string::npos) << "a scratch path is told: " << err;
+  EXPECT_NE(RowOf(table, "2024").text.find("not replayed"), std::string::npos) << table;
+  EXPECT_NE(RowOf(table, "2023").text.find("no statistics of 2023"), std::string::npos) << table;
+  EXPECT_FALSE(ScratchLeftBehind());
 }
 
 TEST_F(Backtest, RefusesWhatItCannotReplay) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -182,6 +183,28 @@ TEST(EmptyInstallationOfEachLeague, EveryFileHasTheLinesOfItsLeague) {
       if (entry.is_regular_file()) ++entries;
     }
     EXPECT_EQ(entries, 11u) << "the ten files gzr.cfg lists and gzr.cfg itself";
+  }
+}
+
+TEST(SeasonFiles, AreTheTextFilesOfANewInstallationWithoutItsPictures) {
+  for (const League& league : {kClassicLeague, kModernLeague}) {
+    for (int year : {1997, 2001, 2024}) {
+      const Installation whole = BuildInstallation(year, false, 1, league);
+      const Installation season = BuildSeasonFiles(year, league);
+      EXPECT_TRUE(season.binary_files.empty());
+      for (const TextFile& file : season.text_files) {
+        const auto same = std::find_if(whole.text_files.begin(), whole.text_files.end(),
+                                       [&](const TextFile& f) { return f.path == file.path; });
+        ASSERT_NE(same, whole.text_files.end()) << year << " " << file.path;
+        EXPECT_EQ(same->lines, file.lines) << year << " " << file.path;
+      }
+      std::size_t data_files = 0;
+      for (const TextFile& file : whole.text_files) {
+        data_files += file.path.starts_with("data/") || file.path == "gzr.cfg" ? 1 : 0;
+      }
+      EXPECT_EQ(season.text_files.size(), data_files) << year;
+      EXPECT_EQ(season.text_files.back().path, "gzr.cfg") << "gzr.cfg is written last";
+    }
   }
 }
 

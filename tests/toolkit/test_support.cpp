@@ -24,7 +24,8 @@ TempDir::~TempDir() {
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  // An empty vector's data() may be null, which fwrite must not be given.
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
 }
 
