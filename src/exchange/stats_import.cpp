@@ -82,7 +82,11 @@ Merged MergeRecords(const League& league, std::vector<std::string>& lines,
 // The public team statistics layout.
 int RunTeamStats(const DataOptions& options, DataInput& input, std::ostream& out,
                  std::ostream& err) {
-  auto& [installation, matcher, csv, fatal] = input;
+  // References, not a structured binding: the lambdas below use them.
+  DataInstallation& installation = input.installation;
+  TeamMatcher& matcher = input.matcher;
+  CsvFile& csv = input.csv;
+  std::vector<std::string>& fatal = input.fatal;
   const CsvHeader header(csv.rows[0]);
   const int year = installation.season_year;
   const std::string header_line = "line " + std::to_string(csv.rows[0].line) + ": ";
