@@ -60,10 +60,20 @@ read -r -a command <<<"$(sed -n 's/^Exec=//p' "${desktop[0]}")"
   --script "$scratch/menu.txt" --shots "$scratch/desktop-shots" >/dev/null) ||
   fail "the desktop entry's command ended with $?"
 [ -f "$scratch/data-home/gzr/gzr.cfg" ] || fail "the desktop entry made no installation"
+# The window's class (WM_CLASS, set by the program whatever its name) is the
+# entry's StartupWMClass, so that a task bar shows the window with its icon.
+[ "$(sed -n 's/^StartupWMClass=//p' "${desktop[0]}")" = gzr ] ||
+  fail "the desktop entry's StartupWMClass is not gzr, the window's class"
 icon=$(sed -n 's/^Icon=//p' "${desktop[0]}")
 for size in 16 32 48 64 128 256; do
   png=$share/icons/hicolor/${size}x$size/apps/$icon.png
   file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "icon $png"
+done
+
+echo "== the changelog"
+changelog=$(zcat "$share/doc/gzr/changelog.gz")
+for program in gzr gzr-setup gzr-data; do
+  grep -qw -- "$program" <<<"$changelog" || fail "the changelog does not name $program"
 done
 
 echo "== the manual pages"

@@ -3,8 +3,10 @@
 // peers, the SDL window (sdl_backend.cpp) and the script (script_backend.cpp).
 // input.h's free functions forward to the backend installed here.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/framebuffer.h"
 #include "platform/input.h"
@@ -38,6 +40,13 @@ class Backend {
 // error says which.
 inline constexpr int kDisplayExitCode = 4;
 
+// The picture a window shows as its own in a task bar: size x size RGBA
+// pixels (8 bits a channel, alpha not premultiplied), rows from the top.
+struct WindowIcon {
+  int size = 0;  // 0: no icon of its own
+  std::vector<std::uint8_t> rgba;
+};
+
 struct BackendOptions {
   bool headless = false;
   std::string script_path;         // empty: no script
@@ -47,6 +56,7 @@ struct BackendOptions {
   std::string pdf_dir;             // --pdf-dir: save printed reports there as PDF; empty: none
   bool help = false;               // --help or -h: show the options and end
   bool version = false;            // --version: show the version and end
+  WindowIcon window_icon;          // the window's icon; not an option of the command line
 };
 
 // Reads the program's command line: --headless, --script FILE, --shots DIR,

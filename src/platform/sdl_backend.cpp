@@ -123,6 +123,36 @@ void EndWhenTheDisplayGoes(std::string_view driver) {
 
 // --- The window ----------------------------------------------------------------
 
+// The window's class (X11 WM_CLASS, the Wayland app id), whatever the
+// executable is called: the desktop entry (dist/gzr.desktop) names it as its
+// StartupWMClass, so that a task bar shows the window under the entry's icon.
+constexpr const char* kWindowClass = "gzr";
+constexpr std::array<const char*, 2> kWindowClassVariables = {"SDL_VIDEO_X11_WMCLASS",
+                                                              "SDL_VIDEO_WAYLAND_WMCLASS"};
+
+// Sets the variables SDL's video drivers take the window's class from while
+// it lives, and takes them away again, so that the programs started later
+// (lp) do not inherit them. One the user set stays as it is.
+class WindowClassSetting {
+ public:
+  WindowClassSetting() {
+    for (std::size_t i = 0; i < kWindowClassVariables.size(); ++i) {
+      _set_here[i] = std::getenv(kWindowClassVariables[i]) == nullptr &&
+                     setenv(kWindowClassVariables[i], kWindowClass, 0) == 0;
+    }
+  }
+  ~WindowClassSetting() {
+    for (std::size_t i = 0; i < kWindowClassVariables.size(); ++i) {
+      if (_set_here[i]) unsetenv(kWindowClassVariables[i]);
+    }
+  }
+  WindowClassSetting(const WindowClassSetting&) = delete;
+  WindowClassSetting& operator=(const WindowClassSetting&) = delete;
+
+ private:
+  std::array<bool, kWindowClassVariables.size()> _set_here{};
+};
+
 class SdlWindow {
  public:
   ~SdlWindow() {
@@ -130,10 +160,11 @@ class SdlWindow {
     SDL_Quit();
   }
 
-  bool Open() {
+  bool Open(const WindowIcon& icon) {
     // The window's surface is written directly; a GL framebuffer behind it
     // would cost threads and tens of megabytes for a 640 x 480 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const WindowClassSetting window_class;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "gzr: cannot open the display: %s\n", SDL_GetError());
       return false;
@@ -161,6 +192,7 @@ class SdlWindow {
       std::fprintf(stderr, "gzr: cannot open a window: %s\n", SDL_GetError());
       return false;
     }
+    SetIcon(icon);
     if (SDL_GetWindowSurface(_window) == nullptr) {
       std::fprintf(stderr, "gzr: cannot draw in the window: %s\n", SDL_GetError());
       return false;
@@ -271,6 +303,21 @@ class SdlWindow {
   // The layout follows the surface drawn into, which is what the window
   // shows: its size can lag behind the window's own while full screen is
   // switched on or off.
+  // The window's own icon in place of the desktop's generic one; a window
+  // without it still works.
+  void SetIcon(const WindowIcon& icon) {
+    if (icon.size <= 0 || icon.rgba.size() != static_cast<std::size_t>(icon.size) * icon.size * 4) {
+      return;
+    }
+    // SDL copies the pixels; the surface only borrows them meanwhile.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.size,
+                                           icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+  }
+
   void UpdateLayout() {
     int width = kScreenWidth;
     int height = kScreenHeight;
@@ -649,7 +696,7 @@ class SdlBackend final : public Backend {
   SdlBackend(std::unique_ptr<WindowInput> input, const Date& today)
       : _input(std::move(input)), _today(today) {}
 
-  bool Open() { return _window.Open(); }
+  bool Open(const WindowIcon& icon) { return _window.Open(icon); }
 
   void Present(const Framebuffer& screen) override { _window.Present(screen); }
   void Poll() override { _input->Poll(_window); }
@@ -703,6 +750,6 @@ std::unique_ptr<Backend> MakeSdlBackend(std::vector<ScriptAction> actions, bool 
     input = std::make_unique<PersonInput>();
   }
   auto backend = std::make_unique<SdlBackend>(std::move(input), date);
-  if (!backend->Open()) return nullptr;
+  if (!backend->Open(options.window_icon)) return nullptr;
   return backend;
 }

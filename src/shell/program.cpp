@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "reports/reports.h"
 #include "seasondb/file_error.h"
+#include "setup/app_icon.h"
 #include "shell/shell.h"
 #include "shell/shell_internal.h"
 #include "toolkit/toolkit.h"
@@ -90,6 +91,8 @@ int RunProgram(int argc, char** argv) {
     return 0;
   }
   SetPdfFolder(ChosenPdfFolder(options));
+  // The window carries the icon the desktop entry shows.
+  if (!options.headless) options.window_icon = {kWindowIconSize, DrawAppIcon(kWindowIconSize)};
   if (!StartBackend(options)) {
     // The backend has said why on stderr; a desktop start or a script must
     // not take the failure for an orderly end.
