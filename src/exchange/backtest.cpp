@@ -395,12 +395,15 @@ bool AnyLine(const ScheduleWeek& week) {
   return false;
 }
 
+enum class Step { Done, Refused, Failed };
+
 // Runs one command of gzr-data in the scratch installation. What it lists
-// as passed over is told on `err` under the season; a refusal or a failed
-// file operation ends the season's replay (false, with the reason told).
+// as passed over is told on `err` under the season; a refusal ends the
+// season's replay and a failed file operation the backtest (with the reason
+// told).
 // The extract it reads stands for `user_file` in what is told, and its rows
 // stand on the lines they have there.
-bool RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
+Step RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
              const DataOptions& options, const std::string& user_file, int season,
              std::ostream& err, int& passed_over) {
   std::ostringstream out;
@@ -417,7 +420,11 @@ bool RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
       err << "gzr-data: season " << season << ": " << line << "\n";
     }
   };
-  if (code == kDataOk) return true;
+  if (code == kDataOk) return Step::Done;
+  if (code == kDataFileError) {
+    tell(problems.str());
+    return Step::Failed;
+  }
   if (code == kDataPassedOver) {
     ++passed_over;
     // The rows passed over are listed on the command's output, after the
@@ -436,7 +443,7 @@ bool RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
       }
       tell(rows);
     }
-    return true;
+    return Step::Done;
   }
   err << "gzr-data: season " << season << ": " << options.command
       << (options.history ? " --history " : " ") << user_file
@@ -445,7 +452,7 @@ bool RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
   constexpr std::string_view kNothingWritten = "gzr-data: nothing was written; ";
   if (text.starts_with(kNothingWritten)) text.erase(10, kNothingWritten.size() - 10);
   tell(text);
-  return false;
+  return Step::Refused;
 }
 
 struct SeasonReplay {
@@ -507,7 +514,12 @@ bool ReplaySeason(const GamesInput& games, const std::vector<InputExtract>& stat
   options.file = games_path;
   options.skip_refused = true;
   options.command = "teams";
-  if (!RunStep(RunTeams, options, games.file.path, season, err, passed_over)) {
+  if (const Step step = RunStep(RunTeams, options, games.file.path, season, err, passed_over);
+      step != Step::Done) {
+    if (step == Step::Failed) {
+      exit_code = kDataFileError;
+      return false;
+    }
     row.notes.push_back("not replayed: its teams were refused (listed above)");
     return true;
   }
@@ -515,14 +527,24 @@ bool ReplaySeason(const GamesInput& games, const std::vector<InputExtract>& stat
   if (has_history) {
     options.history = true;
     options.file = history_path;
-    if (!RunStep(RunImport, options, games.file.path, season, err, passed_over)) {
+    if (const Step step = RunStep(RunImport, options, games.file.path, season, err, passed_over);
+        step != Step::Done) {
+      if (step == Step::Failed) {
+        exit_code = kDataFileError;
+        return false;
+      }
       row.notes.push_back("not replayed: its history was refused (listed above)");
       return true;
     }
     options.history = false;
     options.file = games_path;
   }
-  if (!RunStep(RunImport, options, games.file.path, season, err, passed_over)) {
+  if (const Step step = RunStep(RunImport, options, games.file.path, season, err, passed_over);
+      step != Step::Done) {
+    if (step == Step::Failed) {
+      exit_code = kDataFileError;
+      return false;
+    }
     row.notes.push_back("not replayed: its games were refused (listed above)");
     return true;
   }
@@ -537,7 +559,12 @@ bool ReplaySeason(const GamesInput& games, const std::vector<InputExtract>& stat
       exit_code = FileFailure(err, written.error());
       return false;
     }
-    if (!RunStep(RunImportStats, options, file.path, season, err, passed_over)) {
+    if (const Step step = RunStep(RunImportStats, options, file.path, season, err, passed_over);
+        step != Step::Done) {
+      if (step == Step::Failed) {
+        exit_code = kDataFileError;
+        return false;
+      }
       row.notes.push_back("not replayed: its statistics were refused (listed above)");
       return true;
     }
