@@ -511,64 +511,42 @@ bool ReplaySeason(const GamesInput& games, const std::vector<InputExtract>& stat
 
   WorkDirScope scope(folder);
   DataOptions options;
-  options.file = games_path;
   options.skip_refused = true;
-  options.command = "teams";
-  if (const Step step = RunStep(RunTeams, options, games.file.path, season, err, passed_over);
-      step != Step::Done) {
-    if (step == Step::Failed) {
-      exit_code = kDataFileError;
-      return false;
+  // Each step in turn; the first one refused ends the season's replay, a
+  // failed file operation the backtest.
+  Step step = Step::Done;
+  const auto run = [&](auto command, std::string_view name, const std::string& file,
+                       const std::string& user_file, bool history, std::string_view what) {
+    if (step != Step::Done) return;
+    options.command = std::string(name);
+    options.file = file;
+    options.history = history;
+    step = RunStep(command, options, user_file, season, err, passed_over);
+    if (step == Step::Refused) {
+      row.notes.push_back("not replayed: its " + std::string(what) +
+                          " were refused (listed above)");
     }
-    row.notes.push_back("not replayed: its teams were refused (listed above)");
-    return true;
-  }
-  options.command = "import";
-  if (has_history) {
-    options.history = true;
-    options.file = history_path;
-    if (const Step step = RunStep(RunImport, options, games.file.path, season, err, passed_over);
-        step != Step::Done) {
-      if (step == Step::Failed) {
-        exit_code = kDataFileError;
-        return false;
-      }
-      row.notes.push_back("not replayed: its history was refused (listed above)");
-      return true;
-    }
-    options.history = false;
-    options.file = games_path;
-  }
-  if (const Step step = RunStep(RunImport, options, games.file.path, season, err, passed_over);
-      step != Step::Done) {
-    if (step == Step::Failed) {
-      exit_code = kDataFileError;
-      return false;
-    }
-    row.notes.push_back("not replayed: its games were refused (listed above)");
-    return true;
-  }
+  };
+  run(RunTeams, "teams", games_path, games.file.path, false, "teams");
+  if (has_history) run(RunImport, "import", history_path, games.file.path, true, "past seasons");
+  run(RunImport, "import", games_path, games.file.path, false, "games");
   // Each statistics file with rows of the season or the one before, in the
   // order named.
-  options.command = "import-stats";
-  options.file = folder + "/stats.csv";
+  const std::string stats_path = folder + "/stats.csv";
   for (const InputExtract& file : stats) {
-    if (!HasSeasons(file, season - 1, season)) continue;
-    if (auto written = WriteLinesAtomically(options.file, RowsOfSeasons(file, season - 1, season));
+    if (step != Step::Done || !HasSeasons(file, season - 1, season)) continue;
+    if (auto written = WriteLinesAtomically(stats_path, RowsOfSeasons(file, season - 1, season));
         !written) {
       exit_code = FileFailure(err, written.error());
       return false;
     }
-    if (const Step step = RunStep(RunImportStats, options, file.path, season, err, passed_over);
-        step != Step::Done) {
-      if (step == Step::Failed) {
-        exit_code = kDataFileError;
-        return false;
-      }
-      row.notes.push_back("not replayed: its statistics were refused (listed above)");
-      return true;
-    }
+    run(RunImportStats, "import-stats", stats_path, file.path, false, "statistics");
   }
+  if (step == Step::Failed) {
+    exit_code = kDataFileError;
+    return false;
+  }
+  if (step == Step::Refused) return true;
 
   row.replayed = true;
   int missing = 0;
