@@ -395,12 +395,15 @@ bool AnyLine(const ScheduleWeek& week) {
   return false;
 }
 
+enum class Step { Done, Refused, Failed };
+
 // Runs one command of gzr-data in the scratch installation. What it lists
-// as passed over is told on `err` under the season; a refusal or a failed
-// file operation ends the season's replay (false, with the reason told).
+// as passed over is told on `err` under the season; a refusal ends the
+// season's replay and a failed file operation the backtest (with the reason
+// told).
 // The extract it reads stands for `user_file` in what is told, and its rows
 // stand on the lines they have there.
-bool RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
+Step RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
              const DataOptions& options, const std::string& user_file, int season,
              std::ostream& err, int& passed_over) {
   std::ostringstream out;
@@ -417,7 +420,11 @@ bool RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
       err << "gzr-data: season " << season << ": " << line << "\n";
     }
   };
-  if (code == kDataOk) return true;
+  if (code == kDataOk) return Step::Done;
+  if (code == kDataFileError) {
+    tell(problems.str());
+    return Step::Failed;
+  }
   if (code == kDataPassedOver) {
     ++passed_over;
     // The rows passed over are listed on the command's output, after the
@@ -436,7 +443,7 @@ bool RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
       }
       tell(rows);
     }
-    return true;
+    return Step::Done;
   }
   err << "gzr-data: season " << season << ": " << options.command
       << (options.history ? " --history " : " ") << user_file
@@ -445,7 +452,7 @@ bool RunStep(int (*command)(const DataOptions&, std::ostream&, std::ostream&),
   constexpr std::string_view kNothingWritten = "gzr-data: nothing was written; ";
   if (text.starts_with(kNothingWritten)) text.erase(10, kNothingWritten.size() - 10);
   tell(text);
-  return false;
+  return Step::Refused;
 }
 
 struct SeasonReplay {
@@ -504,44 +511,42 @@ bool ReplaySeason(const GamesInput& games, const std::vector<InputExtract>& stat
 
   WorkDirScope scope(folder);
   DataOptions options;
-  options.file = games_path;
   options.skip_refused = true;
-  options.command = "teams";
-  if (!RunStep(RunTeams, options, games.file.path, season, err, passed_over)) {
-    row.notes.push_back("not replayed: its teams were refused (listed above)");
-    return true;
-  }
-  options.command = "import";
-  if (has_history) {
-    options.history = true;
-    options.file = history_path;
-    if (!RunStep(RunImport, options, games.file.path, season, err, passed_over)) {
-      row.notes.push_back("not replayed: its history was refused (listed above)");
-      return true;
+  // Each step in turn; the first one refused ends the season's replay, a
+  // failed file operation the backtest.
+  Step step = Step::Done;
+  const auto run = [&](auto command, std::string_view name, const std::string& file,
+                       const std::string& user_file, bool history, std::string_view what) {
+    if (step != Step::Done) return;
+    options.command = std::string(name);
+    options.file = file;
+    options.history = history;
+    step = RunStep(command, options, user_file, season, err, passed_over);
+    if (step == Step::Refused) {
+      row.notes.push_back("not replayed: its " + std::string(what) +
+                          " were refused (listed above)");
     }
-    options.history = false;
-    options.file = games_path;
-  }
-  if (!RunStep(RunImport, options, games.file.path, season, err, passed_over)) {
-    row.notes.push_back("not replayed: its games were refused (listed above)");
-    return true;
-  }
+  };
+  run(RunTeams, "teams", games_path, games.file.path, false, "teams");
+  if (has_history) run(RunImport, "import", history_path, games.file.path, true, "past seasons");
+  run(RunImport, "import", games_path, games.file.path, false, "games");
   // Each statistics file with rows of the season or the one before, in the
   // order named.
-  options.command = "import-stats";
-  options.file = folder + "/stats.csv";
+  const std::string stats_path = folder + "/stats.csv";
   for (const InputExtract& file : stats) {
-    if (!HasSeasons(file, season - 1, season)) continue;
-    if (auto written = WriteLinesAtomically(options.file, RowsOfSeasons(file, season - 1, season));
+    if (step != Step::Done || !HasSeasons(file, season - 1, season)) continue;
+    if (auto written = WriteLinesAtomically(stats_path, RowsOfSeasons(file, season - 1, season));
         !written) {
       exit_code = FileFailure(err, written.error());
       return false;
     }
-    if (!RunStep(RunImportStats, options, file.path, season, err, passed_over)) {
-      row.notes.push_back("not replayed: its statistics were refused (listed above)");
-      return true;
-    }
+    run(RunImportStats, "import-stats", stats_path, file.path, false, "statistics");
   }
+  if (step == Step::Failed) {
+    exit_code = kDataFileError;
+    return false;
+  }
+  if (step == Step::Refused) return true;
 
   row.replayed = true;
   int missing = 0;
