@@ -60,3 +60,6 @@ std::string UserInstallationFolder(const char* data_home, const char* home);
 // its folder holds no installation, and makes it the working folder. False
 // (with the message on stderr) when it cannot be made or entered.
 bool EnterUserInstallation(const Date& today);
+// Whether EnterUserInstallation made the user's installation the working
+// folder: the start-up messages then name the ways out for that folder.
+bool InUserInstallation();

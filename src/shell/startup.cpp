@@ -45,11 +45,19 @@ bool ConfigurationCheck() {
     const std::string why = error.operation == "open" && error.error_number == ENOENT
                                 ? "gzr.cfg is missing"
                                 : DescribeFileError(error);
-    std::fprintf(stderr,
-                 "gzr: %s holds no GZR installation (%s). Start gzr in the folder of an "
-                 "installation, run `gzr --user` for your own one, or make one with "
-                 "`gzr-setup DIR` and start gzr in DIR.\n",
-                 WorkDir().c_str(), why.c_str());
+    if (InUserInstallation()) {
+      // Its folder holds part of an installation, which --user leaves alone.
+      std::fprintf(stderr,
+                   "gzr: your own installation %s is not whole (%s). Put its gzr.cfg back, or "
+                   "move the folder away and run `gzr --user` again for a new one.\n",
+                   WorkDir().c_str(), why.c_str());
+    } else {
+      std::fprintf(stderr,
+                   "gzr: %s holds no GZR installation (%s). Start gzr in the folder of an "
+                   "installation, run `gzr --user` for your own one, or make one with "
+                   "`gzr-setup DIR` and start gzr in DIR.\n",
+                   WorkDir().c_str(), why.c_str());
+    }
     ShowNotice({.x = kBoxX, .y = kBoxY, .library = "", .title = "Critical Error"},
                std::string("Cannot locate GZR.CFG -- this file must be in the current ") +
                    "directory.  Rerun gzr-setup -- if the problem " + "persists, contact me at " +

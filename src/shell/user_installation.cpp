@@ -21,6 +21,16 @@ std::string UserInstallationFolder(const char* data_home, const char* home) {
   return "";
 }
 
+namespace {
+
+bool g_in_user_installation = false;
+
+}  // namespace
+
+bool InUserInstallation() {
+  return g_in_user_installation;
+}
+
 bool EnterUserInstallation(const Date& today) {
   const std::string folder =
       UserInstallationFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
@@ -44,5 +54,6 @@ bool EnterUserInstallation(const Date& today) {
     std::fprintf(stderr, "gzr: cannot enter %s: %s\n", folder.c_str(), std::strerror(errno));
     return false;
   }
+  g_in_user_installation = true;
   return true;
 }

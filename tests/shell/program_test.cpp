@@ -490,6 +490,12 @@ TEST_F(ProgramTest, UserOptionLeavesAPartialInstallationToTheStartUpChecks) {
   // The missing gzr.cfg's message box waits for a key the empty script never gives.
   EXPECT_EQ(run.exit_code, 3) << run.stderr_text;
   EXPECT_FALSE(fs::exists(folder / "gzr.cfg")) << "nothing was written";
+  // The terminal is told what to do with that folder, not to run --user again as it is.
+  EXPECT_NE(run.stderr_text.find("gzr: your own installation " + folder.string() +
+                                 " is not whole (gzr.cfg is missing). Put its gzr.cfg back, or "
+                                 "move the folder away and run `gzr --user` again for a new one."),
+            std::string::npos)
+      << run.stderr_text;
 }
 
 TEST_F(ProgramTest, UserOptionWithoutAHomeEndsWithAMessage) {
