@@ -69,8 +69,9 @@ int RunSummary(const DataOptions&, std::ostream& out, std::ostream& err) {
   out << "Season " << installation->season_year
       << ": graded games only; the computer from week 2, members from week 1\n";
   out << "Break-even at -110: 52.38% (1.10 units risked to win 1 unit)\n";
-  out << "Computer picks: " << stored_weeks << " weeks as stored, " << made_weeks
-      << " weeks made now from the files\n\n";
+  out << "Computer picks: " << stored_weeks << (stored_weeks == 1 ? " week" : " weeks")
+      << " as stored, " << made_weeks << (made_weeks == 1 ? " week" : " weeks")
+      << " made now from the files\n\n";
   const std::string columns = "   won lost tied   win %    units     ROI";
   out << std::string(22, ' ') << "against the spread" << std::string(25, ' ') << "|  totals\n";
   out << "who" << std::string(19, ' ') << columns << "  |" << columns << "\n";

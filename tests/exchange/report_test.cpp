@@ -71,7 +71,7 @@ TEST_F(Reports, SummaryCountsRecordsUnitsAndReturnAtTheUsualPrice) {
   const DataRun run = folder_.Run({"summary"});
   ASSERT_EQ(run.code, kDataOk) << run.err;
   EXPECT_NE(run.out.find("52.38%"), std::string::npos);
-  EXPECT_NE(run.out.find("1 weeks as stored, 1 weeks made now"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("1 week as stored, 1 week made now"), std::string::npos) << run.out;
   // Computer: ATS 1-1, O/U 1-0. John Smith: ATS 2-0, O/U 1-0. Mary Jones: nothing.
   EXPECT_NE(run.out.find("computer                 1    1    0   50.00%    -0.10    -4.5%  |"
                          "   1    0    0  100.00%    +1.00   +90.9%"),
