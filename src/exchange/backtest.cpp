@@ -75,17 +75,6 @@ int BadBacktestArguments(std::ostream& err, const std::string& why) {
   return kDataBadArguments;
 }
 
-// "A-B" or "A" within `lowest` to `highest`.
-std::optional<std::pair<int, int>> Range(std::string_view text, int lowest, int highest) {
-  const std::size_t dash = text.find('-');
-  const auto first = ParseCount(text.substr(0, dash));
-  const auto last = dash == std::string_view::npos ? first : ParseCount(text.substr(dash + 1));
-  if (!first || !last || *first < lowest || *last > highest || *first > *last) {
-    return std::nullopt;
-  }
-  return std::pair{*first, *last};
-}
-
 // The options, or the exit code of bad arguments (told on `err`).
 std::optional<BacktestOptions> ParseBacktestArguments(std::span<const std::string_view> arguments,
                                                       std::ostream& err, int& exit_code) {
@@ -96,7 +85,7 @@ std::optional<BacktestOptions> ParseBacktestArguments(std::span<const std::strin
     const std::optional<std::string_view> value =
         i + 1 < arguments.size() ? std::optional(arguments[i + 1]) : std::nullopt;
     if (argument == "--seasons") {
-      const auto seasons = value ? Range(*value, 1000, 9999) : std::nullopt;
+      const auto seasons = value ? ParseRange(*value, 1000, 9999) : std::nullopt;
       if (!seasons) {
         BadBacktestArguments(err, "--seasons needs A-B, two years, A <= B");
         return std::nullopt;
@@ -105,7 +94,7 @@ std::optional<BacktestOptions> ParseBacktestArguments(std::span<const std::strin
       options.last_season = seasons->second;
       ++i;
     } else if (argument == "--factors") {
-      const auto factors = value ? Range(*value, 0, kLargestFactor) : std::nullopt;
+      const auto factors = value ? ParseRange(*value, 0, kLargestFactor) : std::nullopt;
       if (!factors) {
         BadBacktestArguments(err, "--factors needs A-B, 0 <= A <= B <= 999");
         return std::nullopt;

@@ -49,17 +49,6 @@ int BadArguments(std::ostream& err, const std::string& why) {
   return kDataBadArguments;
 }
 
-// "A-B" or "A" within `lowest` to `highest`.
-std::optional<std::pair<int, int>> ParseRange(std::string_view text, int lowest, int highest) {
-  const std::size_t dash = text.find('-');
-  const auto first = ParseCount(text.substr(0, dash));
-  const auto last = dash == std::string_view::npos ? first : ParseCount(text.substr(dash + 1));
-  if (!first || !last || *first < lowest || *last > highest || *first > *last) {
-    return std::nullopt;
-  }
-  return std::pair{*first, *last};
-}
-
 void ReportForeignJournal(std::ostream& err, std::string_view name, std::string_view what) {
   err << "gzr-data: " << DataPath(name) << " is not the journal of " << what
       << "; it was left as it is (move it out of the data folder)\n";

@@ -78,6 +78,16 @@ std::optional<int> ParseCount(std::string_view text) {
   return value;
 }
 
+std::optional<std::pair<int, int>> ParseRange(std::string_view text, int lowest, int highest) {
+  const std::size_t dash = text.find('-');
+  const auto first = ParseCount(text.substr(0, dash));
+  const auto last = dash == std::string_view::npos ? first : ParseCount(text.substr(dash + 1));
+  if (!first || !last || *first < lowest || *last > highest || *first > *last) {
+    return std::nullopt;
+  }
+  return std::pair{*first, *last};
+}
+
 std::optional<int> ParseTenths(std::string_view text) {
   bool negative = false;
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) {

@@ -67,3 +67,5 @@ CsvGames ReadCsvGames(const CsvFile& file);
 std::optional<int> ParseTenths(std::string_view text);
 // A whole number of digits only; nothing otherwise.
 std::optional<int> ParseCount(std::string_view text);
+// "A-B" or "A" (A to A) within `lowest` to `highest`, A not after B.
+std::optional<std::pair<int, int>> ParseRange(std::string_view text, int lowest, int highest);
