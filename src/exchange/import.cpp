@@ -12,6 +12,9 @@
 
 namespace {
 
+// The first season of more than 30 clubs, which only the modern league holds.
+constexpr int kFirstModernSeason = 1999;
+
 // Whether a history import takes the rows of `season`.
 bool WantedSeason(const DataOptions& options, int season_year, int season) {
   if (!options.history) return season == season_year;
@@ -224,7 +227,13 @@ std::map<int, std::map<int, std::vector<ImportGame>>> MatchGames(
                          std::to_string(row.week) + "; " +
                          (options.history ? "a season of the history holds weeks 1 to "
                                           : "the schedule holds weeks 1 to ") +
-                         std::to_string(last_week));
+                         std::to_string(last_week) +
+                         (!options.history && last_week < kModernLeague.weeks &&
+                                  row.week <= kModernLeague.weeks &&
+                                  row.season >= kFirstModernSeason
+                              ? " (an installation of the modern league holds 22: gzr-setup DIR "
+                                "--teams 32)"
+                              : ""));
       continue;
     }
     if (row.week < options.first_week || (options.weeks_given && row.week > options.last_week)) {

@@ -614,6 +614,16 @@ TEST(Teams, ASeasonOfMoreClubsThanTheTableNamesTheLeagueThatHoldsIt) {
             std::string::npos)
       << run.err;
   EXPECT_EQ(folder.DataLines(kTeamTableName), table);
+  // The season's import says so too, of the week the classic schedule lacks.
+  const std::vector<std::string> schedule = folder.DataLines(kScheduleName);
+  const DataRun import = folder.Run({"import", "tests/fixtures/exchange/games-2024-modern.csv"});
+  EXPECT_EQ(import.code, kDataRefused);
+  EXPECT_NE(
+      import.err.find("season 2024 reaches week 22; the schedule holds weeks 1 to 21 (an "
+                      "installation of the modern league holds 22: gzr-setup DIR --teams 32)"),
+      std::string::npos)
+      << import.err;
+  EXPECT_EQ(folder.DataLines(kScheduleName), schedule);
 }
 
 TEST(Command, ArgumentsAndFoldersThatAreRefused) {
