@@ -435,7 +435,8 @@ int RunImport(const DataOptions& options, std::ostream& out, std::ostream& err) 
     Report(out, options, changes, game_count, week_count, "", DataPath(kScheduleName));
     if (show_history) {
       out << "gzr-data: the picks screen " << (options.dry_run ? "would show" : "shows")
-          << " the history of the last " << show_history << " seasons in the " << week_count
+          << " the history of the last " << show_history
+          << (show_history == 1 ? " season in the " : " seasons in the ") << week_count
           << (week_count == 1 ? " week" : " weeks") << " imported\n";
     } else {
       auto history = ReadHistory();

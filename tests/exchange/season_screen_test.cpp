@@ -1,6 +1,8 @@
 // A whole season of the scores-and-lines layout imported, then the real
 // program run on it: the computer picks screen shows the week's games and
-// lines as the file has them.
+// lines as the file has them. A whole modern season of the games layout
+// with its team statistics: the screen shows the predictions and picks
+// that gzr-data export gives for the week.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "exchange/csv.h"
 #include "exchange/exchange.h"
 #include "exchange_test_support.h"
 #include "seasondb/seasondb.h"
@@ -87,6 +90,84 @@ TEST(SeasonOnScreen, AnImportedSeasonShowsItsGamesAndLinesOnTheComputerPicksScre
   }
   EXPECT_EQ(slot, 13);  // a week with byes
   EXPECT_EQ(ColourAt(shot, 60, 30 * 14 + 15), 0) << "no fourteenth game";
+}
+
+std::string TwoDigits(const std::string& value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", std::stoi(value));
+  return text;
+}
+
+TEST(SeasonOnScreen, AModernSeasonAndItsStatisticsShowPredictionsAndPicksOfAWeek) {
+  Installation install(2024, kModernLeague);
+  ASSERT_TRUE(install.AddSetupPictures());
+  SetWorkDir(install.Dir().string());
+  const char* games = "tests/fixtures/exchange/games-2024-modern.csv";
+  const char* stats = "tests/fixtures/exchange/team-stats-2024-modern.csv";
+  const std::string exported = install.Path("week8.csv");
+  const std::vector<std::vector<std::string_view>> commands = {
+      {"teams", games},
+      {"import", "--history", games},
+      {"import", "--show-history", "10", games},
+      {"import-stats", stats},
+      {"export", "--week", "8", exported}};
+  for (const std::vector<std::string_view>& arguments : commands) {
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunData(arguments, out, err), kDataOk) << arguments[0] << ": " << err.str();
+  }
+
+  // Week 8 is the second of the selector's first column of six.
+  const std::string script =
+      "click 320 240\nmove 320 240\nclick 320 240\nclick 200 20\nclick 200 60\nclick 270 84\n"
+      "shot week8\n";
+  const auto shots = install.Dir() / "shots";
+  const RunResult run = RunGzr(install, script, shots, "2024-10-20");
+  ASSERT_EQ(run.exit_code, 3) << run.stderr_text;
+  const RgbImage shot = ReadPng((shots / "week8.png").string());
+  ASSERT_EQ(shot.width, 640);
+  EXPECT_TRUE(TextAt(shot, 5, 0, "WEEK 8 -- Press either mouse button", 12, TextStyle::Standard));
+  EXPECT_TRUE(TextAt(shot, 440, 0, "01 yrs", 14, TextStyle::Standard));  // 2023 alone
+
+  std::ifstream in(exported);
+  std::stringstream text;
+  text << in.rdbuf();
+  const CsvFile week = ParseCsv(text.str());
+  const CsvHeader header(week.rows.at(0));
+  auto field = [&](const CsvRow& row, std::string_view name) {
+    return std::string(CsvField(row, header.Find(name)));
+  };
+  int side_picks = 0;
+  int total_picks = 0;
+  ASSERT_GT(week.rows.size(), 13u);
+  for (std::size_t i = 1; i < week.rows.size(); ++i) {
+    const CsvRow& row = week.rows[i];
+    const int slot = std::stoi(field(row, "slot"));
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    const int y = 30 + 28 * (slot - 1);  // the modern rows, 28 high
+    EXPECT_TRUE(
+        TextAt(shot, 325, y + 6, TwoDigits(field(row, "computer_home")), 0, TextStyle::Standard));
+    EXPECT_TRUE(TextAt(shot, 353, y + 6, TwoDigits(field(row, "computer_visitor")), 0,
+                       TextStyle::Standard));
+    if (!field(row, "history_home").empty()) {
+      EXPECT_TRUE(
+          TextAt(shot, 445, y + 6, TwoDigits(field(row, "history_home")), 0, TextStyle::Standard));
+    }
+    const std::string total = field(row, "ou_pick");
+    if (!total.empty()) {
+      ++total_picks;
+      EXPECT_TRUE(TextAt(shot, 622, y + 6, total == "over" ? "OV" : "UN", 0, TextStyle::Standard));
+    } else {
+      EXPECT_EQ(ColourAt(shot, 630, y + 14), 0) << "no totals pick";
+    }
+    // The picked team's helmet, or the black column.
+    const bool side = !field(row, "ats_pick").empty();
+    side_picks += side ? 1 : 0;
+    bool drawn = false;
+    for (int x = 582; x < 610; ++x) drawn = drawn || ColourAt(shot, x, y + 12) != 0;
+    EXPECT_EQ(drawn, side);
+  }
+  EXPECT_GT(side_picks + total_picks, 0);
 }
 
 }  // namespace
