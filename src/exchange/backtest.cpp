@@ -31,6 +31,7 @@
 #include <set>
 #include <sstream>
 
+#include "exchange/betting_record.h"
 #include "exchange/csv.h"
 #include "exchange/exchange_internal.h"
 #include "exchange/games_csv.h"
@@ -39,7 +40,6 @@
 
 namespace {
 
-constexpr double kRisk = 1.10;  // units risked to win 1 at -110
 constexpr int kLargestFactor = 999;
 constexpr int kDefaultFactorStep = 10;
 
@@ -599,23 +599,11 @@ GradeCounts CountsWithFactor(const std::vector<SeasonReplay>& replays, int facto
 
 // --- Table -------------------------------------------------------------------------
 
-std::string Format(const char* format, double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
+// The columns of the backtest's records: a season's counts run past 999.
+constexpr RecordWidths kWidths{.counts = 5, .ret = 5};
 
-// "  45   38    2  54.22%   +3.20  +3.5%": won, lost, tied, win %, units, return.
 std::string Record(int wins, int losses, int ties) {
-  char counts[32];
-  std::snprintf(counts, sizeof counts, "%5d %5d %4d", wins, losses, ties);
-  std::string text = counts;
-  if (wins + losses == 0) return text + "       -        -       -";
-  const double units = wins - kRisk * losses;
-  text += Format("  %6.2f%%", 100.0 * wins / (wins + losses));
-  text += Format("  %+7.2f", units);
-  text += Format("  %+5.1f%%", 100.0 * units / (kRisk * (wins + losses)));
-  return text;
+  return BettingRecord(wins, losses, ties, kWidths);
 }
 
 std::string Records(const GradeCounts& counts) {

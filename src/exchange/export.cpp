@@ -160,6 +160,7 @@ int RunExport(const DataOptions& options, std::ostream& out, std::ostream& err) 
       if (!any) continue;
       auto computer = ReadComputerWeek(installation->league, week, true);
       if (!computer) return FileFailure(err, computer.error());
+      PredictionReads reads;  // the week's predictions read each file once
       for (const ComputerGamePick& game : computer.value().made->games) {
         const int slot = game.slot;
         const Matchup& matchup = game.game.matchup;
@@ -169,8 +170,8 @@ int RunExport(const DataOptions& options, std::ostream& out, std::ostream& err) 
         const Sides& sides = game.game.sides;
         const Favourite favourite = sides.FavouriteSide();
         const Score& score = games.scores[slot - 1];
-        auto adjusted = PredictGame(installation->league, week, matchup.home, matchup.visitor,
-                                    ParseFormula("100000010"));
+        auto adjusted = PredictGame(installation->league, reads, week, matchup.home,
+                                    matchup.visitor, ParseFormula("100000010"));
         if (!adjusted) return FileFailure(err, adjusted.error());
         std::vector<std::string> fields = {
             season,

@@ -2,39 +2,18 @@
 // for the computer and every pool member, with what they would have won at
 // the usual price of -110 (1.10 units risked to win 1).
 
-#include <cstdio>
 #include <ostream>
 
+#include "exchange/betting_record.h"
 #include "exchange/exchange_internal.h"
 
 namespace {
 
-constexpr double kRisk = 1.10;  // units risked to win 1 at -110
-
-std::string Format(const char* format, double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-// "  45  38   2  54.22%   +3.20   +3.5%": won, lost, tied, win %, units, ROI.
-std::string Record(int wins, int losses, int ties) {
-  char counts[32];
-  std::snprintf(counts, sizeof counts, "%4d %4d %4d", wins, losses, ties);
-  std::string text = counts;
-  if (wins + losses == 0) return text + "        -        -        -";
-  const double units = wins - kRisk * losses;
-  text += Format("  %6.2f%%", 100.0 * wins / (wins + losses));
-  text += Format("  %+7.2f", units);
-  text += Format("  %+6.1f%%", 100.0 * units / (kRisk * (wins + losses)));
-  return text;
-}
-
 std::string Row(std::string who, const GradeCounts& counts) {
   if (who.size() > 22) who.resize(22);
   who.resize(22, ' ');
-  return who + Record(counts.ats_wins, counts.ats_losses, counts.ats_ties) + "  |" +
-         Record(counts.ou_wins, counts.ou_losses, counts.ou_ties);
+  return who + BettingRecord(counts.ats_wins, counts.ats_losses, counts.ats_ties, {}) + "  |" +
+         BettingRecord(counts.ou_wins, counts.ou_losses, counts.ou_ties, {});
 }
 
 }  // namespace

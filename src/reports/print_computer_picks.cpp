@@ -66,6 +66,8 @@ std::optional<std::vector<std::string>> MakeReport(int week) {
   const StrengthFactors factors = ReadStrengthFactors(team_table);
   const ScheduleWeek schedule = OrStop(ReadScheduleWeek(OrStop(ReadLeague()), week));
 
+  // The week's predictions read each file once, as the picks screen's do.
+  PredictionReads reads;
   std::vector<std::string> lines;
   for (const std::string& line : ComputerPicksHeading(week, schedule.formula))
     lines.push_back(line);
@@ -80,13 +82,13 @@ std::optional<std::vector<std::string>> MakeReport(int week) {
                               .game = game,
                               .home_name = TeamName(team_table, game.matchup.home),
                               .visitor_name = TeamName(team_table, game.matchup.visitor)};
-    printed.computer = OrStop(PredictGame(schedule.league, week, game.matchup.home,
+    printed.computer = OrStop(PredictGame(schedule.league, reads, week, game.matchup.home,
                                           game.matchup.visitor, ComputerFormula(week)));
     if (printed.computer == kNoPrediction) {
       ShowCannotPick();
       return std::nullopt;
     }
-    printed.week_formula = OrStop(PredictGame(schedule.league, week, game.matchup.home,
+    printed.week_formula = OrStop(PredictGame(schedule.league, reads, week, game.matchup.home,
                                               game.matchup.visitor, schedule.formula));
     printed.pick = DecidePick(week, printed.computer, game, factors);
     lines.push_back(ComputerPicksGameLine(printed));
