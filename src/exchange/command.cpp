@@ -81,7 +81,14 @@ bool FinishPendingWork(std::ostream& err, int& exit_code) {
   }
   auto rollover = FinishInterruptedRollover();
   if (!rollover) {
-    exit_code = FileFailure(err, rollover.error());
+    // A team table of no league's length is a damaged installation, not a
+    // failed read: exit code 4, as the command itself would give.
+    if (rollover.error().error_number == 0 && !rollover.error().reason.empty()) {
+      err << "gzr-data: " << DescribeFileError(rollover.error()) << "\n";
+      exit_code = kDataNoInstallation;
+    } else {
+      exit_code = FileFailure(err, rollover.error());
+    }
     return false;
   }
   if (rollover.value() == RolloverOutcome::ForeignJournal) {

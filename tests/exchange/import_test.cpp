@@ -645,7 +645,7 @@ TEST(Command, ArgumentsAndFoldersThatAreRefused) {
   table.push_back("extra");
   const std::string table_path = folder.Write("data/football.dat", JoinLines(table));
   const DataRun damaged = folder.Run({"summary"});
-  EXPECT_EQ(damaged.code, kDataFileError);
+  EXPECT_EQ(damaged.code, kDataNoInstallation);
   EXPECT_NE(damaged.err.find(table_path + ": it has " + std::to_string(table.size()) + " lines"),
             std::string::npos)
       << damaged.err;
