@@ -160,11 +160,21 @@ std::string_view GameGroup(std::string_view line, int slot, std::array<char, 4>&
   return {padded.data(), 4};
 }
 
+// Two characters as a number, or -1 when either is no digit.
+int TwoDigits(const char* characters) {
+  const auto tens = static_cast<unsigned>(characters[0] - '0');
+  const auto ones = static_cast<unsigned>(characters[1] - '0');
+  return tens > 9 || ones > 9 ? -1 : static_cast<int>(tens * 10 + ones);
+}
+
 }  // namespace
 
 void HistoryBlocks::AddSeason(const League& league, int back, std::span<PairSums> sums) const {
-  const auto in_league = [&league](int team) { return team >= 1 && team <= league.teams; };
-  const auto digit = [](char c) { return static_cast<unsigned>(c - '0'); };
+  // A team number from 1 to the league's teams; 0 and -1 (no digits) are
+  // none. One unsigned compare does both ends.
+  const auto in_league = [teams = static_cast<unsigned>(league.teams)](int team) {
+    return static_cast<unsigned>(team - 1) < teams;
+  };
   const auto group_bytes = static_cast<std::size_t>(MatchupPosition(league.slots)) + 3;
   std::array<char, 4> padded_pair{}, padded_score{};
   for (int w = 1; w <= kHistoryWeeks; ++w) {
@@ -174,23 +184,18 @@ void HistoryBlocks::AddSeason(const League& league, int back, std::span<PairSums
     for (int g = 1; g <= league.slots; ++g) {
       const auto at = static_cast<std::size_t>(MatchupPosition(g)) - 1;
       const char* pair = whole ? matchups.data() + at : GameGroup(matchups, g, padded_pair).data();
-      const unsigned p0 = digit(pair[0]), p1 = digit(pair[1]), p2 = digit(pair[2]),
-                     p3 = digit(pair[3]);
-      // A group that is no pair of teams (a character that is no digit).
-      if (p0 > 9 || p1 > 9 || p2 > 9 || p3 > 9) continue;
-      const int home = static_cast<int>(p0 * 10 + p1);
-      const int visitor = static_cast<int>(p2 * 10 + p3);
+      // A group that is no pair of teams (a character that is no digit)
+      // fails the check as well.
+      const int home = TwoDigits(pair);
+      const int visitor = TwoDigits(pair + 2);
       if (!in_league(home) || !in_league(visitor)) continue;
-      const std::string_view score(
-          whole ? scores.data() + at : GameGroup(scores, g, padded_score).data(), 4);
+      const char* score = whole ? scores.data() + at : GameGroup(scores, g, padded_score).data();
       // A meeting whose score was never entered is no meeting.
-      if (score == "0000") continue;
+      if (std::memcmp(score, "0000", 4) == 0) continue;
       PairSums& sum = sums[static_cast<std::size_t>(home * kPairRow + visitor)];
-      const unsigned s0 = digit(score[0]), s1 = digit(score[1]), s2 = digit(score[2]),
-                     s3 = digit(score[3]);
       // A score that is no number adds 0 but is a meeting all the same.
-      sum.home += s0 > 9 || s1 > 9 ? 0 : static_cast<int>(s0 * 10 + s1);
-      sum.visitor += s2 > 9 || s3 > 9 ? 0 : static_cast<int>(s2 * 10 + s3);
+      sum.home += std::max(TwoDigits(score), 0);
+      sum.visitor += std::max(TwoDigits(score + 2), 0);
       ++sum.meetings;
     }
   }
@@ -210,6 +215,7 @@ std::span<const HistoryBlocks::PairSums> HistoryBlocks::SumsOver(const League& l
                 .sums = start
                             ? start->sums
                             : std::vector<PairSums>(static_cast<std::size_t>(kPairRow * kPairRow))};
+  _last_first.reserve(static_cast<std::size_t>(seasons) * kHistoryBlockLines);
   for (int back = start ? start->seasons : 0; back < seasons && Whole(back); ++back) {
     AddSeason(league, back, summed.sums);
   }

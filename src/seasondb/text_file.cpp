@@ -232,6 +232,9 @@ Result<void> FileText::Read(const std::string& path) {
 void LineIndex::Reset(std::string_view text) {
   _text = text;
   _lines.clear();
+  // As SplitLineViews: room for most files' lines at once, so that a walk
+  // through a whole file does not grow the index step by step.
+  _lines.reserve(text.size() / 40 + 1);
   _walk = ForwardStart(text);
 }
 
@@ -318,20 +321,9 @@ std::string FieldText(std::string_view line, int position, int width) {
   return field;
 }
 
-int FieldNumber(std::string_view line, int position, int width) {
+int FieldNumberPastEnd(std::string_view line, int position, int width) {
   if (width <= 0 || width > 9) return 0;
-  // Read in place: every statistics record is 26 of these, and a
-  // prediction reads several records.
   int value = 0;
-  if (position >= 1 && static_cast<std::size_t>(position - 1 + width) <= line.size()) {
-    const char* digits = line.data() + (position - 1);
-    for (int i = 0; i < width; ++i) {
-      const auto digit = static_cast<unsigned>(digits[i] - '0');
-      if (digit > 9) return 0;
-      value = value * 10 + static_cast<int>(digit);
-    }
-    return value;
-  }
   for (int i = 0; i < width; ++i) {
     const long index = static_cast<long>(position) - 1 + i;
     const bool inside = index >= 0 && static_cast<std::size_t>(index) < line.size();

@@ -106,10 +106,28 @@ class BackwardLines {
 // Every line followed by CR LF: the text of a file as the system writes it.
 std::string JoinLines(std::span<const std::string> lines);
 
+// FieldNumber of a field that does not lie wholly inside its line.
+int FieldNumberPastEnd(std::string_view line, int position, int width);
+
 // The number in characters position..position + width - 1 (from 1) of
 // `line`. Characters past the end of the line read as "0"; a field holding
 // anything but decimal digits reads as 0. Widths above 9 read as 0.
-int FieldNumber(std::string_view line, int position, int width);
+// Defined here so that it is inlined: a statistics record is 26 fields, and
+// a week's computer picks split some sixty records.
+inline int FieldNumber(std::string_view line, int position, int width) {
+  if (width <= 0 || width > 9 || position < 1 ||
+      static_cast<std::size_t>(position - 1 + width) > line.size()) {
+    return FieldNumberPastEnd(line, position, width);
+  }
+  const char* digits = line.data() + (position - 1);
+  int value = 0;
+  for (int i = 0; i < width; ++i) {
+    const auto digit = static_cast<unsigned>(digits[i] - '0');
+    if (digit > 9) return 0;
+    value = value * 10 + static_cast<int>(digit);
+  }
+  return value;
+}
 
 // Characters position..position + width - 1 (from 1) of `line`, with
 // characters past its end read as "0".
