@@ -18,10 +18,18 @@ constexpr int PairPosition(Prediction which) {
   return 4 * static_cast<int>(which) + 1;
 }
 
+// ScoreText(score) written in place at `at`: a week's picks write some
+// hundred scores, and a string for each one showed in the profile.
+void WriteScore(PredictionString& prediction, std::size_t at, double score) {
+  const int rounded = RoundScore(score);  // 0 to 99
+  prediction[at] = static_cast<char>('0' + rounded / 10);
+  prediction[at + 1] = static_cast<char>('0' + rounded % 10);
+}
+
 void WritePair(PredictionString& prediction, Prediction which, double home, double visitor) {
   const auto position = static_cast<std::size_t>(PairPosition(which) - 1);
-  prediction.replace(position, 2, ScoreText(home));
-  prediction.replace(position + 2, 2, ScoreText(visitor));
+  WriteScore(prediction, position, home);
+  WriteScore(prediction, position + 2, visitor);
 }
 
 // A count of the formula, where 0 stands for 5.
