@@ -8,7 +8,7 @@
 #   src/platform/print_spooler.cpp;
 # - exchange/ (gzr-data) includes only seasondb/ and engine/ of the program,
 #   the installer's setup/club_logos.h for the pictures of `teams`, and
-#   setup/setup.h in backtest.cpp alone, for its scratch installations;
+#   setup/setup.h in backtest_replay.cpp alone, for its scratch installations;
 # - seasondb/ includes nothing of engine/;
 # - toolkit/ includes nothing of engine/, of a screen folder or of the shell:
 #   what several screens share lives in the toolkit as functions over plain
@@ -61,7 +61,7 @@ while IFS= read -r hit; do
   complain "exchange may use only seasondb, engine and the installer's club pictures: $hit"
 done < <(grep -Hn -E '#include "[A-Za-z_]+/' "$src/exchange"/* 2>/dev/null |
          grep -v -E '#include "(seasondb|engine|exchange)/|#include "setup/club_logos.h"' |
-         grep -v -E '^[^:]*/exchange/backtest\.cpp:[0-9]+:#include "setup/setup\.h"')
+         grep -v -E '^[^:]*/exchange/backtest_replay\.cpp:[0-9]+:#include "setup/setup\.h"')
 
 while IFS= read -r hit; do
   case "$hit" in
