@@ -137,10 +137,16 @@ WeekGames WeekGamesState(const League& league, std::string_view matchup_line) {
 }
 
 AdjustmentRecord ParseAdjustment(std::string_view line) {
-  const std::string fitted = FitLine(line, kAdjustmentLength);
-  return {.home = fitted.substr(0, kAdjustmentSideLength),
-          .visitor = fitted.substr(kAdjustmentSideLength, kAdjustmentSideLength),
-          .game_part = fitted.substr(2 * kAdjustmentSideLength, kAdjustmentGameLength)};
+  // Only a line too short for the record is fitted first; a whole one is
+  // cut up where it is.
+  std::string fitted;
+  if (line.size() < static_cast<std::size_t>(kAdjustmentLength)) {
+    fitted = FitLine(line, kAdjustmentLength);
+    line = fitted;
+  }
+  return {.home = std::string(line.substr(0, kAdjustmentSideLength)),
+          .visitor = std::string(line.substr(kAdjustmentSideLength, kAdjustmentSideLength)),
+          .game_part = std::string(line.substr(2 * kAdjustmentSideLength, kAdjustmentGameLength))};
 }
 
 std::string JoinAdjustment(const AdjustmentRecord& record) {
@@ -169,14 +175,16 @@ namespace {
 // The schedule held as strings or as views of its one text.
 template <typename Lines>
 ScheduleWeek ParseWeekOf(const League& league, const Lines& schedule, int week) {
-  ScheduleWeek parsed;
-  parsed.league = league;
-  parsed.week = week;
-  parsed.matchups = Matchups(league);
-  parsed.sides = SidesLineGroups(league);
-  parsed.totals = Totals(league);
-  parsed.scores = Scores(league);
-  parsed.adjustments = SlotArray<AdjustmentRecord>(league);
+  // Made whole at once: a default-made week and then an assignment would
+  // make every slot's adjustment strings twice.
+  ScheduleWeek parsed{.league = league,
+                      .week = week,
+                      .matchups = Matchups(league),
+                      .sides = SidesLineGroups(league),
+                      .totals = Totals(league),
+                      .scores = Scores(league),
+                      .adjustments = SlotArray<AdjustmentRecord>(league),
+                      .formula = {}};
   if (!ValidWeek(week)) return parsed;
   parsed.matchups = ParseMatchups(league, LineAt(schedule, MatchupLine(week)));
   parsed.sides = ParseSides(league, LineAt(schedule, SidesLine(week)));
