@@ -99,6 +99,12 @@ CsvHeader::CsvHeader(const CsvRow& header) {
   for (const std::string& name : header.fields) names_.push_back(LowerCase(Trim(name)));
 }
 
+std::string RowWidthProblem(const CsvRow& row, const CsvHeader& header) {
+  if (static_cast<int>(row.fields.size()) == header.Size()) return {};
+  return "the row has " + std::to_string(row.fields.size()) + " fields, the header " +
+         std::to_string(header.Size());
+}
+
 int CsvHeader::Find(std::string_view name) const {
   const std::string wanted = LowerCase(Trim(name));
   for (std::size_t i = 0; i < names_.size(); ++i) {

@@ -41,6 +41,10 @@ class CsvHeader {
   std::vector<std::string> names_;  // lower case, trimmed
 };
 
+// Why a row does not fit its header ("the row has 3 fields, the header 5"),
+// or "" when it has the header's number of fields.
+std::string RowWidthProblem(const CsvRow& row, const CsvHeader& header);
+
 // Field `column` of a row, trimmed of blanks; "" past the row's end or for
 // column -1.
 std::string_view CsvField(const CsvRow& row, int column);

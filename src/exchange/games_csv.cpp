@@ -157,10 +157,9 @@ CsvGames ReadCsvGames(const CsvFile& file) {
   for (std::size_t i = 1; i < file.rows.size(); ++i) {
     const CsvRow& row = file.rows[i];
     const std::string where = "line " + std::to_string(row.line) + ": ";
-    if (static_cast<int>(row.fields.size()) != header.Size()) {
+    if (const std::string problem = RowWidthProblem(row, header); !problem.empty()) {
       result.refusals.push_back(
-          where + "the row has " + std::to_string(row.fields.size()) + " fields, the header " +
-          std::to_string(header.Size()) +
+          where + problem +
           (static_cast<int>(row.fields.size()) < header.Size() ? " (the row is cut off)" : ""));
       result.refusal_seasons.push_back(0);
       continue;

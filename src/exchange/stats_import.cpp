@@ -115,9 +115,8 @@ int RunTeamStats(const DataOptions& options, DataInput& input, std::ostream& out
   for (std::size_t i = 1; i < csv.rows.size(); ++i) {
     const CsvRow& row = csv.rows[i];
     const std::string where = "line " + std::to_string(row.line) + ": ";
-    if (static_cast<int>(row.fields.size()) != header.Size()) {
-      refusals.push_back(where + "the row has " + std::to_string(row.fields.size()) +
-                         " fields, the header " + std::to_string(header.Size()));
+    if (const std::string problem = RowWidthProblem(row, header); !problem.empty()) {
+      refusals.push_back(where + problem);
       continue;
     }
     const auto season = ParseCount(CsvField(row, season_column));
@@ -324,9 +323,8 @@ int RunImportStats(const DataOptions& options, std::ostream& out, std::ostream& 
   for (std::size_t i = 1; i < csv.rows.size(); ++i) {
     const CsvRow& row = csv.rows[i];
     const std::string where = "line " + std::to_string(row.line) + ": ";
-    if (static_cast<int>(row.fields.size()) != header.Size()) {
-      refusals.push_back(where + "the row has " + std::to_string(row.fields.size()) +
-                         " fields, the header " + std::to_string(header.Size()));
+    if (const std::string problem = RowWidthProblem(row, header); !problem.empty()) {
+      refusals.push_back(where + problem);
       continue;
     }
     const std::string team_name(CsvField(row, team_column));

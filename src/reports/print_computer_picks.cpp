@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
@@ -62,12 +64,13 @@ void ShowCannotPick() {
 // The report of one week, predicted game by game with the progress shown;
 // nothing when a game lacks statistics (the notices are shown then).
 std::optional<std::vector<std::string>> MakeReport(int week) {
-  const std::vector<std::string> team_table = OrStop(ReadTeamTable());
-  const StrengthFactors factors = ReadStrengthFactors(team_table);
-  const ScheduleWeek schedule = OrStop(ReadScheduleWeek(OrStop(ReadLeague()), week));
-
-  // The week's predictions read each file once, as the picks screen's do.
+  // The report reads each file once, as the picks screen does.
   PredictionReads reads;
+  const std::span<const std::string_view> team_table = OrStop(reads.TeamTable());
+  const League league = OrStop(LeagueOfTeamTable(team_table, DataPath(kTeamTableName)));
+  const StrengthFactors factors = ReadStrengthFactors(team_table);
+  const ScheduleWeek schedule = ParseScheduleWeek(league, OrStop(reads.Schedule())->All(), week);
+
   std::vector<std::string> lines;
   for (const std::string& line : ComputerPicksHeading(week, schedule.formula))
     lines.push_back(line);
