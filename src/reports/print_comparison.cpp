@@ -184,15 +184,16 @@ void PrintComparison() {
     }
     if (!WeekHasGames(week)) return;
 
+    // The league is the installation's for good: read once for the screen.
+    const League league = InstallationLeague();
     for (;;) {
       ClearViewPort();
       const std::string matchup_line = ReadMatchupLine(week);
-      DrawComparisonChoice(InstallationLeague(), week, "Print Comparison");
-      const int slot = TakeComparisonGame(InstallationLeague(), matchup_line);
+      DrawComparisonChoice(league, week, "Print Comparison");
+      const int slot = TakeComparisonGame(league, matchup_line);
       ClearViewPort();
       if (slot == 0) break;
-      const Matchup game =
-          ParseMatchups(OrStop(ReadLeague()), matchup_line)[static_cast<std::size_t>(slot - 1)];
+      const Matchup game = ParseMatchups(league, matchup_line)[static_cast<std::size_t>(slot - 1)];
       if (PrintGame(week, game) == AfterGame::EndScreen) return;
     }
   }

@@ -150,6 +150,8 @@ void PrintPastResults() {
     ClearViewPort();
     if (week == kWeekSelectorExit) return;
 
+    // The league is the installation's for good: read once for the screen.
+    const League league = InstallationLeague();
     for (;;) {
       const std::string matchup_line = ReadMatchupLine(week);
       if (!GameListWeekHasGames(matchup_line, week)) {
@@ -157,12 +159,11 @@ void PrintPastResults() {
         return;
       }
       DrawGameList(week, matchup_line, OrStop(ReadTeamTable()));
-      const int slot = TakeGameClick(InstallationLeague(), matchup_line, kDone, kListClickRight);
+      const int slot = TakeGameClick(league, matchup_line, kDone, kListClickRight);
       ClearViewPort();
       if (slot == 0) break;
 
-      const Matchup game =
-          ParseMatchups(OrStop(ReadLeague()), matchup_line)[static_cast<std::size_t>(slot - 1)];
+      const Matchup game = ParseMatchups(league, matchup_line)[static_cast<std::size_t>(slot - 1)];
       const std::optional<std::vector<std::string>> report = MakeReport(game);
       ClearViewPort();
       if (!report) continue;

@@ -268,10 +268,12 @@ void GraphicComparison() {
     }
     if (!WeekHasGames(week)) return;
 
+    // The league is the installation's for good: read once for the screen.
+    const League league = InstallationLeague();
     for (;;) {
       const std::string matchup_line = ReadMatchupLine(week);
-      DrawComparisonChoice(InstallationLeague(), week, "Graphic Comparison");
-      const int slot = TakeComparisonGame(InstallationLeague(), matchup_line);
+      DrawComparisonChoice(league, week, "Graphic Comparison");
+      const int slot = TakeComparisonGame(league, matchup_line);
       ClearViewPort();
       if (slot == 0) break;
       if (ShowGame(week, slot, matchup_line) == AfterGame::EndScreen) {

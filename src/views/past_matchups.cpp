@@ -202,6 +202,8 @@ void PastMatchUps() {
     ClearViewPort();
     if (week == kWeekSelectorExit) return;
 
+    // The league is the installation's for good: read once for the screen.
+    const League league = InstallationLeague();
     for (;;) {
       const std::string matchup_line = ReadMatchupLine(week);
       if (!GameListWeekHasGames(matchup_line, week)) {
@@ -210,11 +212,10 @@ void PastMatchUps() {
       }
       const std::vector<std::string> team_table = OrStop(ReadTeamTable());
       DrawGameList(week, matchup_line, team_table);
-      const int slot = TakeGameClick(InstallationLeague(), matchup_line, kDone, kListRight);
+      const int slot = TakeGameClick(league, matchup_line, kDone, kListRight);
       ClearViewPort();
       if (slot == 0) break;
-      ShowMeetings(
-          ParseMatchups(OrStop(ReadLeague()), matchup_line)[static_cast<std::size_t>(slot - 1)]);
+      ShowMeetings(ParseMatchups(league, matchup_line)[static_cast<std::size_t>(slot - 1)]);
       ClearViewPort();
     }
   }

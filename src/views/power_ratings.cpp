@@ -179,6 +179,8 @@ void PowerRatings() {
     ClearViewPort();
     if (week == kWeekSelectorExit) return;
 
+    // The league is the installation's for good: read once for the screen.
+    const League league = InstallationLeague();
     for (;;) {
       ClearViewPort();
       const std::string matchup_line = ReadMatchupLine(week);
@@ -188,10 +190,9 @@ void PowerRatings() {
       }
       const std::vector<std::string> team_table = OrStop(ReadTeamTable());
       DrawGameList(week, matchup_line, team_table);
-      const int slot = TakeGameClick(InstallationLeague(), matchup_line, kDoneRect, GetMaxX() + 1);
+      const int slot = TakeGameClick(league, matchup_line, kDoneRect, GetMaxX() + 1);
       if (slot == 0) break;
-      const Matchup game =
-          ParseMatchups(OrStop(ReadLeague()), matchup_line)[static_cast<std::size_t>(slot - 1)];
+      const Matchup game = ParseMatchups(league, matchup_line)[static_cast<std::size_t>(slot - 1)];
       ShowPowerRatings(week, game.home, game.visitor);
     }
     ClearViewPort();
